@@ -1,0 +1,48 @@
+# Shared build helpers.
+#
+# Each library is made of every .cpp/.h below its folder; the folders mirror
+# the subsystems, so a new class only needs its file pair.
+
+# quenvo_library(<target> <folder> [LIBS ...])
+# A static library from the sources under <folder> (relative to src/).
+function(quenvo_library target folder)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp
+        ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# quenvo_gtest(<name> [LIBS ...] [DESKTOP])
+# One GoogleTest executable from the .cpp files of the calling test folder.
+# DESKTOP marks tests that need the headless desktop (X server, D-Bus,
+# PulseAudio) that scripts/desktop-session.sh provides.
+function(quenvo_gtest name)
+    cmake_parse_arguments(ARG "DESKTOP" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} QuenvoTestSupport GTest::gtest GTest::gmock)
+    set(labels unit)
+    set(platform offscreen)
+    if(ARG_DESKTOP)
+        set(labels desktop)
+        set(platform xcb)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${labels} TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds every immediate sub-folder of the calling folder that has a CMakeLists.txt.
+function(quenvo_add_subfolders)
+    file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
