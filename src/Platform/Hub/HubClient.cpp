@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Platform/Hub/HubClient.h"
+
+#include "Core/Support/AppPaths.h"
+#include "Platform/Hub/HubError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int maxResumes = 3;
+constexpr qint64 maxListingBytes = 16 * 1024 * 1024;
+
+void ensureCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// One libcurl handle with the options every request shares.
+class Easy
+{
+public:
+    explicit Easy(const QString &url)
+        : m_handle(curl_easy_init(), &curl_easy_cleanup)
+        , m_url(url.toUtf8())
+    {
+        CURL *h = m_handle.get();
+        curl_easy_setopt(h, CURLOPT_URL, m_url.constData());
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, m_error);
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
+        // A transfer that stalls below 1 byte/s for 30 s counts as dropped.
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
+        curl_easy_setopt(h, CURLOPT_USERAGENT, "Quenvo");
+    }
+
+    CURL *get() const { return m_handle.get(); }
+
+    long status() const
+    {
+        long code = 0;
+        curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
+
+    // Why the transfer failed, in words that name the connection or HTTP.
+    QString failure(CURLcode code) const
+    {
+        if (code == CURLE_HTTP_RETURNED_ERROR)
+            return QStringLiteral("the model hub answered HTTP %1").arg(status());
+        const QString detail = m_error[0] ? QString::fromUtf8(m_error) : QString::fromUtf8(curl_easy_strerror(code));
+        return QStringLiteral("the connection to the model hub failed (%1)").arg(detail.trimmed());
+    }
+
+private:
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle;
+    QByteArray m_url;
+    char m_error[CURL_ERROR_SIZE] = {};
+};
+
+QString downloadError(const QString &what, const QString &reason)
+{
+    return QStringLiteral("Couldn't download %1: %2.").arg(what, reason);
+}
+
+bool isSafeRelativePath(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return std::all_of(parts.begin(), parts.end(), [](const QString &p) { return AppPaths::isSafeFileName(p); });
+}
+
+QString encodePath(const QString &path)
+{
+    QStringList parts;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return parts.join(QLatin1Char('/'));
+}
+
+void checkName(const QString &value, const QString &what)
+{
+    if (!isSafeRelativePath(value))
+        throw HubError(downloadError(what, QStringLiteral("\"%1\" is not a valid name").arg(value)));
+}
+
+size_t appendToBuffer(char *data, size_t size, size_t count, void *user)
+{
+    auto *buffer = static_cast<QByteArray *>(user);
+    if (buffer->size() + qint64(size * count) > maxListingBytes)
+        return 0;
+    buffer->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+HubFile fileFromJson(const QJsonObject &entry)
+{
+    HubFile file;
+    file.path = entry.value(QLatin1String("path")).toString();
+    file.size = entry.contains(QLatin1String("size")) ? qint64(entry.value(QLatin1String("size")).toDouble()) : -1;
+    const QJsonObject lfs = entry.value(QLatin1String("lfs")).toObject();
+    const QString oid = lfs.value(QLatin1String("oid")).toString().toLower();
+    if (oid.size() == 64)
+        file.sha256 = oid;
+    return file;
+}
+
+// State of one file transfer, shared with the write callback.
+struct FileTransfer {
+    QFile *file = nullptr;
+    CURL *handle = nullptr;
+    qint64 offset = 0; // bytes already on disk when the request started
+    qint64 received = 0;
+    bool checkedRange = false;
+    const std::function<void(qint64)> *report = nullptr;
+};
+
+size_t writeToFile(char *data, size_t size, size_t count, void *user)
+{
+    auto *t = static_cast<FileTransfer *>(user);
+    if (!t->checkedRange) {
+        t->checkedRange = true;
+        long code = 0;
+        curl_easy_getinfo(t->handle, CURLINFO_RESPONSE_CODE, &code);
+        if (code != 206 && t->offset > 0) { // the server ignored the range: start over
+            t->file->resize(0);
+            t->file->seek(0);
+            t->offset = 0;
+        }
+    }
+    const qint64 n = qint64(size * count);
+    if (t->file->write(data, n) != n)
+        return 0;
+    t->received += n;
+    if (t->report && *t->report)
+        (*t->report)(t->offset + t->received);
+    return size * count;
+}
+
+QString sha256Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void verify(const HubFile &file, const QString &staged)
+{
+    const qint64 size = QFileInfo(staged).size();
+    if (file.size >= 0 && size != file.size)
+        throw HubError(downloadError(file.path, QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(file.size)));
+    if (!file.sha256.isEmpty() && sha256Of(staged) != file.sha256)
+        throw HubError(downloadError(file.path, QStringLiteral("the file's checksum does not match")));
+}
+
+bool isComplete(const HubFile &file, const QString &path)
+{
+    return !file.sha256.isEmpty() && QFileInfo(path).size() == file.size && sha256Of(path) == file.sha256;
+}
+
+} // namespace
+
+HubClient::HubClient(QString baseUrl)
+    : m_baseUrl(std::move(baseUrl))
+{
+    while (m_baseUrl.endsWith(QLatin1Char('/')))
+        m_baseUrl.chop(1);
+    ensureCurl();
+}
+
+QString HubClient::defaultBaseUrl()
+{
+    return QStringLiteral("https://huggingface.co");
+}
+
+QString HubClient::fileUrl(const QString &repo, const QString &revision, const QString &path) const
+{
+    return m_baseUrl + u'/' + encodePath(repo) + u"/resolve/"_s + encodePath(revision) + u'/' + encodePath(path);
+}
+
+std::vector<HubFile> HubClient::listFiles(const QString &repo, const QString &revision, const QString &prefix) const
+{
+    const QString what = QStringLiteral("the file list of %1").arg(repo);
+    checkName(repo, what);
+    checkName(revision, what);
+    if (!prefix.isEmpty())
+        checkName(prefix, what);
+    QString url = m_baseUrl + u"/api/models/"_s + encodePath(repo) + u"/tree/"_s + encodePath(revision);
+    if (!prefix.isEmpty())
+        url += u'/' + encodePath(prefix);
+    Easy easy(url + u"?recursive=true"_s);
+    QByteArray body;
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendToBuffer);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
+    if (const CURLcode code = curl_easy_perform(easy.get()); code != CURLE_OK)
+        throw HubError(downloadError(what, easy.failure(code)));
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isArray())
+        throw HubError(downloadError(what, QStringLiteral("the model hub sent an unreadable answer")));
+    std::vector<HubFile> files;
+    for (const QJsonValue &value : doc.array()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QLatin1String("type")).toString() != QLatin1String("file"))
+            continue;
+        HubFile file = fileFromJson(entry);
+        checkName(file.path, what);
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+void HubClient::downloadFile(const QString &repo, const QString &revision, const HubFile &file,
+                             const QString &destination, const std::function<void(qint64)> &received) const
+{
+    checkName(file.path, file.path);
+    const QString staged = destination + u".incomplete"_s;
+    QFile out(staged);
+    if (!out.open(QIODevice::ReadWrite | QIODevice::Append))
+        throw HubError(downloadError(file.path, QStringLiteral("can't write %1 (%2)").arg(staged, out.errorString())));
+    for (int attempt = 0;; ++attempt) {
+        Easy easy(fileUrl(repo, revision, file.path));
+        FileTransfer transfer{&out, easy.get(), out.size(), 0, false, &received};
+        out.seek(transfer.offset);
+        const QByteArray range = QByteArray::number(transfer.offset) + '-';
+        if (transfer.offset > 0)
+            curl_easy_setopt(easy.get(), CURLOPT_RANGE, range.constData());
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &writeToFile);
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &transfer);
+        const CURLcode code = curl_easy_perform(easy.get());
+        out.flush();
+        if (code == CURLE_OK || (code == CURLE_HTTP_RETURNED_ERROR && easy.status() == 416 && out.size() == file.size))
+            break;
+        // Resume only a transfer that got somewhere; HTTP errors are final.
+        if (code == CURLE_HTTP_RETURNED_ERROR || transfer.received == 0 || attempt >= maxResumes) {
+            out.remove();
+            throw HubError(downloadError(file.path, easy.failure(code)));
+        }
+    }
+    out.close();
+    try {
+        verify(file, staged);
+    } catch (const HubError &) {
+        QFile::remove(staged);
+        throw;
+    }
+    QFile::remove(destination);
+    if (!QFile::rename(staged, destination))
+        throw HubError(downloadError(file.path, QStringLiteral("can't move it to %1").arg(destination)));
+}
+
+void HubClient::downloadSnapshot(const QString &repo, const QString &revision, const QString &prefix,
+                                 const QString &folder, const HubProgressHandler &progress) const
+{
+    const QString staging = QDir::cleanPath(folder) + u".incomplete"_s;
+    try {
+        fetchSnapshotInto(repo, revision, prefix, staging, progress);
+    } catch (const HubError &) {
+        QDir(staging).removeRecursively();
+        throw;
+    }
+    QDir(folder).removeRecursively();
+    if (!QDir().rename(staging, folder)) {
+        QDir(staging).removeRecursively();
+        throw HubError(downloadError(repo, QStringLiteral("can't move the files to %1").arg(folder)));
+    }
+}
+
+void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, const QString &prefix,
+                                  const QString &staging, const HubProgressHandler &progress) const
+{
+    const auto report = [&](HubProgress p) { if (progress) progress(p); };
+    report({HubProgress::Phase::listing, 0.0, 0, 0});
+    const std::vector<HubFile> files = listFiles(repo, revision, prefix);
+    if (files.empty())
+        throw HubError(downloadError(repo, QStringLiteral("the model hub lists no files for it")));
+    qint64 total = 0;
+    for (const HubFile &f : files)
+        total += std::max<qint64>(f.size, 0);
+    const QString base = prefix.isEmpty() ? QString() : prefix + u'/';
+    qint64 done = 0;
+    int completed = 0;
+    const int count = int(files.size());
+    for (const HubFile &file : files) {
+        const QString relative = file.path.startsWith(base) ? file.path.mid(base.size()) : file.path;
+        const QString target = staging + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).path());
+        if (!isComplete(file, target)) {
+            downloadFile(repo, revision, file, target, [&](qint64 bytes) {
+                const double fraction = total > 0 ? double(done + std::min(bytes, std::max<qint64>(file.size, 0))) / double(total) : 0.0;
+                report({HubProgress::Phase::downloading, fraction, completed, count});
+            });
+        }
+        done += std::max<qint64>(file.size, 0);
+        ++completed;
+        report({HubProgress::Phase::downloading, total > 0 ? double(done) / double(total) : double(completed) / count, completed, count});
+    }
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/// One file of a model repository as the hub lists it.
+struct HubFile {
+    /// Path inside the repository, components separated by "/".
+    QString path;
+    /// Size in bytes, or -1 when the hub does not say.
+    qint64 size = -1;
+    /// Lower-case hex SHA-256 of the content, or empty when the hub does not say.
+    QString sha256;
+};

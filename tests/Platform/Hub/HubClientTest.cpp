@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Support/FakeHub.h"
+#include "Platform/Hub/HubClient.h"
+#include "Platform/Hub/HubError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString repo = u"models/tiny"_s;
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(seed + i % 97);
+    return data;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class HubClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hub.addFile(repo, u"latin/1120ms/metadata.json"_s, "{}");
+        hub.addFile(repo, u"latin/1120ms/acoustic/means"_s, pattern(300000, 'a'));
+        hub.addFile(repo, u"other/readme"_s, "not for us");
+    }
+
+    // Downloads the "latin/1120ms" folder; returns the error message, or "" on success.
+    QString fetch(const HubClient &client, std::vector<HubProgress> *reports = nullptr)
+    {
+        try {
+            client.downloadSnapshot(repo, u"main"_s, u"latin/1120ms"_s, target(), [&](const HubProgress &p) {
+                if (reports)
+                    reports->push_back(p);
+            });
+        } catch (const HubError &e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    QString target() const { return dir.path() + u"/model"_s; }
+
+    FakeHub hub;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(HubClientTest, SnapshotArrivesVerifiedWithProgressToOne)
+{
+    std::vector<HubProgress> reports;
+    ASSERT_EQ(fetch(HubClient(hub.baseUrl()), &reports), QString());
+    EXPECT_EQ(readFile(target() + u"/acoustic/means"_s), pattern(300000, 'a'));
+    EXPECT_EQ(readFile(target() + u"/metadata.json"_s), "{}");
+    EXPECT_FALSE(QFile::exists(target() + u"/readme"_s));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"model"_s});
+
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_EQ(reports.front().phase, HubProgress::Phase::listing);
+    double last = 0;
+    for (const HubProgress &p : reports) {
+        EXPECT_GE(p.fraction, last);
+        last = p.fraction;
+    }
+    EXPECT_DOUBLE_EQ(reports.back().fraction, 1.0);
+    EXPECT_EQ(reports.back().completedFiles, 2);
+    EXPECT_EQ(reports.back().totalFiles, 2);
+}
+
+TEST_F(HubClientTest, DroppedConnectionResumesWithARange)
+{
+    FakeHub::File &file = hub.addFile(repo, u"latin/1120ms/acoustic/means"_s, pattern(300000, 'b'));
+    file.dropAfter = 100000;
+    file.drops = 2;
+    ASSERT_EQ(fetch(HubClient(hub.baseUrl())), QString());
+    EXPECT_EQ(readFile(target() + u"/acoustic/means"_s), pattern(300000, 'b'));
+    EXPECT_EQ(hub.ranges(), (QStringList{u"bytes=100000-"_s, u"bytes=200000-"_s}));
+}
+
+TEST_F(HubClientTest, FailuresLeaveNothingBehindAndNameTheDownload)
+{
+    struct Case {
+        const char *name;
+        std::function<void(FakeHub &)> arrange;
+        const char *words;
+    };
+    const Case cases[] = {
+        {"missing file", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/acoustic/means"_s, "x").status = 404; }, "HTTP 404"},
+        {"truncated", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/acoustic/means"_s, "short").listedSize = 5000; }, "truncated"},
+        {"checksum", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/acoustic/means"_s, "abc").listedSha = QString(64, u'0'); }, "checksum"},
+        {"drops forever", [](FakeHub &h) {
+             FakeHub::File &f = h.addFile(repo, u"latin/1120ms/acoustic/means"_s, pattern(300000, 'c'));
+             f.dropAfter = 1000;
+             f.drops = 100;
+         }, "connection"},
+        {"unsafe name", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/../../escape"_s, "x"); }, "not a valid name"},
+    };
+    for (const Case &c : cases) {
+        FakeHub broken;
+        broken.addFile(repo, u"latin/1120ms/metadata.json"_s, "{}");
+        c.arrange(broken);
+        const QString error = fetch(HubClient(broken.baseUrl()));
+        const QString message = error.toLower();
+        EXPECT_TRUE(message.contains(u"download"_s)) << c.name << ": " << qPrintable(error);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.words))) << c.name << ": " << qPrintable(error);
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.name;
+        EXPECT_FALSE(QFile::exists(dir.path() + u"/../escape"_s)) << c.name;
+    }
+}
+
+TEST_F(HubClientTest, DeadServerIsAConnectionFailure)
+{
+    const QString url = hub.baseUrl();
+    hub.stop();
+    const QString error = fetch(HubClient(url));
+    EXPECT_TRUE(error.contains(u"download"_s) && error.contains(u"connection"_s)) << qPrintable(error);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(HubClientTest, FailedUpdateKeepsThePreviousFolder)
+{
+    QDir().mkpath(target());
+    QFile old(target() + u"/metadata.json"_s);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    hub.addFile(repo, u"latin/1120ms/acoustic/means"_s, "x").status = 500;
+    EXPECT_NE(fetch(HubClient(hub.baseUrl())), QString());
+    EXPECT_EQ(readFile(target() + u"/metadata.json"_s), "old");
+}
