@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Models/NamedEnum.h"
+
+/// The formats of a history or transcript export.
+/// Name-valued: see NamedEnum.h for rawValue(), fromRaw<HistoryExportFormat>() and allCases<HistoryExportFormat>().
+enum class HistoryExportFormat { plainText, markdown, json };
+
+template<>
+struct EnumNames<HistoryExportFormat>
+{
+    static constexpr std::array<std::string_view, 3> names{"plainText", "markdown", "json"};
+    static constexpr bool coded = false;
+};

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Core/Models/KeyCombo.h"
+
+#include <QHashFunctions>
+
+QString KeyCombo::displayString() const
+{
+    QString text;
+    if (modifiers & control)
+        text += u"Ctrl+";
+    if (modifiers & option)
+        text += u"Alt+";
+    if (modifiers & shift)
+        text += u"Shift+";
+    if (modifiers & command)
+        text += u"Super+";
+    return text + keyName(keyCode);
+}
+
+QString KeyCombo::keyName(quint16 keyCode)
+{
+    if (const auto it = namedKeys().constFind(keyCode); it != namedKeys().cend())
+        return *it;
+    if (const auto it = printableKeys().constFind(keyCode); it != printableKeys().cend())
+        return *it;
+    return u"Key" + QString::number(keyCode);
+}
+
+const QHash<quint16, QString> &KeyCombo::namedKeys()
+{
+    static const QHash<quint16, QString> keys{
+        {49, QStringLiteral("Space")}, {36, QStringLiteral("↩")},  {48, QStringLiteral("⇥")},
+        {51, QStringLiteral("⌫")},     {53, QStringLiteral("⎋")},  {117, QStringLiteral("⌦")},
+        {123, QStringLiteral("←")},    {124, QStringLiteral("→")}, {125, QStringLiteral("↓")},
+        {126, QStringLiteral("↑")},    {122, QStringLiteral("F1")}, {120, QStringLiteral("F2")},
+        {99, QStringLiteral("F3")},    {118, QStringLiteral("F4")}, {96, QStringLiteral("F5")},
+        {97, QStringLiteral("F6")},    {98, QStringLiteral("F7")},  {100, QStringLiteral("F8")},
+        {101, QStringLiteral("F9")},   {109, QStringLiteral("F10")}, {103, QStringLiteral("F11")},
+        {111, QStringLiteral("F12")},
+    };
+    return keys;
+}
+
+const QHash<quint16, QString> &KeyCombo::printableKeys()
+{
+    static const QHash<quint16, QString> keys = [] {
+        // Character and key code of each position on the US layout.
+        static const struct { char16_t character; quint16 code; } table[] = {
+            {u'A', 0},  {u'B', 11}, {u'C', 8},  {u'D', 2},  {u'E', 14}, {u'F', 3},  {u'G', 5},
+            {u'H', 4},  {u'I', 34}, {u'J', 38}, {u'K', 40}, {u'L', 37}, {u'M', 46}, {u'N', 45},
+            {u'O', 31}, {u'P', 35}, {u'Q', 12}, {u'R', 15}, {u'S', 1},  {u'T', 17}, {u'U', 32},
+            {u'V', 9},  {u'W', 13}, {u'X', 7},  {u'Y', 16}, {u'Z', 6},
+            {u'0', 29}, {u'1', 18}, {u'2', 19}, {u'3', 20}, {u'4', 21}, {u'5', 23}, {u'6', 22},
+            {u'7', 26}, {u'8', 28}, {u'9', 25},
+            {u'-', 27}, {u'=', 24}, {u'[', 33}, {u']', 30}, {u';', 41}, {u'\'', 39}, {u',', 43},
+            {u'.', 47}, {u'/', 44}, {u'`', 50}, {u'\\', 42}, {u'§', 10},
+        };
+        QHash<quint16, QString> keys;
+        for (const auto &entry : table)
+            keys.insert(entry.code, QString(QChar(entry.character)));
+        return keys;
+    }();
+    return keys;
+}
+
+size_t qHash(const KeyCombo &combo, size_t seed) noexcept
+{
+    return qHashMulti(seed, combo.keyCode, combo.modifiers);
+}
+
+namespace Json {
+
+Value Codec<KeyCombo>::encode(const KeyCombo &combo)
+{
+    Value json = Value::object();
+    put(json, "keyCode", combo.keyCode);
+    put(json, "modifiers", combo.modifiers);
+    return json;
+}
+
+KeyCombo Codec<KeyCombo>::decode(const Value &json)
+{
+    return {required<quint16>(json, "keyCode"), required<quint64>(json, "modifiers")};
+}
+
+} // namespace Json

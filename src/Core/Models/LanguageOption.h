@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// A recognition language: the code stored in settings and records and handed
+/// to the recogniser ("auto" means detect the language), with its localised
+/// name. Its identity is `code`. Only codes are stored; this type is not.
+struct LanguageOption
+{
+    QString code{};
+    QString displayName{};
+
+    /// The "auto" entry, "Auto-detect". (`auto` itself is a C++ keyword.)
+    static const LanguageOption &autoDetect();
+
+    /// The 33 options in picker order: autoDetect() first, Estonian last.
+    /// Built once, with the names of the locale current at the first call.
+    static const QList<LanguageOption> &all();
+
+    /// The display name of the first entry of all() whose code equals `code`
+    /// exactly (case-sensitive), or `code` itself when none does.
+    static QString displayNameFor(const QString &code);
+
+    friend bool operator==(const LanguageOption &, const LanguageOption &) = default;
+};
+
+/// Hashes code, then displayName.
+size_t qHash(const LanguageOption &option, size_t seed = 0) noexcept;
