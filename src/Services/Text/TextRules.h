@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+/// Character-level helpers that the text rules share.
+///
+/// A "character" is what a user perceives as one: an extended grapheme
+/// cluster, so "é" written with a combining accent or a flag emoji is one
+/// character and is never split. A character's properties (letter, number,
+/// whitespace) are those of its first scalar. Case mapping is Unicode's
+/// default, independent of the machine's locale. All functions are
+/// thread-safe.
+namespace TextRules {
+
+/// The text cut into characters, each a view into `text`.
+QList<QStringView> characters(QStringView text);
+
+/// The first Unicode scalar of a character (U+FFFD when empty).
+char32_t firstScalar(QStringView character);
+
+/// True for a character whose first scalar has the Alphabetic property.
+bool isLetter(QStringView character);
+
+/// True for a character whose first scalar has a numeric type (digits,
+/// other numerals such as "½" or "Ⅻ").
+bool isNumber(QStringView character);
+
+/// A letter or a number character.
+bool isWordCharacter(QStringView character);
+
+/// True for a character whose first scalar has the White_Space property
+/// (spaces, tabs and line breaks).
+bool isWhitespace(QStringView character);
+
+/// True when every scalar of the character is a space separator (Zs) or a
+/// tab. A space carrying a combining mark is not horizontal whitespace, so
+/// trimming never strips the mark.
+bool isHorizontalWhitespace(QStringView character);
+
+/// The text with Unicode's default, locale-independent lower-case mapping.
+QString lowercased(QStringView text);
+
+/// The text with Unicode's default, locale-independent upper-case mapping.
+QString uppercased(QStringView text);
+
+/// True when the characters are identical or their lower-case forms are.
+bool equalIgnoringCase(QStringView a, QStringView b);
+
+/// The text without horizontal whitespace characters at either end; line
+/// breaks stay.
+QStringView trimmedHorizontal(QStringView text);
+
+/// The text without whitespace characters (line breaks included) at
+/// either end.
+QStringView trimmedWhitespace(QStringView text);
+
+/// Joins the characters back into one string.
+QString joined(const QList<QStringView> &characters);
+
+} // namespace TextRules

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/// Whole-word matching and edit distance, the building blocks of snippet
+/// expansion, vocabulary correction and filler-phrase removal.
+class WordMatcher
+{
+public:
+    WordMatcher() = delete;
+
+    /// Replaces every whole-word occurrence of `target` (trimmed of
+    /// horizontal whitespace, compared ignoring case) in `text` with
+    /// `replacement`, exactly as given. An occurrence must not touch a letter
+    /// or a number character on either side. Matches run left to right,
+    /// never overlap, and inserted text is not searched again. An empty
+    /// target or text leaves the text unchanged.
+    static QString replaceWholeWords(const QString &text, const QString &target, const QString &replacement);
+
+    /// Edit distance in characters (insert, delete, substitute cost 1);
+    /// characters are compared exactly, so callers lower-case first.
+    static int levenshtein(const QString &a, const QString &b);
+};
