@@ -55,7 +55,10 @@ std::vector<Segment> segmentsOf(const QString &text)
             Segment &word = segments.back();
             word.text = QStringView(word.text.data(), word.text.size() + c.size());
         } else {
-            segments.push_back({c, letter});
+            Segment segment;
+            segment.text = c;
+            segment.isWord = letter;
+            segments.push_back(std::move(segment));
         }
     }
     return segments;
