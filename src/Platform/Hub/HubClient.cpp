@@ -2,6 +2,7 @@
 #include "Platform/Hub/HubClient.h"
 
 #include "Core/Support/AppPaths.h"
+#include "Core/Support/StagedFolder.h"
 #include "Platform/Hub/HubError.h"
 
 #include <QCryptographicHash>
@@ -178,11 +179,6 @@ void verify(const HubFile &file, const QString &staged)
         throw HubError(downloadError(file.path, QStringLiteral("the file's checksum does not match")));
 }
 
-bool isComplete(const HubFile &file, const QString &path)
-{
-    return !file.sha256.isEmpty() && QFileInfo(path).size() == file.size && sha256Of(path) == file.sha256;
-}
-
 } // namespace
 
 HubClient::HubClient(QString baseUrl)
@@ -276,18 +272,9 @@ void HubClient::downloadFile(const QString &repo, const QString &revision, const
 void HubClient::downloadSnapshot(const QString &repo, const QString &revision, const QString &prefix,
                                  const QString &folder, const HubProgressHandler &progress) const
 {
-    const QString staging = QDir::cleanPath(folder) + u".incomplete"_s;
-    try {
+    StagedFolder::replace(folder, [&](const QString &staging) {
         fetchSnapshotInto(repo, revision, prefix, staging, progress);
-    } catch (const HubError &) {
-        QDir(staging).removeRecursively();
-        throw;
-    }
-    QDir(folder).removeRecursively();
-    if (!QDir().rename(staging, folder)) {
-        QDir(staging).removeRecursively();
-        throw HubError(downloadError(repo, QStringLiteral("can't move the files to %1").arg(folder)));
-    }
+    });
 }
 
 void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, const QString &prefix,
@@ -309,12 +296,10 @@ void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, 
         const QString relative = file.path.startsWith(base) ? file.path.mid(base.size()) : file.path;
         const QString target = staging + u'/' + relative;
         QDir().mkpath(QFileInfo(target).path());
-        if (!isComplete(file, target)) {
-            downloadFile(repo, revision, file, target, [&](qint64 bytes) {
-                const double fraction = total > 0 ? double(done + std::min(bytes, std::max<qint64>(file.size, 0))) / double(total) : 0.0;
-                report({HubProgress::Phase::downloading, fraction, completed, count});
-            });
-        }
+        downloadFile(repo, revision, file, target, [&](qint64 bytes) {
+            const double fraction = total > 0 ? double(done + std::min(bytes, std::max<qint64>(file.size, 0))) / double(total) : 0.0;
+            report({HubProgress::Phase::downloading, fraction, completed, count});
+        });
         done += std::max<qint64>(file.size, 0);
         ++completed;
         report({HubProgress::Phase::downloading, total > 0 ? double(done) / double(total) : double(completed) / count, completed, count});

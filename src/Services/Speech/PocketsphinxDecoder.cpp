@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/Speech/PocketsphinxDecoder.h"
+
+#include "Services/Speech/SpeechError.h"
+#include "Services/Speech/SpeechModelLayout.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double framesPerSecond = 100.0;
+
+// Drops fillers ("<s>", "<sil>", "[NOISE]") and the "(2)" of alternate
+// pronunciations; empty for a word that is only a filler.
+QString cleanWord(const QString &raw)
+{
+    if (raw.startsWith(u'<') || raw.startsWith(u'['))
+        return {};
+    const qsizetype paren = raw.indexOf(u'(');
+    return paren > 0 ? raw.left(paren) : raw;
+}
+
+QString cleanText(const char *hyp)
+{
+    QStringList words;
+    for (const QString &raw : QString::fromUtf8(hyp ? hyp : "").split(u' ', Qt::SkipEmptyParts))
+        if (const QString word = cleanWord(raw); !word.isEmpty())
+            words << word;
+    return words.join(u' ');
+}
+
+// The library ends the process on a missing or empty model file, so every
+// file it will open is checked first.
+bool looksLoadable(const QString &folder)
+{
+    const QString acoustic = SpeechModelLayout::acousticFolder(folder);
+    QStringList files{SpeechModelLayout::languageModelFile(folder), SpeechModelLayout::dictionaryFile(folder)};
+    for (const char *name : {"mdef", "means", "variances", "transition_matrices", "noisedict"})
+        files << acoustic + u'/' + QLatin1String(name);
+    const bool weights = QFileInfo(acoustic + u"/sendump"_s).size() > 0
+        || QFileInfo(acoustic + u"/mixture_weights"_s).size() > 0;
+    return weights && std::all_of(files.begin(), files.end(), [](const QString &f) { return QFileInfo(f).size() > 0; });
+}
+
+void silenceLibraryLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { err_set_logfp(nullptr); });
+}
+
+} // namespace
+
+PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder)
+{
+    silenceLibraryLog();
+    if (!looksLoadable(folder))
+        throw SpeechError(u"The speech model in %1 is damaged or incomplete."_s.arg(folder));
+    const QByteArray hmm = SpeechModelLayout::acousticFolder(folder).toLocal8Bit();
+    const QByteArray lm = SpeechModelLayout::languageModelFile(folder).toLocal8Bit();
+    const QByteArray dict = SpeechModelLayout::dictionaryFile(folder).toLocal8Bit();
+    m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
+                           "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
+    if (m_config)
+        m_decoder = ps_init(m_config);
+    if (!m_decoder) {
+        if (m_config)
+            cmd_ln_free_r(m_config);
+        throw SpeechError(u"The speech model in %1 is damaged or incomplete."_s.arg(folder));
+    }
+}
+
+PocketsphinxDecoder::~PocketsphinxDecoder()
+{
+    ps_free(m_decoder);
+    cmd_ln_free_r(m_config);
+}
+
+void PocketsphinxDecoder::startIfNeeded()
+{
+    if (m_inUtterance)
+        return;
+    if (ps_start_utt(m_decoder) < 0)
+        throw SpeechError(u"The recogniser could not start an utterance."_s);
+    m_inUtterance = true;
+}
+
+void PocketsphinxDecoder::process(std::span<const int16_t> samples)
+{
+    startIfNeeded();
+    if (samples.empty())
+        return;
+    if (ps_process_raw(m_decoder, samples.data(), samples.size(), FALSE, FALSE) < 0)
+        throw SpeechError(u"The recogniser could not process the audio."_s);
+}
+
+QString PocketsphinxDecoder::hypothesis()
+{
+    if (!m_inUtterance)
+        return {};
+    int32 score = 0;
+    return cleanText(ps_get_hyp(m_decoder, &score));
+}
+
+RecognitionResult PocketsphinxDecoder::endUtterance()
+{
+    if (!m_inUtterance)
+        return {};
+    m_inUtterance = false;
+    if (ps_end_utt(m_decoder) < 0)
+        throw SpeechError(u"The recogniser could not finish the utterance."_s);
+    int32 score = 0;
+    return {cleanText(ps_get_hyp(m_decoder, &score)), words()};
+}
+
+void PocketsphinxDecoder::abandon()
+{
+    if (m_inUtterance)
+        ps_end_utt(m_decoder);
+    m_inUtterance = false;
+}
+
+std::vector<WordTiming> PocketsphinxDecoder::words()
+{
+    std::vector<WordTiming> result;
+    for (ps_seg_t *seg = ps_seg_iter(m_decoder); seg; seg = ps_seg_next(seg)) {
+        const QString word = cleanWord(QString::fromUtf8(ps_seg_word(seg)));
+        if (word.isEmpty())
+            continue;
+        int first = 0, last = 0;
+        ps_seg_frames(seg, &first, &last);
+        result.push_back({word, first / framesPerSecond, (last + 1) / framesPerSecond});
+    }
+    return result;
+}
+
+void PocketsphinxDecoder::toInt16(std::span<const float> in, std::vector<int16_t> &out)
+{
+    out.resize(in.size());
+    std::transform(in.begin(), in.end(), out.begin(), [](float s) {
+        return int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    });
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Services/Speech/RecognitionResult.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+struct ps_decoder_s;
+struct cmd_ln_s;
+
+/// One pocketsphinx decoder over the recogniser model of a variant folder
+/// (see SpeechModelLayout): 16 kHz 16-bit mono audio in, hypotheses and word
+/// times out. Serves streaming and batch recognition alike. Not thread-safe.
+class PocketsphinxDecoder
+{
+public:
+    /// The sample rate the models expect.
+    static constexpr int sampleRate = 16000;
+
+    /// Loads the model in `folder`. Throws SpeechError when it cannot.
+    explicit PocketsphinxDecoder(const QString &folder);
+    ~PocketsphinxDecoder();
+    PocketsphinxDecoder(const PocketsphinxDecoder &) = delete;
+    PocketsphinxDecoder &operator=(const PocketsphinxDecoder &) = delete;
+
+    /// Decodes more audio of the utterance, starting one when none runs.
+    void process(std::span<const int16_t> samples);
+
+    /// The best hypothesis of the running utterance so far ("" when none).
+    QString hypothesis();
+
+    /// Ends the utterance and gives its text and word times; an empty result
+    /// when no utterance runs.
+    RecognitionResult endUtterance();
+
+    /// Ends the utterance without a result.
+    void abandon();
+
+    /// Converts float samples (-1 to 1) to 16-bit, clamping.
+    static void toInt16(std::span<const float> in, std::vector<int16_t> &out);
+
+private:
+    void startIfNeeded();
+    std::vector<WordTiming> words();
+
+    cmd_ln_s *m_config = nullptr;
+    ps_decoder_s *m_decoder = nullptr;
+    bool m_inUtterance = false;
+};
