@@ -18,6 +18,8 @@
 #include "Core/Models/Snippet.h"
 #include "Core/Models/VocabularyTerm.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using Json::DecodeError;
@@ -241,4 +243,11 @@ TEST(RecordJsonTest, HistoryEntryRoundTripsWithItsStoredWordCount)
     EXPECT_EQ(Json::fromJson<HistoryEntry>(stored).wordCount, 99);
     stored.erase("latency");
     EXPECT_THROW(Json::fromJson<HistoryEntry>(stored), DecodeError);
+}
+
+TEST(NamedEnumTest, CasesServeAsHashKeys)
+{
+    QSet<ModelKind> kinds{ModelKind::english, ModelKind::multilingual, ModelKind::english};
+    EXPECT_EQ(kinds.size(), 2);
+    EXPECT_TRUE(kinds.contains(ModelKind::multilingual));
 }

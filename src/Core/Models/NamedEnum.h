@@ -3,6 +3,7 @@
 
 #include "Core/Json/Json.h"
 
+#include <QHashFunctions>
 #include <QLatin1String>
 #include <QString>
 #include <QStringView>
@@ -24,6 +25,11 @@
 /// case name.
 template<typename E>
 struct EnumNames;
+
+/// Display texts of these enumerations are free functions (displayName(x),
+/// title(x)…) that look the English text up at every call with
+/// QCoreApplication::translate("Quenvo", text, translatorComment): the one
+/// context "Quenvo" is the application's string table.
 
 /// A name-valued enumeration.
 template<typename E>
@@ -59,6 +65,14 @@ constexpr auto allCases()
     for (std::size_t i = 0; i < cases.size(); ++i)
         cases[i] = E(i);
     return cases;
+}
+
+/// Hashes a case as its raw value, so QHash and QSet take these enums as keys.
+template<NamedEnum E>
+size_t qHash(E value, size_t seed = 0) noexcept
+{
+    const std::string_view name = EnumNames<E>::names[std::size_t(value)];
+    return qHash(QLatin1String(name.data(), qsizetype(name.size())), seed);
 }
 
 /// A coded name-valued enumeration is a JSON string holding its case name;
