@@ -16,6 +16,12 @@ bool isApostrophe(QStringView c)
     return c == u"'" || c == u"\u2019";
 }
 
+// Digits are not part of a filler word: "um2" is "um" and "2".
+bool isWordCharacterHere(QStringView c)
+{
+    return isLetter(c) || isApostrophe(c);
+}
+
 bool isFiller(QStringView word)
 {
     static const QStringList fillers = {u"um"_s, u"uh"_s, u"erm"_s, u"er"_s, u"uhh"_s,
@@ -66,29 +72,11 @@ QString FillerWordRemover::removeFillerWords(const QString &text)
     QString phrased = tidyResidualSpacing(WordMatcher::replaceWholeWords(text, u"you know"_s, u" "_s));
     phrased = tidyResidualSpacing(WordMatcher::replaceWholeWords(phrased, u"i mean"_s, u" "_s));
 
-    const QList<QStringView> chars = characters(phrased);
     QString out;
     out.reserve(phrased.size());
-    qsizetype wordStart = -1;
-    auto closeWord = [&](qsizetype end) {
-        if (wordStart < 0)
-            return;
-        const QStringView word = QStringView(phrased).sliced(wordStart, end - wordStart);
-        if (!isFiller(word))
-            out.append(word);
-        wordStart = -1;
-    };
-    for (QStringView c : chars) {
-        const qsizetype at = c.data() - phrased.constData();
-        if (isLetter(c) || isApostrophe(c)) {
-            if (wordStart < 0)
-                wordStart = at;
-            continue;
-        }
-        closeWord(at);
-        out.append(c);
-    }
-    closeWord(phrased.size());
+    for (const Piece &piece : pieces(phrased, isWordCharacterHere))
+        if (!(piece.isRun && isFiller(piece.text)))
+            out.append(piece.text);
     return tidyResidualSpacing(out);
 }
 

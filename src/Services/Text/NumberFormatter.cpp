@@ -48,18 +48,11 @@ struct Segment
 std::vector<Segment> segmentsOf(const QString &text)
 {
     std::vector<Segment> segments;
-    segments.reserve(text.size());
-    for (QStringView c : characters(text)) {
-        const bool letter = isLetter(c);
-        if (letter && !segments.empty() && segments.back().isWord) {
-            Segment &word = segments.back();
-            word.text = QStringView(word.text.data(), word.text.size() + c.size());
-        } else {
-            Segment segment;
-            segment.text = c;
-            segment.isWord = letter;
-            segments.push_back(std::move(segment));
-        }
+    for (const Piece &piece : pieces(text, isLetter)) {
+        Segment segment;
+        segment.text = piece.text;
+        segment.isWord = piece.isRun;
+        segments.push_back(std::move(segment));
     }
     return segments;
 }

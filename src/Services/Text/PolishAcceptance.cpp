@@ -63,20 +63,9 @@ QStringList PolishAcceptance::contentTokens(const QString &text)
 {
     const QString lower = lowercased(text);
     QStringList tokens;
-    qsizetype start = -1;
-    const QList<QStringView> chars = characters(lower);
-    for (QStringView c : chars) {
-        const qsizetype at = c.data() - lower.constData();
-        if (isTokenCharacter(c)) {
-            if (start < 0)
-                start = at;
-        } else if (start >= 0) {
-            tokens.append(lower.sliced(start, at - start));
-            start = -1;
-        }
-    }
-    if (start >= 0)
-        tokens.append(lower.sliced(start));
+    for (const Piece &piece : pieces(lower, isTokenCharacter))
+        if (piece.isRun)
+            tokens.append(piece.text.toString());
     return tokens;
 }
 

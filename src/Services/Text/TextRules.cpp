@@ -235,6 +235,19 @@ QStringView trimmedWhitespace(QStringView text)
     });
 }
 
+QList<Piece> pieces(QStringView text, bool (*inRun)(QStringView))
+{
+    QList<Piece> out;
+    for (QStringView c : characters(text)) {
+        const bool matches = inRun(c);
+        if (matches && !out.isEmpty() && out.back().isRun)
+            out.back().text = QStringView(out.back().text.data(), out.back().text.size() + c.size());
+        else
+            out.append({c, matches});
+    }
+    return out;
+}
+
 QString joined(const QList<QStringView> &characters)
 {
     qsizetype size = 0;

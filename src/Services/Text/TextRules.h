@@ -57,6 +57,19 @@ QStringView trimmedHorizontal(QStringView text);
 /// either end.
 QStringView trimmedWhitespace(QStringView text);
 
+/// A piece of a text cut by `pieces()`.
+struct Piece
+{
+    QStringView text;
+    /// True for a maximal run of matching characters, false for a single
+    /// character that does not match.
+    bool isRun = false;
+};
+
+/// Cuts the text into maximal runs of characters for which `inRun` holds
+/// (words, tokens) and the single characters between them, in order.
+QList<Piece> pieces(QStringView text, bool (*inRun)(QStringView));
+
 /// Joins the characters back into one string.
 QString joined(const QList<QStringView> &characters);
 

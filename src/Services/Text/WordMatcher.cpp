@@ -50,8 +50,11 @@ int WordMatcher::levenshtein(const QString &a, const QString &b)
 {
     if (a == b)
         return 0;
-    const QList<QStringView> s = characters(a);
-    const QList<QStringView> t = characters(b);
+    return levenshtein(characters(a), characters(b));
+}
+
+int WordMatcher::levenshtein(const QList<QStringView> &s, const QList<QStringView> &t)
+{
     if (s.isEmpty())
         return int(t.size());
     if (t.isEmpty())

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 /// Whole-word matching and edit distance, the building blocks of snippet
 /// expansion, vocabulary correction and filler-phrase removal.
@@ -21,4 +23,7 @@ public:
     /// Edit distance in characters (insert, delete, substitute cost 1);
     /// characters are compared exactly, so callers lower-case first.
     static int levenshtein(const QString &a, const QString &b);
+
+    /// The same over texts already cut into characters.
+    static int levenshtein(const QList<QStringView> &a, const QList<QStringView> &b);
 };
