@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/Clipboard/ClipboardSnapshot.h"
+
+#include <QtGlobal>
+
+/// The desktop's clipboard, with a change counter: the counter moves on every
+/// write, ours or another application's, so a later step can tell whether
+/// anything wrote in between.
+class Clipboard
+{
+public:
+    virtual ~Clipboard() = default;
+
+    /// Number of changes seen so far.
+    virtual quint64 changeCount() const = 0;
+
+    /// Saves the current contents within `limits`.
+    virtual ClipboardSnapshot snapshot(const ClipboardSnapshotLimits &limits = {}) = 0;
+
+    /// Replaces the contents with plain `text`. `transient` marks it so
+    /// clipboard managers keep no copy. False when the clipboard does not
+    /// hold the text afterwards.
+    virtual bool writeText(const QString &text, bool transient) = 0;
+
+    /// Replaces the contents with a snapshot; an empty one clears the clipboard.
+    virtual void restore(const ClipboardSnapshot &snapshot) = 0;
+};

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QtClipboard.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Formats Qt makes up from others when asked; reading them converts (an
+// image decodes) and restoring them adds nothing.
+bool isSynthesised(const QString &format)
+{
+    return format == "application/x-qt-image"_L1;
+}
+
+} // namespace
+
+QtClipboard::QtClipboard(QObject *parent)
+    : QObject(parent)
+{
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            ++m_changes;
+    });
+}
+
+quint64 QtClipboard::changeCount() const
+{
+    return m_changes;
+}
+
+QString QtClipboard::transientHintFormat()
+{
+    return u"x-kde-passwordManagerHint"_s;
+}
+
+ClipboardSnapshot QtClipboard::snapshot(const ClipboardSnapshotLimits &limits)
+{
+    ClipboardSnapshot snapshot;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return snapshot;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 bytes = 0;
+    for (const QString &format : data->formats()) {
+        if (isSynthesised(format))
+            continue;
+        if (snapshot.payloads.size() >= limits.maxFormats || clock.elapsed() > limits.maxMilliseconds) {
+            snapshot.truncated = true;
+            break;
+        }
+        const QByteArray payload = data->data(format);
+        if (bytes + payload.size() > limits.maxBytes) {
+            snapshot.truncated = true;
+            continue;
+        }
+        bytes += payload.size();
+        snapshot.payloads.append({format, payload});
+    }
+    return snapshot;
+}
+
+bool QtClipboard::writeText(const QString &text, bool transient)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    if (transient)
+        data->setData(transientHintFormat(), QByteArrayLiteral("secret"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+    // Reading back tells whether we really own the selection now.
+    const QMimeData *now = clipboard->mimeData(QClipboard::Clipboard);
+    return now && now->hasText() && now->text() == text;
+}
+
+void QtClipboard::restore(const ClipboardSnapshot &snapshot)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (snapshot.payloads.isEmpty()) {
+        clipboard->clear(QClipboard::Clipboard);
+        return;
+    }
+    auto *data = new QMimeData;
+    for (const auto &payload : snapshot.payloads)
+        data->setData(payload.format, payload.data);
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+}

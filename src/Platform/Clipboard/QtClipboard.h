@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/Clipboard/Clipboard.h"
+
+#include <QObject>
+
+/// Clipboard over QClipboard (the X11 CLIPBOARD selection). Needs a
+/// QGuiApplication; must be used on the main thread.
+class QtClipboard : public QObject, public Clipboard
+{
+    Q_OBJECT
+public:
+    explicit QtClipboard(QObject *parent = nullptr);
+
+    quint64 changeCount() const override;
+    ClipboardSnapshot snapshot(const ClipboardSnapshotLimits &limits = {}) override;
+    bool writeText(const QString &text, bool transient) override;
+    void restore(const ClipboardSnapshot &snapshot) override;
+
+    /// The format clipboard managers read as "do not keep" ("secret").
+    static QString transientHintFormat();
+
+private:
+    quint64 m_changes = 0;
+};

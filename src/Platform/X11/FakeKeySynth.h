@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/X11/KeySynth.h"
+
+#include <QList>
+#include <functional>
+
+/// Test stand-in: records the chords and answers as told.
+class FakeKeySynth : public KeySynth
+{
+public:
+    bool isAvailable() override { return available; }
+    bool paste(PasteChord chord) override
+    {
+        chords.append(chord);
+        if (onPaste)
+            onPaste(chord);
+        return available && succeeds;
+    }
+
+    bool available = true;
+    bool succeeds = true;
+    QList<PasteChord> chords;
+    std::function<void(PasteChord)> onPaste; ///< runs while the "keys" are sent
+};

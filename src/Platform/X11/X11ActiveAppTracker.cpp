@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "X11ActiveAppTracker.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QVector>
+#include <xcb/xcb.h>
+
+using namespace Qt::StringLiterals;
+
+struct X11ActiveAppTracker::Atoms {
+    xcb_atom_t activeWindow = XCB_ATOM_NONE;
+    xcb_atom_t clientListStacking = XCB_ATOM_NONE;
+    xcb_atom_t wmPid = XCB_ATOM_NONE;
+    xcb_atom_t gtkApplicationId = XCB_ATOM_NONE;
+    xcb_atom_t kdeDesktopFile = XCB_ATOM_NONE;
+};
+
+namespace {
+
+constexpr uint32_t maxPropertyWords = 64 * 1024; // bounds a hostile client's property
+
+xcb_atom_t internAtom(xcb_connection_t *conn, const char *name)
+{
+    auto cookie = xcb_intern_atom(conn, 0, uint16_t(qstrlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(conn, cookie, nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The raw bytes of a window property of any type; empty when it is absent
+// or the window is gone (the error comes back as a value, never fatal).
+QByteArray readProperty(xcb_connection_t *conn, xcb_window_t window, xcb_atom_t atom)
+{
+    if (!conn || atom == XCB_ATOM_NONE || window == XCB_WINDOW_NONE)
+        return {};
+    auto cookie = xcb_get_property(conn, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, maxPropertyWords);
+    xcb_generic_error_t *error = nullptr;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(conn, cookie, &error), &free);
+    free(error);
+    if (!reply)
+        return {};
+    const int bytes = xcb_get_property_value_length(reply.get());
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())), bytes);
+}
+
+QVector<quint32> cardinals(const QByteArray &raw)
+{
+    QVector<quint32> values(raw.size() / int(sizeof(quint32)));
+    memcpy(values.data(), raw.constData(), size_t(values.size()) * sizeof(quint32));
+    return values;
+}
+
+QString stripDesktopSuffix(QString id)
+{
+    if (id.endsWith(".desktop"_L1))
+        id.chop(8);
+    return id;
+}
+
+} // namespace
+
+X11ActiveAppTracker::X11ActiveAppTracker(const QByteArray &displayName, QObject *parent)
+    : ActiveAppTracker(parent)
+    , m_conn(nullptr, &xcb_disconnect)
+    , m_atoms(std::make_unique<Atoms>())
+{
+    int screenNumber = 0;
+    xcb_connection_t *conn = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    m_conn.reset(conn);
+    if (xcb_connection_has_error(conn)) {
+        m_conn.reset();
+        return;
+    }
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(conn));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    m_root = screens.data->root;
+    m_atoms->activeWindow = internAtom(conn, "_NET_ACTIVE_WINDOW");
+    m_atoms->clientListStacking = internAtom(conn, "_NET_CLIENT_LIST_STACKING");
+    m_atoms->wmPid = internAtom(conn, "_NET_WM_PID");
+    m_atoms->gtkApplicationId = internAtom(conn, "_GTK_APPLICATION_ID");
+    m_atoms->kdeDesktopFile = internAtom(conn, "_KDE_NET_WM_DESKTOP_FILE");
+    watchRoot();
+}
+
+X11ActiveAppTracker::~X11ActiveAppTracker() = default;
+
+std::optional<AppIdentity> X11ActiveAppTracker::activeApp()
+{
+    const quint32 window = activeWindow();
+    QTimer::singleShot(0, this, &X11ActiveAppTracker::drainEvents);
+    if (window == XCB_WINDOW_NONE)
+        return std::nullopt;
+    return identify(window);
+}
+
+AppIdentity X11ActiveAppTracker::identify(quint32 window)
+{
+    AppIdentity app;
+    app.windowId = window;
+    xcb_connection_t *conn = m_conn.get();
+    if (const auto pid = cardinals(readProperty(conn, window, m_atoms->wmPid)); !pid.isEmpty())
+        app.pid = pid.first();
+    const QList<QByteArray> wmClass = readProperty(conn, window, XCB_ATOM_WM_CLASS).split('\0');
+    app.wmInstance = QString::fromLocal8Bit(wmClass.value(0));
+    app.wmClass = QString::fromLocal8Bit(wmClass.value(1));
+
+    QString declaredId = QString::fromUtf8(readProperty(conn, window, m_atoms->gtkApplicationId));
+    if (declaredId.isEmpty())
+        declaredId = QString::fromUtf8(readProperty(conn, window, m_atoms->kdeDesktopFile));
+    declaredId = stripDesktopSuffix(declaredId.trimmed());
+    const DesktopEntryLookup::Entry entry = declaredId.isEmpty() ? m_entries.find(app.wmInstance, app.wmClass)
+                                                                 : m_entries.byId(declaredId);
+    app.desktopFileId = declaredId.isEmpty() ? entry.id : declaredId;
+    app.displayName = entry.name.isEmpty() ? (app.wmClass.isEmpty() ? app.wmInstance : app.wmClass) : entry.name;
+    return app;
+}
+
+bool X11ActiveAppTracker::activate(const AppIdentity &app)
+{
+    const quint32 window = findWindowOf(app);
+    if (!m_conn || window == XCB_WINDOW_NONE)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = m_atoms->activeWindow;
+    event.data.data32[0] = 2; // source indication: a pager-like tool acting for the user
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_conn.get(), 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    return xcb_flush(m_conn.get()) > 0;
+}
+
+quint32 X11ActiveAppTracker::activeWindow()
+{
+    const auto windows = cardinals(readProperty(m_conn.get(), m_root, m_atoms->activeWindow));
+    return windows.isEmpty() ? quint32(XCB_WINDOW_NONE) : windows.first();
+}
+
+quint32 X11ActiveAppTracker::findWindowOf(const AppIdentity &app)
+{
+    const auto stacking = cardinals(readProperty(m_conn.get(), m_root, m_atoms->clientListStacking));
+    if (stacking.isEmpty() || stacking.contains(app.windowId))
+        return app.windowId; // without the list, trust the remembered window
+    if (app.identifier().isEmpty())
+        return XCB_WINDOW_NONE;
+    // Topmost first: the window the user saw last.
+    for (auto it = stacking.crbegin(); it != stacking.crend(); ++it)
+        if (identify(*it).identifier() == app.identifier())
+            return *it;
+    return XCB_WINDOW_NONE;
+}
+
+void X11ActiveAppTracker::watchRoot()
+{
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_conn.get(), m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_conn.get());
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_conn.get()), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11ActiveAppTracker::drainEvents);
+}
+
+void X11ActiveAppTracker::drainEvents()
+{
+    if (!m_conn)
+        return;
+    bool changed = false;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn.get())) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            changed |= reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == m_atoms->activeWindow;
+        free(event);
+    }
+    if (changed)
+        Q_EMIT activeAppChanged();
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/X11/ActiveAppTracker.h"
+#include "Platform/Xdg/DesktopEntryLookup.h"
+
+#include <QByteArray>
+#include <memory>
+
+struct xcb_connection_t;
+class QSocketNotifier;
+
+/// ActiveAppTracker over EWMH on its own X connection: reads
+/// _NET_ACTIVE_WINDOW, names the window's application from
+/// _GTK_APPLICATION_ID / _KDE_NET_WM_DESKTOP_FILE / WM_CLASS and the desktop
+/// entries, and activates windows with a _NET_ACTIVE_WINDOW client message.
+class X11ActiveAppTracker : public ActiveAppTracker
+{
+    Q_OBJECT
+public:
+    /// Connects to `displayName` (empty: $DISPLAY). Without a connection every
+    /// query answers "none" and activation fails.
+    explicit X11ActiveAppTracker(const QByteArray &displayName = {}, QObject *parent = nullptr);
+    ~X11ActiveAppTracker() override;
+
+    std::optional<AppIdentity> activeApp() override;
+    bool activate(const AppIdentity &app) override;
+
+    /// The identity of one top-level client window.
+    AppIdentity identify(quint32 window);
+
+private:
+    struct Atoms;
+    quint32 activeWindow();
+    quint32 findWindowOf(const AppIdentity &app);
+    void watchRoot();
+    void drainEvents();
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> m_conn;
+    std::unique_ptr<Atoms> m_atoms;
+    quint32 m_root = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    DesktopEntryLookup m_entries;
+};

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/X11/KeySynth.h"
+
+#include <QByteArray>
+#include <QList>
+#include <memory>
+
+struct xcb_connection_t;
+
+/// KeySynth over the X server's XTEST extension, on a connection of its own.
+class XTestKeySynth : public KeySynth
+{
+public:
+    /// Connects to `displayName` (empty: $DISPLAY).
+    explicit XTestKeySynth(const QByteArray &displayName = {});
+    ~XTestKeySynth() override;
+
+    bool isAvailable() override;
+    bool paste(PasteChord chord) override;
+
+private:
+    bool releaseHeldModifiers();
+    bool sendKeys(const QList<quint8> &keycodes);
+    bool fakeKey(quint8 type, quint8 keycode);
+    quint8 keycodeFor(quint32 keysym);
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> m_conn;
+    bool m_hasXTest = false;
+};
