@@ -52,6 +52,17 @@ QVector<quint32> cardinals(const QByteArray &raw)
     return values;
 }
 
+bool windowExists(xcb_connection_t *conn, xcb_window_t window)
+{
+    if (window == XCB_WINDOW_NONE)
+        return false;
+    xcb_generic_error_t *error = nullptr;
+    free(xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), &error));
+    const bool exists = !error;
+    free(error);
+    return exists;
+}
+
 QString stripDesktopSuffix(QString id)
 {
     if (id.endsWith(".desktop"_L1))
@@ -120,8 +131,10 @@ AppIdentity X11ActiveAppTracker::identify(quint32 window)
 
 bool X11ActiveAppTracker::activate(const AppIdentity &app)
 {
+    if (!m_conn)
+        return false;
     const quint32 window = findWindowOf(app);
-    if (!m_conn || window == XCB_WINDOW_NONE)
+    if (window == XCB_WINDOW_NONE)
         return false;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -145,8 +158,10 @@ quint32 X11ActiveAppTracker::activeWindow()
 quint32 X11ActiveAppTracker::findWindowOf(const AppIdentity &app)
 {
     const auto stacking = cardinals(readProperty(m_conn.get(), m_root, m_atoms->clientListStacking));
-    if (stacking.isEmpty() || stacking.contains(app.windowId))
-        return app.windowId; // without the list, trust the remembered window
+    // Without the list (a window manager that keeps none), trust the window
+    // as long as it exists.
+    if (stacking.isEmpty() ? windowExists(m_conn.get(), app.windowId) : stacking.contains(app.windowId))
+        return app.windowId;
     if (app.identifier().isEmpty())
         return XCB_WINDOW_NONE;
     // Topmost first: the window the user saw last.

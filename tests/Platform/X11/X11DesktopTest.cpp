@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The X11 layers against real applications on the headless desktop.
+#include "Platform/Clipboard/QtClipboard.h"
+#include "Platform/X11/X11ActiveAppTracker.h"
+#include "Platform/X11/XTestKeySynth.h"
+#include "Support/TargetApp.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Waits (running the event loop) until `condition` holds.
+template<typename F>
+bool eventually(F condition, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Holds a key down through XTEST, as a user's finger would.
+class HeldKey
+{
+public:
+    explicit HeldKey(quint8 keycode)
+        : m_conn(xcb_connect(nullptr, nullptr))
+        , m_key(keycode)
+    {
+        fake(XCB_KEY_PRESS);
+    }
+    ~HeldKey()
+    {
+        fake(XCB_KEY_RELEASE);
+        xcb_disconnect(m_conn);
+    }
+
+private:
+    void fake(quint8 type)
+    {
+        xcb_test_fake_input(m_conn, type, m_key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    }
+    xcb_connection_t *m_conn;
+    quint8 m_key;
+};
+
+constexpr quint8 shiftLKeycode = 50; // Xvfb's default keymap
+
+} // namespace
+
+TEST(X11ActiveAppTracker, NamesTheActiveApplicationFromItsDesktopEntry)
+{
+    const QString apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    QDir().mkpath(apps);
+    QFile entry(apps + u"/org.example.PasteTarget.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Paste Target\nStartupWMClass=quenvo_paste_target\n");
+    entry.close();
+
+    TargetApp target;
+    ASSERT_TRUE(target.start(TargetApp::pasteTargetPath()));
+    X11ActiveAppTracker tracker;
+    std::optional<AppIdentity> app;
+    ASSERT_TRUE(eventually([&] { app = tracker.activeApp(); return app && app->pid == target.pid(); }));
+    EXPECT_EQ(app->wmClass, u"quenvo_paste_target"_s);
+    EXPECT_EQ(app->identifier(), u"org.example.PasteTarget"_s);
+    EXPECT_EQ(app->displayName, u"Paste Target"_s);
+    entry.remove();
+}
+
+TEST(X11ActiveAppTracker, ReportsChangesAndActivatesAnEarlierWindow)
+{
+    X11ActiveAppTracker tracker;
+    QSignalSpy changes(&tracker, &ActiveAppTracker::activeAppChanged);
+    TargetApp first;
+    ASSERT_TRUE(first.start(TargetApp::pasteTargetPath()));
+    ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+    const AppIdentity firstApp = *tracker.activeApp();
+
+    TargetApp second;
+    ASSERT_TRUE(second.start(TargetApp::pasteTargetPath()));
+    ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == second.pid(); }));
+    EXPECT_TRUE(eventually([&] { return !changes.isEmpty(); }));
+
+    ASSERT_TRUE(tracker.activate(firstApp));
+    EXPECT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+}
+
+TEST(X11ActiveAppTracker, NoActiveWindowAndMissingWindowsAreNotErrors)
+{
+    X11ActiveAppTracker tracker;
+    AppIdentity gone;
+    gone.windowId = 0x7ffffff; // no such window: BadWindow must not end the process
+    gone.wmClass = u"no-such-app"_s;
+    EXPECT_FALSE(tracker.activate(gone));
+    EXPECT_EQ(tracker.identify(gone.windowId).identifier(), QString());
+
+    X11ActiveAppTracker unreachable(":4242"_ba);
+    EXPECT_FALSE(unreachable.activeApp().has_value());
+    EXPECT_FALSE(unreachable.activate(gone));
+}
+
+TEST(XTestKeySynth, PastesIntoQtAndTkFieldsEvenWhileShiftIsHeld)
+{
+    QtClipboard clipboard;
+    XTestKeySynth keys;
+    ASSERT_TRUE(keys.isAvailable());
+
+    TargetApp qt;
+    ASSERT_TRUE(qt.start(TargetApp::pasteTargetPath()));
+    ASSERT_TRUE(clipboard.writeText(u"héllo from XTest"_s, false));
+    {
+        HeldKey shift(shiftLKeycode); // without releasing it the chord would be Ctrl+Shift+V
+        ASSERT_TRUE(keys.paste(PasteChord::ctrlV));
+    }
+    EXPECT_TRUE(qt.waitForText(u"héllo from XTest"_s)) << qt.plainText().toStdString();
+
+    TargetApp tk;
+    ASSERT_TRUE(tk.start(TargetApp::tkEntryCommand().first(), TargetApp::tkEntryCommand().mid(1)));
+    ASSERT_TRUE(clipboard.writeText(u"into Tk"_s, false));
+    ASSERT_TRUE(keys.paste(PasteChord::ctrlV));
+    EXPECT_TRUE(tk.waitForText(u"into Tk"_s)) << tk.plainText().toStdString();
+}
+
+TEST(XTestKeySynth, IsUnavailableOnAServerWithoutXTest)
+{
+    QProcess server;
+    QTemporaryFile displayFile;
+    ASSERT_TRUE(displayFile.open());
+    server.setStandardOutputFile(displayFile.fileName());
+    server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-extension"_s, u"XTEST"_s, u"-nolisten"_s, u"tcp"_s});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray display;
+    ASSERT_TRUE(eventually([&] { display = displayFile.readAll().trimmed(); return !display.isEmpty(); }));
+
+    XTestKeySynth keys(":" + display);
+    EXPECT_FALSE(keys.isAvailable());
+    EXPECT_FALSE(keys.paste(PasteChord::ctrlV));
+    server.terminate();
+    server.waitForFinished();
+}
+
+TEST(QtClipboard, SnapshotsAnotherAppsTextAndHtmlAndRestoresThem)
+{
+    QtClipboard clipboard;
+    TargetApp other;
+    ASSERT_TRUE(other.start(TargetApp::pasteTargetPath()));
+    const quint64 before = clipboard.changeCount();
+    other.send("copy " + u"plain words"_s.toUtf8().toPercentEncoding() + ' '
+               + u"<b>bold</b> words"_s.toUtf8().toPercentEncoding());
+    ASSERT_FALSE(other.waitFor("copied").isNull());
+    ASSERT_TRUE(eventually([&] { return clipboard.changeCount() > before; })); // a foreign write counts
+
+    const ClipboardSnapshot saved = clipboard.snapshot();
+    QStringList formats;
+    for (const auto &payload : saved.payloads)
+        formats << payload.format;
+    EXPECT_TRUE(formats.contains(u"text/plain"_s)) << formats.join(u',').toStdString();
+    EXPECT_TRUE(formats.contains(u"text/html"_s)) << formats.join(u',').toStdString();
+
+    const quint64 beforeWrite = clipboard.changeCount();
+    ASSERT_TRUE(clipboard.writeText(u"dictated"_s, true));
+    EXPECT_GT(clipboard.changeCount(), beforeWrite);
+    other.send("dump");
+    EXPECT_EQ(other.waitFor("clipboard "), "dictated -");
+
+    clipboard.restore(saved);
+    QTest::qWait(200); // lets the other app hear that the owner changed again
+    other.send("dump");
+    const QList<QByteArray> words = other.waitFor("clipboard ").split(' ');
+    EXPECT_EQ(TargetApp::decode(words.value(0)), u"plain words"_s);
+    EXPECT_TRUE(TargetApp::decode(words.value(1)).contains(u"<b>bold</b> words"_s));
+}
+
+TEST(QtClipboard, SnapshotStaysWithinItsLimitsAndMarksTransientText)
+{
+    QtClipboard clipboard;
+    ASSERT_TRUE(clipboard.writeText(u"secret-ish"_s, true));
+    const ClipboardSnapshot full = clipboard.snapshot();
+    bool marked = false;
+    for (const auto &payload : full.payloads)
+        marked |= payload.format == QtClipboard::transientHintFormat() && payload.data == "secret";
+    EXPECT_TRUE(marked);
+
+    const ClipboardSnapshot oneFormat = clipboard.snapshot({.maxFormats = 1});
+    EXPECT_EQ(oneFormat.payloads.size(), 1);
+    EXPECT_TRUE(oneFormat.truncated);
+    const ClipboardSnapshot tiny = clipboard.snapshot({.maxBytes = 6});
+    EXPECT_TRUE(tiny.truncated);
+    for (const auto &payload : tiny.payloads)
+        EXPECT_LE(payload.data.size(), 6); // the hint fits, the text does not
+
+    clipboard.restore({});
+    EXPECT_TRUE(clipboard.snapshot().payloads.isEmpty());
+}
