@@ -15,12 +15,14 @@ function(quenvo_library target folder)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# quenvo_gtest(<name> [LIBS ...] [DESKTOP])
+# quenvo_gtest(<name> [LIBS ...] [DESKTOP] [SERIAL])
 # One GoogleTest executable from the .cpp files of the calling test folder.
 # DESKTOP marks tests that need the headless desktop (X server, D-Bus,
-# PulseAudio) that scripts/desktop-session.sh provides.
+# PulseAudio) that scripts/desktop-session.sh provides. SERIAL runs each test
+# alone: for tests that rely on the keyboard focus or the clipboard, which
+# every test on the shared desktop could take.
 function(quenvo_gtest name)
-    cmake_parse_arguments(ARG "DESKTOP" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DESKTOP;SERIAL" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -31,9 +33,13 @@ function(quenvo_gtest name)
         set(labels desktop)
         set(platform xcb)
     endif()
+    set(serial FALSE)
+    if(ARG_SERIAL)
+        set(serial TRUE)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${labels} TIMEOUT 300
+        PROPERTIES LABELS ${labels} TIMEOUT 300 RUN_SERIAL ${serial}
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
