@@ -2,6 +2,7 @@
 #include "Services/Text/NumberFormatter.h"
 
 #include "Services/Text/FillerWordRemover.h"
+#include "Services/Text/TextBuilder.h"
 #include "Services/Text/TextRules.h"
 
 #include <QHash>
@@ -63,7 +64,7 @@ bool joinsRun(const std::vector<Segment> &segments, size_t previousWord, size_t 
     if (nextWord != previousWord + 2)
         return false;
     const QStringView separator = segments[previousWord + 1].text;
-    return separator == u" " || separator == u"-";
+    return isChar(separator, u' ') || isChar(separator, u'-');
 }
 
 bool addChecked(qint64 a, qint64 b, qint64 &out)
@@ -89,7 +90,7 @@ bool convertRun(std::vector<Segment> &segments, const std::vector<size_t> &run)
     segments[run.front()].digits = QString::number(*value);
     for (size_t k = 1; k < run.size(); ++k) {
         Segment &separator = segments[run[k] - 1];
-        const bool hyphen = separator.text == u"-";
+        const bool hyphen = isChar(separator.text, u'-');
         if (hyphen)
             separator.fate = Segment::Fate::Remove;
         segments[run[k]].fate = Segment::Fate::Remove;
@@ -98,12 +99,12 @@ bool convertRun(std::vector<Segment> &segments, const std::vector<size_t> &run)
     return true;
 }
 
-QString rebuilt(const std::vector<Segment> &segments)
+QString rebuilt(const QString &text, const std::vector<Segment> &segments)
 {
-    QString out;
+    TextBuilder out(text.size());
     const Segment *previous = nullptr;
     for (const Segment &segment : segments) {
-        const bool dropped = segment.text == u" " && previous
+        const bool dropped = isChar(segment.text, u' ') && previous
             && previous->fate == Segment::Fate::Remove && previous->dropsNextSpace;
         if (segment.fate == Segment::Fate::Replace)
             out.append(segment.digits);
@@ -111,7 +112,7 @@ QString rebuilt(const std::vector<Segment> &segments)
             out.append(segment.text);
         previous = &segment;
     }
-    return out;
+    return out.take();
 }
 
 } // namespace
@@ -144,7 +145,7 @@ QString NumberFormatter::formatNumbers(const QString &text)
         changed = convertRun(segments, run) || changed;
         start = end;
     }
-    return changed ? FillerWordRemover::tidyResidualSpacing(rebuilt(segments)) : text;
+    return changed ? FillerWordRemover::tidyResidualSpacing(rebuilt(text, segments)) : text;
 }
 
 std::optional<qint64> NumberFormatter::parseNumberRun(const QStringList &words)

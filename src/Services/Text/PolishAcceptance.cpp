@@ -14,7 +14,7 @@ namespace {
 
 bool isTokenCharacter(QStringView c)
 {
-    return isLetter(c) || isNumber(c) || c == u"'" || c == u"\u2019";
+    return isLetter(c) || isNumber(c) || isApostrophe(c);
 }
 
 QHash<QString, int> fiveTokenCounts(const QString &text)
@@ -37,7 +37,7 @@ QStringList sentencesOf(const QString &text)
         pieceStart = end;
     };
     for (QStringView c : characters(text)) {
-        if (c == u"." || c == u"!" || c == u"?")
+        if (isChar(c, u'.') || isChar(c, u'!') || isChar(c, u'?'))
             close(c.data() + c.size() - text.constData());
     }
     close(text.size());

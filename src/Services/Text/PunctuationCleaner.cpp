@@ -10,34 +10,25 @@ namespace {
 
 const QString space = u" "_s;
 
-bool isBlank(QStringView c)
-{
-    return c == u" " || c == u"\t";
-}
 
 bool isLineBreak(QStringView c)
 {
-    return c == u"\n";
-}
-
-bool isOneOf(QStringView c, QStringView set)
-{
-    return c.size() == 1 && set.contains(c.front());
+    return isChar(c, u'\n');
 }
 
 bool isCloser(QStringView c)
 {
-    return isOneOf(c, u",.!?;:)]}%");
+    return isCharIn(c, u",.!?;:)]}%");
 }
 
 bool isOpener(QStringView c)
 {
-    return isOneOf(c, u"([{");
+    return isCharIn(c, u"([{");
 }
 
 bool isSentenceMark(QStringView c)
 {
-    return isOneOf(c, u",.!?;:");
+    return isCharIn(c, u",.!?;:");
 }
 
 class Cleaner
@@ -57,7 +48,8 @@ public:
             else
                 i = other(i);
         }
-        return trimmedHorizontal(joined(m_out)).toString();
+        trimHorizontal(m_out);
+        return joined(m_out);
     }
 
 private:
@@ -68,23 +60,25 @@ private:
         return i;
     }
 
-    void appendSpaceIfWanted()
+    // `blank` is kept when it is a space, so the output stays a run of
+    // views into the text.
+    void appendSpaceIfWanted(QStringView blank)
     {
-        if (!m_out.isEmpty() && m_out.back() != space && !isLineBreak(m_out.back()))
-            m_out.append(space);
+        if (!m_out.isEmpty() && !isChar(m_out.back(), u' ') && !isLineBreak(m_out.back()))
+            m_out.append(isChar(blank, u' ') ? blank : QStringView(space));
     }
 
     qsizetype blanks(qsizetype i)
     {
         const qsizetype end = skipBlanks(i);
         if (end == m_chars.size() || !(isCloser(m_chars[end]) || isLineBreak(m_chars[end])))
-            appendSpaceIfWanted();
+            appendSpaceIfWanted(m_chars[i]);
         return end;
     }
 
     qsizetype lineBreak(qsizetype i)
     {
-        while (!m_out.isEmpty() && m_out.back() == space)
+        while (!m_out.isEmpty() && isChar(m_out.back(), u' '))
             m_out.removeLast();
         m_out.append(m_chars[i]);
         return skipBlanks(i + 1);
@@ -106,7 +100,7 @@ private:
     bool wantsSpaceAfter(qsizetype i) const
     {
         const QStringView c = m_chars[i];
-        if (c != u"." && c != u":")
+        if (!isChar(c, u'.') && !isChar(c, u':'))
             return true;
         return i == 0 || !isWordCharacter(m_chars[i - 1]);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Text/SmartCapitalizer.h"
 
+#include "Services/Text/TextBuilder.h"
 #include "Services/Text/TextRules.h"
 
 using namespace TextRules;
@@ -22,42 +23,40 @@ QString SmartCapitalizer::smartCapitalize(const QString &text)
     if (text.isEmpty())
         return text;
     const QList<QStringView> chars = characters(text);
-    QString out;
-    out.reserve(text.size() + 4);
+    TextBuilder out(text.size() + 4);
     bool pending = true;
     for (qsizetype i = 0; i < chars.size(); ++i) {
         const QStringView c = chars[i];
         if (pending && isLetter(c)) {
             const QString upper = uppercased(c);
             const QList<QStringView> upperChars = characters(upper);
-            out.append(upperChars.isEmpty() ? c : upperChars.front());
+            out.append(upperChars.isEmpty() ? c.toString() : upperChars.front().toString());
             pending = false;
             continue;
         }
-        if (c == u"!" || c == u"?" || c == u"\n")
+        if (isChar(c, u'!') || isChar(c, u'?') || isChar(c, u'\n'))
             pending = true;
-        else if (c == u".")
+        else if (isChar(c, u'.'))
             pending = pending || periodEndsSentence(chars, i);
         else if (isWordCharacter(c))
             pending = false;
         out.append(c);
     }
-    return capitalizeStandalonePronounI(out);
+    return capitalizeStandalonePronounI(out.take());
 }
 
 QString SmartCapitalizer::capitalizeStandalonePronounI(const QString &text)
 {
     const QList<QStringView> chars = characters(text);
-    QString out;
-    out.reserve(text.size());
+    TextBuilder out(text.size());
     for (qsizetype i = 0; i < chars.size(); ++i) {
         const QStringView c = chars[i];
         const bool alone = (i == 0 || !isWordCharacter(chars[i - 1]))
             && (i + 1 == chars.size() || !isWordCharacter(chars[i + 1]));
-        if (alone && (c == u"i" || c == u"I"))
-            out.append(u'I');
+        if (alone && (isChar(c, u'i') || isChar(c, u'I')))
+            out.append(QChar(u'I'));
         else
             out.append(c);
     }
-    return out;
+    return out.take();
 }

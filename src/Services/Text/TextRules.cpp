@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Text/TextRules.h"
 
+#include "Services/Text/TextBuilder.h"
+
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -120,22 +122,28 @@ bool isHorizontalScalar(char32_t scalar)
     return scalar == U'\t' || u_charType(UChar32(scalar)) == U_SPACE_SEPARATOR;
 }
 
-// Drops whole characters matching `strip` from both ends; a character is
-// never cut, so a combining mark on a space keeps its space.
+// Drops whole characters matching `strip` from both ends of the list; a
+// character is never cut, so a combining mark on a space keeps its space.
+template<typename Predicate>
+void trimWhere(QList<QStringView> &chars, Predicate strip)
+{
+    qsizetype first = 0;
+    while (first < chars.size() && strip(chars[first]))
+        ++first;
+    chars.remove(0, first);
+    while (!chars.isEmpty() && strip(chars.back()))
+        chars.removeLast();
+}
+
 template<typename Predicate>
 QStringView trimmedWhere(QStringView text, Predicate strip)
 {
-    const QList<QStringView> chars = characters(text);
-    qsizetype first = 0;
-    qsizetype last = chars.size();
-    while (first < last && strip(chars[first]))
-        ++first;
-    while (last > first && strip(chars[last - 1]))
-        --last;
-    if (first == last)
+    QList<QStringView> chars = characters(text);
+    trimWhere(chars, strip);
+    if (chars.isEmpty())
         return text.first(0);
-    const qsizetype start = chars[first].data() - text.data();
-    const qsizetype end = chars[last - 1].data() + chars[last - 1].size() - text.data();
+    const qsizetype start = chars.front().data() - text.data();
+    const qsizetype end = chars.back().data() + chars.back().size() - text.data();
     return text.sliced(start, end - start);
 }
 
@@ -211,12 +219,8 @@ QString uppercased(QStringView text)
     return allAscii(text) ? text.toString().toUpper() : mapCase(text, u_strToUpper);
 }
 
-bool equalIgnoringCase(QStringView a, QStringView b)
+bool equalLowercased(QStringView a, QStringView b)
 {
-    if (a == b)
-        return true;
-    if (a.size() == 1 && b.size() == 1 && isAscii(a[0].unicode()) && isAscii(b[0].unicode()))
-        return a[0].toLower() == b[0].toLower();
     return lowercased(a) == lowercased(b);
 }
 
@@ -248,16 +252,17 @@ QList<Piece> pieces(QStringView text, bool (*inRun)(QStringView))
     return out;
 }
 
+void trimHorizontal(QList<QStringView> &characters)
+{
+    trimWhere(characters, isHorizontalWhitespace);
+}
+
 QString joined(const QList<QStringView> &characters)
 {
-    qsizetype size = 0;
-    for (QStringView c : characters)
-        size += c.size();
-    QString out;
-    out.reserve(size);
+    TextBuilder out(characters.size() + 8);
     for (QStringView c : characters)
         out.append(c);
-    return out;
+    return out.take();
 }
 
 } // namespace TextRules

@@ -18,6 +18,43 @@ namespace TextRules {
 /// The text cut into characters, each a view into `text`.
 QList<QStringView> characters(QStringView text);
 
+/// True when the character is exactly the one UTF-16 unit `unit`.
+inline bool isChar(QStringView character, char16_t unit)
+{
+    return character.size() == 1 && character.front().unicode() == unit;
+}
+
+/// True when the character is one of the single UTF-16 units of `set`.
+inline bool isCharIn(QStringView character, QStringView set)
+{
+    if (character.size() != 1)
+        return false;
+    for (QChar unit : set)
+        if (unit == character.front())
+            return true;
+    return false;
+}
+
+/// Exact equality of two characters, cheap for the common one-unit case.
+inline bool sameCharacter(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    return a.size() == 1 ? a.front() == b.front() : a == b;
+}
+
+/// A space (U+0020) or a tab.
+inline bool isBlank(QStringView character)
+{
+    return isChar(character, u' ') || isChar(character, u'\t');
+}
+
+/// The apostrophe ' or the right single quotation mark ’.
+inline bool isApostrophe(QStringView character)
+{
+    return isChar(character, u'\'') || isChar(character, u'\u2019');
+}
+
 /// The first Unicode scalar of a character (U+FFFD when empty).
 char32_t firstScalar(QStringView character);
 
@@ -46,8 +83,18 @@ QString lowercased(QStringView text);
 /// The text with Unicode's default, locale-independent upper-case mapping.
 QString uppercased(QStringView text);
 
+/// The general case of equalIgnoringCase().
+bool equalLowercased(QStringView a, QStringView b);
+
 /// True when the characters are identical or their lower-case forms are.
-bool equalIgnoringCase(QStringView a, QStringView b);
+inline bool equalIgnoringCase(QStringView a, QStringView b)
+{
+    if (a.size() == 1 && b.size() == 1 && a.front().unicode() < 0x80 && b.front().unicode() < 0x80) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; };
+        return lower(a.front().unicode()) == lower(b.front().unicode());
+    }
+    return a == b || equalLowercased(a, b);
+}
 
 /// The text without horizontal whitespace characters at either end; line
 /// breaks stay.
@@ -69,6 +116,9 @@ struct Piece
 /// Cuts the text into maximal runs of characters for which `inRun` holds
 /// (words, tokens) and the single characters between them, in order.
 QList<Piece> pieces(QStringView text, bool (*inRun)(QStringView));
+
+/// Drops horizontal whitespace characters from both ends of the list.
+void trimHorizontal(QList<QStringView> &characters);
 
 /// Joins the characters back into one string.
 QString joined(const QList<QStringView> &characters);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Text/VocabularyCorrector.h"
 
+#include "Services/Text/TextBuilder.h"
 #include "Services/Text/TextRules.h"
 #include "Services/Text/WordMatcher.h"
 
@@ -31,7 +32,7 @@ bool isActive(const VocabularyTerm &term)
 
 bool isTokenCharacter(QStringView c)
 {
-    return isLetter(c) || isNumber(c) || c == u"'" || c == u"\u2019" || c == u"-";
+    return isLetter(c) || isNumber(c) || isApostrophe(c) || isChar(c, u'-');
 }
 
 std::vector<Candidate> candidatesFor(const QList<VocabularyTerm> &terms)
@@ -60,7 +61,7 @@ const Candidate *nearestCandidate(const QList<QStringView> &lower, const std::ve
         const int limit = std::min(candidate.lowerCharacters.size() <= 7 ? 1 : 2, maxDistance);
         if (std::abs(lower.size() - candidate.lowerCharacters.size()) > limit)
             continue;
-        const int distance = WordMatcher::levenshtein(lower, candidate.lowerCharacters);
+        const int distance = WordMatcher::levenshtein(lower, candidate.lowerCharacters, limit);
         if (distance < 1 || distance > limit)
             continue;
         if (!best || distance < bestDistance) {
@@ -71,16 +72,22 @@ const Candidate *nearestCandidate(const QList<QStringView> &lower, const std::ve
     return best;
 }
 
-QString corrected(QStringView token, const std::vector<Candidate> &candidates, int maxDistance)
+// Appends the token, or the target of the term it matches.
+void appendCorrected(TextBuilder &out, QStringView token, const std::vector<Candidate> &candidates, int maxDistance)
 {
     const QString lower = lowercased(token);
-    for (const Candidate &candidate : candidates)
-        if (candidate.lower == lower)
-            return candidate.target;
-    if (characters(token).size() < 4)
-        return token.toString();
-    const Candidate *near = nearestCandidate(characters(lower), candidates, maxDistance);
-    return near ? near->target : token.toString();
+    for (const Candidate &candidate : candidates) {
+        if (candidate.lower == lower) {
+            out.append(candidate.target);
+            return;
+        }
+    }
+    const Candidate *near = characters(token).size() >= 4 ? nearestCandidate(characters(lower), candidates, maxDistance)
+                                                          : nullptr;
+    if (near)
+        out.append(near->target);
+    else
+        out.append(token);
 }
 
 } // namespace
@@ -96,10 +103,10 @@ QString VocabularyCorrector::expandSnippets(const QString &text, const QList<Sni
     std::stable_sort(active.begin(), active.end(), [](const Snippet &a, const Snippet &b) {
         return characters(a.trigger).size() > characters(b.trigger).size();
     });
-    QString out = text;
+    QList<WordMatcher::Replacement> replacements;
     for (const Snippet &snippet : active)
-        out = WordMatcher::replaceWholeWords(out, snippet.trigger, snippet.expansion);
-    return out;
+        replacements.append({snippet.trigger, snippet.expansion});
+    return WordMatcher::replaceWholeWordsInTurn(text, replacements);
 }
 
 QString VocabularyCorrector::correctVocabulary(const QString &text, const QList<VocabularyTerm> &terms)
@@ -112,11 +119,12 @@ QString VocabularyCorrector::correctVocabulary(const QString &text, const QList<
         if (isActive(term))
             (term.term.contains(u' ') ? phrases : words).append(term);
     }
-    QString out = text;
+    QList<WordMatcher::Replacement> replacements;
     for (const VocabularyTerm &phrase : phrases) {
         const QString trimmed = trimmedHorizontal(phrase.term).toString();
-        out = WordMatcher::replaceWholeWords(out, trimmed, replacementOr(phrase.replacement, trimmed));
+        replacements.append({trimmed, replacementOr(phrase.replacement, trimmed)});
     }
+    QString out = WordMatcher::replaceWholeWordsInTurn(text, replacements);
     if (!words.isEmpty())
         out = correctTokens(out, words, 2);
     return out;
@@ -126,9 +134,12 @@ QString VocabularyCorrector::correctTokens(const QString &text, const QList<Voca
                                            int maxDistance)
 {
     const std::vector<Candidate> candidates = candidatesFor(singleWordTerms);
-    QString out;
-    out.reserve(text.size());
-    for (const Piece &piece : pieces(text, isTokenCharacter))
-        out.append(piece.isRun ? corrected(piece.text, candidates, maxDistance) : piece.text.toString());
-    return out;
+    TextBuilder out(text.size());
+    for (const Piece &piece : pieces(text, isTokenCharacter)) {
+        if (piece.isRun)
+            appendCorrected(out, piece.text, candidates, maxDistance);
+        else
+            out.append(piece.text);
+    }
+    return out.take();
 }

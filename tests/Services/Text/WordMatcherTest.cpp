@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/Text/TextRules.h"
 #include "Services/Text/WordMatcher.h"
 
 #include "TextTestHelpers.h"
@@ -40,4 +41,14 @@ TEST(WordMatcherTest, LevenshteinCountsCharacters)
     };
     for (const auto &c : cases)
         EXPECT_EQ(WordMatcher::levenshtein(u8(c.a), u8(c.b)), c.distance) << c.a << " / " << c.b;
+}
+
+TEST(WordMatcherTest, LevenshteinCutoffIsExactUpToTheCutoff)
+{
+    const QString kitten = u8("kitten"), sitting = u8("sitting"), mitten = u8("mitten");
+    const auto chars = [](const QString &s) { return TextRules::characters(s); };
+    EXPECT_EQ(WordMatcher::levenshtein(chars(kitten), chars(sitting), 1), 2);
+    EXPECT_EQ(WordMatcher::levenshtein(chars(kitten), chars(sitting), 3), 3);
+    EXPECT_EQ(WordMatcher::levenshtein(chars(kitten), chars(mitten), 1), 1);
+    EXPECT_EQ(WordMatcher::levenshtein(chars(kitten), chars(kitten), 0), 0);
 }
