@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Models/HistoryEntry.h"
+#include "Core/Models/HistoryExportFormat.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+/// The history of finished dictations.
+class HistoryStoreProtocol
+{
+public:
+    virtual ~HistoryStoreProtocol() = default;
+
+    /// Stores the entry; an entry whose id is already stored is replaced.
+    virtual QCoro::Task<> add(HistoryEntry entry) = 0;
+    /// Every stored entry, newest first.
+    virtual QCoro::Task<QList<HistoryEntry>> all() = 0;
+    /// Removes that entry and its kept recording. (`delete` is a C++ keyword.)
+    virtual QCoro::Task<> deleteEntry(QUuid id) = 0;
+    /// Removes every entry and every kept recording.
+    virtual QCoro::Task<> clearAll() = 0;
+    /// Removes the entries older than `days` days; below 1 removes nothing.
+    virtual QCoro::Task<> purge(int days) = 0;
+    /// The given entries as one text in the given format.
+    virtual QString exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format) = 0;
+};

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/// Software updates.
+class UpdateServiceProtocol
+{
+public:
+    virtual ~UpdateServiceProtocol() = default;
+
+    /// Whether the application checks for and fetches updates on its own.
+    virtual bool automaticUpdatesEnabled() const = 0;
+    virtual void setAutomaticUpdatesEnabled(bool enabled) = 0;
+    /// Whether a check can start now.
+    virtual bool canCheckForUpdates() const = 0;
+    /// Starts a check the user asked for, with the update interface in front.
+    virtual void checkForUpdates() = 0;
+    /// The version for display: short version, a blank, the build number in parentheses.
+    virtual QString currentVersionDisplay() const = 0;
+};
