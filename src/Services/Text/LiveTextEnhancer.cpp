@@ -64,17 +64,17 @@ QCoro::Task<> LiveTextEnhancer::unloadPolish()
 
 QString LiveTextEnhancer::applyRules(const QString &text, const EnhancementContext &context)
 {
-    QString out = expandSnippets(text, context.snippets);
-    out = correctVocabulary(out, context.vocabulary);
+    QString out = VocabularyCorrector::expandSnippets(text, context.snippets);
+    out = VocabularyCorrector::correctVocabulary(out, context.vocabulary);
     const FormattingOptions &formatting = context.formatting;
     if (formatting.fillerWordRemoval)
-        out = removeFillerWords(out);
+        out = FillerWordRemover::removeFillerWords(out);
     if (formatting.numberFormatting)
-        out = formatNumbers(out);
+        out = NumberFormatter::formatNumbers(out);
     if (formatting.punctuationCleanup)
-        out = cleanupPunctuation(out);
+        out = PunctuationCleaner::cleanupPunctuation(out);
     if (formatting.smartCapitalization)
-        out = smartCapitalize(out);
+        out = SmartCapitalizer::smartCapitalize(out);
     return out;
 }
 
@@ -90,73 +90,25 @@ std::shared_ptr<PolishEngine> LiveTextEnhancer::polisher()
 bool LiveTextEnhancer::passesGates(const QString &deterministic, const EnhancementContext &context) const
 {
     return context.polish != PolishTone::raw && languageAllowsPolish(context.language)
-        && PolishGate::isEnglish(deterministic, *m_guesser) && wordCount(deterministic) <= maxPolishWords;
+        && PolishGate::isEnglish(deterministic, *m_guesser)
+        && PolishAcceptance::wordCount(deterministic) <= maxPolishWords;
 }
 
 bool LiveTextEnhancer::acceptsPolished(const QString &deterministic, const QString &polished)
 {
     if (polished.isEmpty())
         return false;
-    const int inputWords = wordCount(deterministic);
+    const int inputWords = PolishAcceptance::wordCount(deterministic);
     if (inputWords == 0)
         return false;
-    const double ratio = double(wordCount(polished)) / double(inputWords);
+    const double ratio = double(PolishAcceptance::wordCount(polished)) / double(inputWords);
     if (ratio < 0.5 || ratio > 1.6)
         return false;
-    return !introducesRepetition(deterministic, polished) && !dropsEnding(deterministic, polished);
+    return !PolishAcceptance::introducesRepetition(deterministic, polished)
+        && !PolishAcceptance::dropsEnding(deterministic, polished);
 }
 
 bool LiveTextEnhancer::languageAllowsPolish(const QString &language)
 {
     return PolishGate::languageAllowsPolish(language);
-}
-
-bool LiveTextEnhancer::isEnglish(const QString &text)
-{
-    return PolishGate::isEnglish(text);
-}
-
-int LiveTextEnhancer::wordCount(const QString &text)
-{
-    return PolishAcceptance::wordCount(text);
-}
-
-bool LiveTextEnhancer::introducesRepetition(const QString &input, const QString &output)
-{
-    return PolishAcceptance::introducesRepetition(input, output);
-}
-
-bool LiveTextEnhancer::dropsEnding(const QString &input, const QString &output)
-{
-    return PolishAcceptance::dropsEnding(input, output);
-}
-
-QString LiveTextEnhancer::expandSnippets(const QString &text, const QList<Snippet> &snippets)
-{
-    return VocabularyCorrector::expandSnippets(text, snippets);
-}
-
-QString LiveTextEnhancer::correctVocabulary(const QString &text, const QList<VocabularyTerm> &terms)
-{
-    return VocabularyCorrector::correctVocabulary(text, terms);
-}
-
-QString LiveTextEnhancer::removeFillerWords(const QString &text)
-{
-    return FillerWordRemover::removeFillerWords(text);
-}
-
-QString LiveTextEnhancer::formatNumbers(const QString &text)
-{
-    return NumberFormatter::formatNumbers(text);
-}
-
-QString LiveTextEnhancer::cleanupPunctuation(const QString &text)
-{
-    return PunctuationCleaner::cleanupPunctuation(text);
-}
-
-QString LiveTextEnhancer::smartCapitalize(const QString &text)
-{
-    return SmartCapitalizer::smartCapitalize(text);
 }

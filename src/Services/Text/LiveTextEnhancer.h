@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -44,25 +43,15 @@ public:
     /// Releases the polish model when a polisher exists; never creates one.
     QCoro::Task<> unloadPolish() override;
 
-    /// Steps 1 to 6 of `enhance`: the deterministic result.
+    /// Steps 1 to 6 of `enhance`: the deterministic result. The rules
+    /// themselves are VocabularyCorrector, FillerWordRemover,
+    /// NumberFormatter, PunctuationCleaner and SmartCapitalizer; the gates
+    /// and checks are PolishGate and PolishAcceptance.
     static QString applyRules(const QString &text, const EnhancementContext &context);
 
-    /// True when the language code allows polish: empty, "auto" or "en…".
+    /// True when the language code allows polish: empty, "auto" or "en…"
+    /// (the coordinator and the formatting settings ask this too).
     static bool languageAllowsPolish(const QString &language);
-    /// Whether the text reads as English to the built-in guesser.
-    static bool isEnglish(const QString &text);
-    /// Runs of non-whitespace characters.
-    static int wordCount(const QString &text);
-    /// A five-token sequence the output repeats more often than the input.
-    static bool introducesRepetition(const QString &input, const QString &output);
-    /// The output keeps fewer than half of the input's ending tokens.
-    static bool dropsEnding(const QString &input, const QString &output);
-    static QString expandSnippets(const QString &text, const QList<Snippet> &snippets);
-    static QString correctVocabulary(const QString &text, const QList<VocabularyTerm> &terms);
-    static QString removeFillerWords(const QString &text);
-    static QString formatNumbers(const QString &text);
-    static QString cleanupPunctuation(const QString &text);
-    static QString smartCapitalize(const QString &text);
 
     /// Longest deterministic result, in words, that is offered to the polisher.
     static constexpr int maxPolishWords = 120;
