@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -151,10 +155,34 @@ TEST(LiveTextEnhancerTest, BadInputKeepsEveryCharacter)
     const QString out = fixture.enhance(mixed, context);
     EXPECT_EQ(out, u8("Na\u0308ive caf\u00e9 \U0001F600 \U0001F468\u200D\U0001F469\u200D\U0001F467 "
                       "e\u0301 \u4e2d\u6587 \u0416\u0443\u043a \U0001F1E9\U0001F1EA"));
+    // A lone surrogate is carried through like any other character.
+    const QString broken = u"um, a "_s + QChar(0xD800) + u" b"_s;
+    EXPECT_EQ(fixture.enhance(broken, context), u", A "_s + QChar(0xD800) + u" b"_s);
     fixture.polisher->polished.clear();
     const QString longText = words(20000);
     EXPECT_EQ(fixture.enhance(longText, context).size(), longText.size());
     EXPECT_TRUE(fixture.polisher->polished.isEmpty()); // 20,000 words is past the gate
+}
+
+TEST(LiveTextEnhancerTest, RulesGiveTheSameResultOnManyThreadsAtOnce)
+{
+    EnhancementContext context;
+    context.formatting = allOn();
+    context.vocabulary = {VocabularyTerm{QUuid::createUuid(), u"Kubernetes"_s, std::nullopt, true}};
+    const QString spoken = u8("um na\u0308ive kubernetis , twenty one \U0001F600 ok .then i go");
+    const QString expected = LiveTextEnhancer::applyRules(spoken, context);
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches = 0;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i)
+                if (LiveTextEnhancer::applyRules(spoken, context) != expected)
+                    ++mismatches;
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(LiveTextEnhancerTest, PolishGates)
