@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Text/Cld2LanguageGuesser.h"
 
+// The CLD2 header uses FILE without including its header.
+#include <cstdio>
+
 #include <public/compact_lang_det.h>
 
 QString Cld2LanguageGuesser::dominantLanguage(const QString &text) const
