@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/History/HistoryDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Schema version 1.0.0, kept in PRAGMA user_version.
+constexpr int kSchemaVersion = 1;
+
+constexpr const char *kCreateTable = R"(
+CREATE TABLE IF NOT EXISTS HistoryRecord (
+    id TEXT PRIMARY KEY NOT NULL,
+    date INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    language TEXT NOT NULL,
+    modelKindRaw TEXT NOT NULL,
+    durationSeconds REAL, -- NaN has no SQL form: it is stored as NULL and read back as NaN
+    targetAppName TEXT,
+    targetBundleID TEXT,
+    latencyRaw TEXT NOT NULL,
+    polished INTEGER NOT NULL,
+    wordCount INTEGER NOT NULL,
+    audioFileName TEXT
+);
+CREATE INDEX IF NOT EXISTS HistoryRecord_date ON HistoryRecord(date);
+)";
+
+constexpr const char *kUpsert = R"(
+INSERT INTO HistoryRecord (id, date, text, language, modelKindRaw, durationSeconds, targetAppName,
+                           targetBundleID, latencyRaw, polished, wordCount, audioFileName)
+VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)
+ON CONFLICT(id) DO UPDATE SET date = ?2, text = ?3, language = ?4, modelKindRaw = ?5, durationSeconds = ?6,
+    targetAppName = ?7, targetBundleID = ?8, latencyRaw = ?9, polished = ?10, wordCount = ?11, audioFileName = ?12
+)";
+
+#define QUENVO_ENTRY_COLUMNS \
+    "id, date, text, language, modelKindRaw, durationSeconds, targetAppName, targetBundleID, latencyRaw, " \
+    "polished, audioFileName"
+
+constexpr const char *kSelectAll = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord ORDER BY date DESC";
+constexpr const char *kSearch = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord "
+                                "WHERE text LIKE ?1 ESCAPE '\\' OR targetAppName LIKE ?1 ESCAPE '\\' "
+                                "ORDER BY date DESC";
+constexpr const char *kFilesById = "SELECT audioFileName FROM HistoryRecord WHERE id = ?1 AND audioFileName IS NOT NULL";
+constexpr const char *kDeleteById = "DELETE FROM HistoryRecord WHERE id = ?1";
+constexpr const char *kFilesBefore = "SELECT audioFileName FROM HistoryRecord WHERE date < ?1 AND audioFileName IS NOT NULL";
+constexpr const char *kDeleteBefore = "DELETE FROM HistoryRecord WHERE date < ?1";
+constexpr const char *kDeleteAll = "DELETE FROM HistoryRecord";
+
+#undef QUENVO_ENTRY_COLUMNS
+
+QString idText(const QUuid &id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+
+void bindText(sqlite3_stmt *s, int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bindOptional(sqlite3_stmt *s, int index, const std::optional<QString> &text)
+{
+    if (text)
+        bindText(s, index, *text);
+    else
+        sqlite3_bind_null(s, index);
+}
+
+QString columnText(sqlite3_stmt *s, int column)
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(s, column));
+}
+
+std::optional<QString> columnOptional(sqlite3_stmt *s, int column)
+{
+    if (sqlite3_column_type(s, column) == SQLITE_NULL)
+        return std::nullopt;
+    return columnText(s, column);
+}
+
+HistoryEntry readRow(sqlite3_stmt *s)
+{
+    HistoryEntry fields;
+    fields.id = QUuid::fromString(columnText(s, 0));
+    fields.date = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 1));
+    fields.text = columnText(s, 2);
+    fields.language = columnText(s, 3);
+    // Unknown case names fall back to the defaults rather than losing the entry.
+    fields.modelKind = columnText(s, 4) == "multilingual"_L1 ? ModelKind::multilingual : ModelKind::english;
+    fields.durationSeconds = sqlite3_column_type(s, 5) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                                       : sqlite3_column_double(s, 5);
+    fields.targetAppName = columnOptional(s, 6);
+    fields.targetBundleID = columnOptional(s, 7);
+    fields.latency = fromRaw<LatencyPreset>(columnText(s, 8)).value_or(LatencyPreset::balanced);
+    fields.polished = sqlite3_column_int(s, 9) != 0;
+    fields.audioFileName = columnOptional(s, 10);
+    // The stored word count is never trusted: it is counted again from the text.
+    return HistoryEntry::make(fields);
+}
+
+/// Resets a cached statement when the operation using it ends.
+struct ResetOnExit
+{
+    sqlite3_stmt *s;
+    ~ResetOnExit()
+    {
+        if (s) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    }
+};
+
+QString likePattern(const QString &query)
+{
+    QString escaped;
+    escaped.reserve(query.size() + 2);
+    for (const QChar c : query) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}
+
+} // namespace
+
+HistoryDatabase::OpenResult HistoryDatabase::open(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    std::unique_ptr<HistoryDatabase> database(new HistoryDatabase(db));
+    if (rc != SQLITE_OK || !database->prepareSchema()) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        OpenResult failed{nullptr, database->m_lastError, code == SQLITE_NOTADB || code == SQLITE_CORRUPT};
+        if (failed.error.isEmpty())
+            failed.error = QString::fromUtf8(sqlite3_errstr(rc));
+        return failed;
+    }
+    return {std::move(database), {}, false};
+}
+
+std::unique_ptr<HistoryDatabase> HistoryDatabase::openInMemory()
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(":memory:", &db);
+    std::unique_ptr<HistoryDatabase> database(new HistoryDatabase(db));
+    database->prepareSchema();
+    return database;
+}
+
+HistoryDatabase::HistoryDatabase(sqlite3 *db)
+    : m_db(db)
+{
+}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    for (const auto &[sql, s] : m_statements)
+        sqlite3_finalize(s);
+    sqlite3_close(m_db);
+}
+
+bool HistoryDatabase::prepareSchema()
+{
+    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_extended_result_codes(m_db, 1);
+    // WAL keeps every committed transaction when the process dies mid-write;
+    // NORMAL syncing is safe against that (only a power cut can lose the
+    // newest commits).
+    if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL"))
+        return false;
+    sqlite3_stmt *version = statement("PRAGMA user_version");
+    if (!version || sqlite3_step(version) != SQLITE_ROW)
+        return fail();
+    const int stored = sqlite3_column_int(version, 0);
+    sqlite3_reset(version);
+    if (stored > kSchemaVersion) {
+        m_lastError = u"The history database was written by a newer version of Quenvo"_s;
+        return false;
+    }
+    return transaction([this] {
+        return exec(kCreateTable) && exec("PRAGMA user_version = 1");
+    });
+}
+
+bool HistoryDatabase::exec(const char *sql)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    m_lastError = QString::fromUtf8(message ? message : sqlite3_errmsg(m_db));
+    sqlite3_free(message);
+    return false;
+}
+
+sqlite3_stmt *HistoryDatabase::statement(const char *sql)
+{
+    if (const auto it = m_statements.find(sql); it != m_statements.end())
+        return it->second;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+        fail();
+        return nullptr;
+    }
+    m_statements.emplace(sql, s);
+    return s;
+}
+
+bool HistoryDatabase::fail()
+{
+    m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
+    return false;
+}
+
+template<typename Work>
+bool HistoryDatabase::transaction(Work &&work)
+{
+    if (!exec("BEGIN IMMEDIATE"))
+        return false;
+    if (work() && exec("COMMIT"))
+        return true;
+    const QString error = m_lastError;
+    exec("ROLLBACK");
+    m_lastError = error;
+    return false;
+}
+
+bool HistoryDatabase::upsert(const HistoryEntry &entry)
+{
+    return transaction([&] {
+        sqlite3_stmt *s = statement(kUpsert);
+        if (!s)
+            return false;
+        const ResetOnExit reset{s};
+        bindText(s, 1, idText(entry.id));
+        sqlite3_bind_int64(s, 2, entry.date.toMSecsSinceEpoch());
+        bindText(s, 3, entry.text);
+        bindText(s, 4, entry.language);
+        bindText(s, 5, rawValue(entry.modelKind));
+        if (std::isnan(entry.durationSeconds))
+            sqlite3_bind_null(s, 6);
+        else
+            sqlite3_bind_double(s, 6, entry.durationSeconds);
+        bindOptional(s, 7, entry.targetAppName);
+        bindOptional(s, 8, entry.targetBundleID);
+        bindText(s, 9, rawValue(entry.latency));
+        sqlite3_bind_int(s, 10, entry.polished ? 1 : 0);
+        sqlite3_bind_int64(s, 11, entry.wordCount);
+        bindOptional(s, 12, entry.audioFileName);
+        return sqlite3_step(s) == SQLITE_DONE || fail();
+    });
+}
+
+std::optional<QList<HistoryEntry>> HistoryDatabase::readEntries(sqlite3_stmt *query)
+{
+    if (!query)
+        return std::nullopt;
+    const ResetOnExit reset{query};
+    QList<HistoryEntry> entries;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(query)) == SQLITE_ROW)
+        entries.append(readRow(query));
+    if (rc != SQLITE_DONE) {
+        fail();
+        return std::nullopt;
+    }
+    return entries;
+}
+
+std::optional<QList<HistoryEntry>> HistoryDatabase::all()
+{
+    return readEntries(statement(kSelectAll));
+}
+
+std::optional<QList<HistoryEntry>> HistoryDatabase::search(const QString &query)
+{
+    sqlite3_stmt *s = statement(kSearch);
+    if (s)
+        bindText(s, 1, likePattern(query));
+    return readEntries(s);
+}
+
+std::optional<QStringList> HistoryDatabase::removeWhere(const char *selectFiles, const char *deleteRows,
+                                                        const std::function<void(sqlite3_stmt *)> &bind)
+{
+    QStringList files;
+    const bool ok = transaction([&] {
+        sqlite3_stmt *select = statement(selectFiles);
+        sqlite3_stmt *remove = statement(deleteRows);
+        if (!select || !remove)
+            return false;
+        const ResetOnExit resetSelect{select}, resetRemove{remove};
+        bind(select);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW)
+            files.append(columnText(select, 0));
+        if (rc != SQLITE_DONE)
+            return fail();
+        bind(remove);
+        return sqlite3_step(remove) == SQLITE_DONE || fail();
+    });
+    if (!ok)
+        return std::nullopt;
+    return files;
+}
+
+std::optional<QStringList> HistoryDatabase::remove(const QUuid &id)
+{
+    return removeWhere(kFilesById, kDeleteById, [&](sqlite3_stmt *s) { bindText(s, 1, idText(id)); });
+}
+
+std::optional<QStringList> HistoryDatabase::removeOlderThan(const QDateTime &cutoff)
+{
+    const qint64 ms = cutoff.toMSecsSinceEpoch();
+    return removeWhere(kFilesBefore, kDeleteBefore, [ms](sqlite3_stmt *s) { sqlite3_bind_int64(s, 1, ms); });
+}
+
+bool HistoryDatabase::removeAll()
+{
+    return transaction([this] { return exec(kDeleteAll); });
+}

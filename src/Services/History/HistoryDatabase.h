@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Models/HistoryEntry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// The history database on SQLite: one table "HistoryRecord" with a column
+/// per entry field, keyed by the entry's id. Enumerations are stored as
+/// their case names, dates as milliseconds since 1970 (UTC).
+///
+/// The file runs in WAL mode; every operation is one transaction that is
+/// rolled back when any step fails, so a failed write leaves nothing behind
+/// and a killed process loses only the transaction it was in. Values only
+/// ever reach SQL as bound parameters.
+///
+/// Not thread-safe: one thread at a time (the store's worker).
+class HistoryDatabase
+{
+public:
+    /// How opening a file went.
+    struct OpenResult
+    {
+        std::unique_ptr<HistoryDatabase> database; ///< null on failure
+        QString error;                             ///< SQLite's message on failure
+        bool unreadable = false; ///< the file is damaged or no database (not a passing failure)
+    };
+
+    /// Opens or creates the database file at `path`.
+    static OpenResult open(const QString &path);
+    /// A database that lives in memory only.
+    static std::unique_ptr<HistoryDatabase> openInMemory();
+
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase &) = delete;
+    HistoryDatabase &operator=(const HistoryDatabase &) = delete;
+
+    /// Inserts `entry`, or replaces every field of the stored entry with its id.
+    bool upsert(const HistoryEntry &entry);
+
+    /// Every entry, newest first; none when reading failed.
+    std::optional<QList<HistoryEntry>> all();
+
+    /// The entries whose text or application name contains `query`
+    /// (ASCII letters case-insensitively; '%' and '_' are plain characters),
+    /// newest first; none when reading failed.
+    std::optional<QList<HistoryEntry>> search(const QString &query);
+
+    /// Deletes the entry `id`; returns the recording names it had (empty
+    /// when nothing matched), or none when the deletion failed.
+    std::optional<QStringList> remove(const QUuid &id);
+
+    /// Deletes the entries dated strictly before `cutoff`; returns their
+    /// recording names, or none when the deletion failed.
+    std::optional<QStringList> removeOlderThan(const QDateTime &cutoff);
+
+    /// Deletes every entry.
+    bool removeAll();
+
+    /// The message of the last failure.
+    QString lastError() const { return m_lastError; }
+
+private:
+    class Statement;
+
+    explicit HistoryDatabase(sqlite3 *db);
+    bool prepareSchema();
+    bool exec(const char *sql);
+    sqlite3_stmt *statement(const char *sql);
+    bool fail();
+    template<typename Work>
+    bool transaction(Work &&work);
+    std::optional<QList<HistoryEntry>> readEntries(sqlite3_stmt *query);
+    std::optional<QStringList> removeWhere(const char *selectFiles, const char *deleteRows,
+                                           const std::function<void(sqlite3_stmt *)> &bind);
+
+    sqlite3 *m_db;
+    std::map<const char *, sqlite3_stmt *> m_statements;
+    QString m_lastError;
+};

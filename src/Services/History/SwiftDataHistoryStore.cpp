@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/History/SwiftDataHistoryStore.h"
+
+#include "Core/DebugAudioStore.h"
+#include "Core/Logging/Log.h"
+#include "Core/Support/AppPaths.h"
+#include "Services/History/HistoryDatabase.h"
+#include "Services/History/HistoryExport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// After a deletion: the recordings of the removed entries go only once
+/// the entries are gone for good.
+bool afterRemoval(const HistoryDatabase &db, const std::optional<QStringList> &recordings)
+{
+    if (!recordings) {
+        Log::history().error(u"History save failed: "_s + db.lastError());
+        return false;
+    }
+    for (const QString &name : *recordings)
+        DebugAudioStore::deleteFile(name);
+    return true;
+}
+
+/// Renames the store file and its WAL companions to a free "unreadable" name
+/// beside it; returns the new name of the store file, or empty on failure.
+QString moveAside(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
+    QString aside = path + u".unreadable-"_s + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + u".unreadable-"_s + stamp + u'-' + QString::number(n);
+    if (!QFile::rename(path, aside))
+        return {};
+    for (const QString &suffix : {u"-wal"_s, u"-shm"_s})
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, aside + suffix);
+    return aside;
+}
+
+QString tr(const char *text) { return QCoreApplication::translate("SwiftDataHistoryStore", text); }
+
+} // namespace
+
+SwiftDataHistoryStore::SwiftDataHistoryStore()
+{
+    m_worker.setMaxThreadCount(1);
+    m_worker.setExpiryTimeout(-1);
+    const QString folder = AppPaths::appDataFolder();
+    if (!QDir().mkpath(folder)) {
+        Log::history().error(u"Failed to create history store directory: could not create "_s + folder);
+        Log::history().error(
+            u"Could not resolve Application Support directory for history store. Falling back to in-memory."_s);
+        fallBackToMemory(tr("Quenvo couldn't create its data folder, so this session's dictations are kept only "
+                            "until you quit."));
+        return;
+    }
+    openOnDisk(defaultPath());
+}
+
+SwiftDataHistoryStore::SwiftDataHistoryStore(const QString &path)
+{
+    m_worker.setMaxThreadCount(1);
+    m_worker.setExpiryTimeout(-1);
+    openOnDisk(path);
+}
+
+SwiftDataHistoryStore::~SwiftDataHistoryStore()
+{
+    m_worker.waitForDone();
+}
+
+QString SwiftDataHistoryStore::defaultPath()
+{
+    return AppPaths::appDataFolder() + u"/History.store"_s;
+}
+
+void SwiftDataHistoryStore::openOnDisk(const QString &path)
+{
+    HistoryDatabase::OpenResult opened = HistoryDatabase::open(path);
+    if (opened.database) {
+        m_db = std::move(opened.database);
+        m_persistent = true;
+        Log::history().info(u"History store opened at "_s + path);
+        return;
+    }
+    Log::history().error(u"Failed to open on-disk history store: "_s + opened.error + u". Falling back to in-memory."_s);
+    // A damaged file is kept under another name so the next launch starts
+    // afresh; any other failure leaves the file exactly where it is.
+    const QString aside = opened.unreadable ? moveAside(path) : QString();
+    if (!aside.isEmpty()) {
+        Log::history().error(u"The unreadable history store was kept as "_s + aside);
+        fallBackToMemory(tr("Quenvo couldn't read its history database, so this session's dictations are kept "
+                            "only until you quit. The damaged file was kept as %1.")
+                             .arg(aside));
+    } else {
+        fallBackToMemory(tr("Quenvo couldn't open its history database (%1), so this session's dictations are "
+                            "kept only until you quit. The file was left untouched.")
+                             .arg(opened.error));
+    }
+}
+
+void SwiftDataHistoryStore::fallBackToMemory(std::optional<QString> problem)
+{
+    m_db = HistoryDatabase::openInMemory();
+    m_persistent = false;
+    m_openProblem = std::move(problem);
+}
+
+template<typename R>
+QCoro::Task<R> SwiftDataHistoryStore::run(std::function<R(HistoryDatabase &)> work)
+{
+    // Every awaited value here and in the operations below is a named local,
+    // never a temporary inside the co_await expression: g++ 12 destroys such
+    // temporaries twice.
+    QFuture<R> pending = QtConcurrent::run(&m_worker, [db = m_db.get(), work = std::move(work)] { return work(*db); });
+    co_return co_await pending;
+}
+
+QCoro::Task<> SwiftDataHistoryStore::add(HistoryEntry entry)
+{
+    auto task = run<bool>([entry](HistoryDatabase &db) {
+        if (!db.upsert(entry))
+            Log::history().error(u"History save failed: "_s + db.lastError());
+        return true;
+    });
+    co_await task;
+}
+
+QCoro::Task<QList<HistoryEntry>> SwiftDataHistoryStore::all()
+{
+    auto task = run<QList<HistoryEntry>>([](HistoryDatabase &db) {
+        auto entries = db.all();
+        if (!entries)
+            Log::history().error(u"History fetch (all) failed"_s);
+        return entries.value_or(QList<HistoryEntry>{});
+    });
+    co_return co_await task;
+}
+
+QCoro::Task<QList<HistoryEntry>> SwiftDataHistoryStore::search(QString query)
+{
+    auto task = run<QList<HistoryEntry>>([query](HistoryDatabase &db) {
+        auto entries = db.search(query);
+        if (!entries)
+            Log::history().error(u"History search failed: "_s + db.lastError());
+        return entries.value_or(QList<HistoryEntry>{});
+    });
+    co_return co_await task;
+}
+
+QCoro::Task<> SwiftDataHistoryStore::deleteEntry(QUuid id)
+{
+    auto task = run<bool>([id](HistoryDatabase &db) { return afterRemoval(db, db.remove(id)); });
+    co_await task;
+}
+
+QCoro::Task<> SwiftDataHistoryStore::clearAll()
+{
+    auto task = run<bool>([](HistoryDatabase &db) {
+        if (!db.removeAll()) {
+            // The entries are still there, so their recordings stay with them.
+            Log::history().error(u"History clearAll failed: "_s + db.lastError());
+            return false;
+        }
+        DebugAudioStore::deleteAll();
+        return true;
+    });
+    co_await task;
+}
+
+QCoro::Task<> SwiftDataHistoryStore::purge(int days)
+{
+    if (days < 1)
+        co_return;
+    const QDateTime cutoff = retentionCutoff(QDateTime::currentDateTime(), days);
+    auto task = run<bool>([cutoff](HistoryDatabase &db) { return afterRemoval(db, db.removeOlderThan(cutoff)); });
+    co_await task;
+}
+
+QDateTime SwiftDataHistoryStore::retentionCutoff(const QDateTime &now, int days)
+{
+    const QDateTime cutoff = now.toLocalTime().addDays(-days);
+    return cutoff.isValid() ? cutoff : now.addSecs(-qint64(days) * 86400);
+}
+
+QString SwiftDataHistoryStore::exportText(const QList<HistoryEntry> &entries, HistoryExportFormat format) const
+{
+    switch (format) {
+    case HistoryExportFormat::plainText:
+        return HistoryExport::shared().plainText(entries);
+    case HistoryExportFormat::markdown:
+        return HistoryExport::shared().markdown(entries);
+    case HistoryExportFormat::json:
+        break;
+    }
+    const auto json = HistoryExport::json(entries);
+    if (!json)
+        Log::history().error(u"History JSON export encoding failed"_s);
+    return json.value_or(QString());
+}

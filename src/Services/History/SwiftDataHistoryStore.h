@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Models/HistoryEntry.h"
+#include "Core/Models/HistoryExportFormat.h"
+
+#include <QList>
+#include <QString>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HistoryDatabase;
+
+/// The dictation history: SQLite in "History.store" of the app's data
+/// folder, reached only through this store.
+///
+/// Database work runs on the store's own worker thread, one operation after
+/// another in the order they were called; each operation is one
+/// transaction. Failures are logged in the history category and the
+/// operation does less (an empty list, nothing deleted); they never reach
+/// the caller as errors.
+///
+/// When the file cannot be opened the store keeps history in memory for this
+/// launch only, leaves the file untouched (a damaged file is renamed aside,
+/// never overwritten) and offers openProblem() for the user.
+class SwiftDataHistoryStore
+{
+public:
+    /// Opens (or creates) the store file in the app's data folder.
+    SwiftDataHistoryStore();
+    /// Opens the store file at `path` (tests).
+    explicit SwiftDataHistoryStore(const QString &path);
+    ~SwiftDataHistoryStore();
+
+    SwiftDataHistoryStore(const SwiftDataHistoryStore &) = delete;
+    SwiftDataHistoryStore &operator=(const SwiftDataHistoryStore &) = delete;
+
+    /// Stores `entry`, replacing every field of a stored entry with its id.
+    QCoro::Task<> add(HistoryEntry entry);
+    /// Every entry, newest first.
+    QCoro::Task<QList<HistoryEntry>> all();
+    /// Entries whose text or application name contains `query`, newest first.
+    QCoro::Task<QList<HistoryEntry>> search(QString query);
+    /// Removes the entry `id`, then its kept recording.
+    QCoro::Task<> deleteEntry(QUuid id);
+    /// Removes every entry, then the kept recordings (except one still being
+    /// written). When the entries cannot be removed, the recordings stay.
+    QCoro::Task<> clearAll();
+    /// Removes the entries older than `days` calendar days (none when
+    /// `days` < 1), then their recordings.
+    QCoro::Task<> purge(int days);
+
+    /// `entries` as export text in `format`, in the order given. An empty
+    /// text for a JSON export means it failed (see HistoryExport::json).
+    QString exportText(const QList<HistoryEntry> &entries, HistoryExportFormat format) const;
+
+    /// Whether history is kept on disk (false: in memory for this launch).
+    bool isPersistent() const { return m_persistent; }
+    /// A sentence for the user when the file could not be opened.
+    std::optional<QString> openProblem() const { return m_openProblem; }
+
+    /// The store file: "History.store" in the app's data folder.
+    static QString defaultPath();
+    /// The same wall-clock time `days` calendar days before `now` in the
+    /// local time zone (so across a daylight-saving change the distance is
+    /// an hour more or less than `days` × 24 h).
+    static QDateTime retentionCutoff(const QDateTime &now, int days);
+
+private:
+    void openOnDisk(const QString &path);
+    void fallBackToMemory(std::optional<QString> problem);
+
+    template<typename R>
+    QCoro::Task<R> run(std::function<R(HistoryDatabase &)> work);
+
+    std::unique_ptr<HistoryDatabase> m_db; // used on m_worker's thread only, after construction
+    bool m_persistent = false;
+    std::optional<QString> m_openProblem;
+    QThreadPool m_worker;
+};

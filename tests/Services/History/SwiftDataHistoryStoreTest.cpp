@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HistoryFixtures.h"
+
+#include "Core/DebugAudioStore.h"
+#include "Core/Support/AppPaths.h"
+#include "Services/History/SwiftDataHistoryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SwiftDataHistoryStoreTest : public ::testing::Test
+{
+protected:
+    QString path() const { return dir.filePath(u"History.store"_s); }
+
+    /// Runs `sql` on the store file through a connection of its own.
+    void rawSql(const char *sql) const
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    static QString recording(const QString &name) { return *DebugAudioStore::directory() + u'/' + name; }
+
+    static void touch(const QString &file)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("caf");
+    }
+
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTime();
+};
+
+QStringList texts(const QList<HistoryEntry> &entries)
+{
+    QStringList out;
+    for (const auto &e : entries)
+        out.append(e.text);
+    return out;
+}
+
+} // namespace
+
+TEST_F(SwiftDataHistoryStoreTest, KeepsEntriesAcrossRestartsNewestFirst)
+{
+    const HistoryEntry older = makeEntry(u"older"_s, now.addSecs(-60), u"a.caf"_s);
+    HistoryEntry newer = makeEntry(u"newer one"_s, now);
+    newer.targetAppName.reset();
+    newer.modelKind = ModelKind::multilingual;
+    {
+        SwiftDataHistoryStore store(path());
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_TRUE(await(store.all()).isEmpty());
+        await(store.add(older));
+        await(store.add(newer));
+    }
+    SwiftDataHistoryStore reopened(path());
+    const auto entries = await(reopened.all());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0], newer);
+    EXPECT_EQ(entries[1], older);
+}
+
+TEST_F(SwiftDataHistoryStoreTest, AddingAStoredIdReplacesEveryField)
+{
+    SwiftDataHistoryStore store(path());
+    const HistoryEntry first = makeEntry(u"first"_s, now, u"a.caf"_s);
+    await(store.add(first));
+    HistoryEntry second = makeEntry(u"second text"_s, now.addDays(-3));
+    second.id = first.id;
+    second.polished = false;
+    second.targetBundleID.reset();
+    await(store.add(second));
+    const auto entries = await(store.all());
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0], second);
+}
+
+TEST_F(SwiftDataHistoryStoreTest, SearchTreatsWildcardsAsPlainText)
+{
+    SwiftDataHistoryStore store(path());
+    int i = 0;
+    for (const QString &text : {u"100% sure"_s, u"1000 sure"_s, u"snake_case"_s, u"snakeXcase"_s, u"Back\\slash"_s})
+        await(store.add(makeEntry(text, now.addSecs(i++))));
+    EXPECT_EQ(texts(await(store.search(u"0%"_s))), QStringList{u"100% sure"_s});
+    EXPECT_EQ(texts(await(store.search(u"e_c"_s))), QStringList{u"snake_case"_s});
+    EXPECT_EQ(texts(await(store.search(u"k\\s"_s))), QStringList{u"Back\\slash"_s});
+    EXPECT_EQ(texts(await(store.search(u"SNAKE"_s))), (QStringList{u"snakeXcase"_s, u"snake_case"_s}));
+    EXPECT_EQ(await(store.search(u"notes"_s)).size(), 5) << "the application name is searched too";
+    EXPECT_EQ(await(store.search(u"' OR 1=1 --"_s)).size(), 0);
+}
+
+TEST_F(SwiftDataHistoryStoreTest, StoredValuesAreReadLeniently)
+{
+    {
+        SwiftDataHistoryStore store(path());
+        HistoryEntry nan = makeEntry(u"not a number"_s, now);
+        nan.durationSeconds = std::nan("");
+        await(store.add(nan));
+    }
+    rawSql("INSERT INTO HistoryRecord VALUES ('6F0E4C56-5A9B-4B7E-9E1B-2B8E6E8F0A11', 0, 'three little words', 'de',"
+           " 'klingon', 1.5, NULL, NULL, 'warp', 1, 99, NULL)");
+    SwiftDataHistoryStore store(path());
+    const auto entries = await(store.all());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(std::isnan(entries[0].durationSeconds)) << "NaN survives the round trip";
+    const HistoryEntry &odd = entries[1];
+    EXPECT_EQ(odd.modelKind, ModelKind::english);
+    EXPECT_EQ(odd.latency, LatencyPreset::balanced);
+    EXPECT_EQ(odd.wordCount, 3) << "counted from the text, not the stored 99";
+    EXPECT_EQ(odd.id, QUuid::fromString(u"6f0e4c56-5a9b-4b7e-9e1b-2b8e6e8f0a11"_s));
+}
+
+TEST_F(SwiftDataHistoryStoreTest, DeleteRemovesTheEntryAndThenItsRecording)
+{
+    SwiftDataHistoryStore store(path());
+    const HistoryEntry kept = makeEntry(u"kept"_s, now, u"kept.caf"_s);
+    const HistoryEntry gone = makeEntry(u"gone"_s, now, u"gone.caf"_s);
+    const HistoryEntry fileless = makeEntry(u"file already gone"_s, now, u"missing.caf"_s);
+    touch(recording(u"kept.caf"_s));
+    touch(recording(u"gone.caf"_s));
+    for (const auto &e : {kept, gone, fileless})
+        await(store.add(e));
+    await(store.deleteEntry(gone.id));
+    await(store.deleteEntry(fileless.id));
+    await(store.deleteEntry(QUuid::createUuid()));
+    EXPECT_EQ(texts(await(store.all())), QStringList{u"kept"_s});
+    EXPECT_FALSE(QFile::exists(recording(u"gone.caf"_s)));
+    EXPECT_TRUE(QFile::exists(recording(u"kept.caf"_s)));
+}
+
+TEST_F(SwiftDataHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
+{
+    const QString outside = dir.filePath(u"precious.txt"_s);
+    touch(outside);
+    QDir().mkpath(*DebugAudioStore::directory() + u"/sub"_s);
+    touch(recording(u"sub/inner.caf"_s));
+    SwiftDataHistoryStore store(path());
+    const QString names[] = {u"../../precious.txt"_s, outside, u"sub/inner.caf"_s, u".."_s, u"sub"_s};
+    for (const QString &name : names) {
+        const HistoryEntry e = makeEntry(name, now, name);
+        await(store.add(e));
+        await(store.deleteEntry(e.id));
+    }
+    EXPECT_TRUE(await(store.all()).isEmpty());
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_TRUE(QFile::exists(recording(u"sub/inner.caf"_s)));
+}
+
+TEST_F(SwiftDataHistoryStoreTest, PurgeKeepsWhatIsWithinTheRetention)
+{
+    SwiftDataHistoryStore store(path());
+    await(store.add(makeEntry(u"recent"_s, now.addDays(-29))));
+    await(store.add(makeEntry(u"old"_s, now.addDays(-31), u"old.caf"_s)));
+    touch(recording(u"old.caf"_s));
+    await(store.purge(0));
+    await(store.purge(-5));
+    EXPECT_EQ(await(store.all()).size(), 2) << "a retention below one day keeps everything";
+    await(store.purge(30));
+    EXPECT_EQ(texts(await(store.all())), QStringList{u"recent"_s});
+    EXPECT_FALSE(QFile::exists(recording(u"old.caf"_s)));
+}
+
+TEST_F(SwiftDataHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDaylightSaving)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const struct {
+        const char *now;
+        int days;
+        const char *cutoff;
+        qint64 hoursApart;
+    } cases[] = {
+        {"2026-04-10T12:00:00", 30, "2026-03-11T12:00:00", 30 * 24 - 1}, // spring forward in between
+        {"2026-11-15T08:30:00", 30, "2026-10-16T08:30:00", 30 * 24 + 1}, // fall back in between
+        {"2026-07-20T23:59:59", 7, "2026-07-13T23:59:59", 7 * 24},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.now);
+        const QDateTime now = QDateTime::fromString(QString::fromLatin1(c.now), Qt::ISODate);
+        const QDateTime cutoff = SwiftDataHistoryStore::retentionCutoff(now, c.days);
+        EXPECT_EQ(cutoff.toString(Qt::ISODate), QString::fromLatin1(c.cutoff));
+        EXPECT_EQ(cutoff.secsTo(now), c.hoursApart * 3600);
+    }
+    qputenv("TZ", savedTz);
+    tzset();
+}
+
+TEST_F(SwiftDataHistoryStoreTest, ClearAllSparesOnlyTheRecordingInProgress)
+{
+    SwiftDataHistoryStore store(path());
+    await(store.add(makeEntry(u"one"_s, now, u"one.caf"_s)));
+    touch(recording(u"one.caf"_s));
+    touch(recording(u"orphan.caf"_s));
+    touch(recording(u"live.caf"_s));
+    DebugAudioStore::beginRecording(u"live.caf"_s);
+    await(store.clearAll());
+    EXPECT_TRUE(await(store.all()).isEmpty());
+    EXPECT_FALSE(QFile::exists(recording(u"one.caf"_s)));
+    EXPECT_FALSE(QFile::exists(recording(u"orphan.caf"_s)));
+    EXPECT_TRUE(QFile::exists(recording(u"live.caf"_s)));
+    DebugAudioStore::deleteFile(u"live.caf"_s);
+    EXPECT_TRUE(QFile::exists(recording(u"live.caf"_s))) << "not while it is being written";
+    DebugAudioStore::endRecording(u"live.caf"_s);
+
+    await(store.clearAll());
+    EXPECT_FALSE(QDir(AppPaths::appDataFolder() + u"/Recordings"_s).exists()) << "the folder goes too";
+    EXPECT_TRUE(QDir(*DebugAudioStore::directory()).exists()) << "and comes back on the next use";
+}
+
+TEST_F(SwiftDataHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
+{
+    { SwiftDataHistoryStore create(path()); }
+    // The database itself refuses some writes, as a full disk would.
+    rawSql("CREATE TRIGGER refuse BEFORE INSERT ON HistoryRecord WHEN NEW.text = 'refused' "
+           "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
+           "CREATE TRIGGER refuseDelete BEFORE DELETE ON HistoryRecord WHEN OLD.text = 'undeletable' "
+           "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;");
+    SwiftDataHistoryStore store(path());
+    const HistoryEntry refused = makeEntry(u"refused"_s, now);
+    await(store.add(refused));
+    HistoryEntry retry = makeEntry(u"accepted"_s, now);
+    retry.id = refused.id;
+    await(store.add(retry));
+    await(store.add(retry));
+    EXPECT_EQ(texts(await(store.all())), QStringList{u"accepted"_s}) << "one entry for the id, no leftovers";
+
+    await(store.add(makeEntry(u"undeletable"_s, now.addSecs(-1), u"u.caf"_s)));
+    touch(recording(u"u.caf"_s));
+    await(store.clearAll());
+    EXPECT_EQ(await(store.all()).size(), 2) << "rolled back as a whole";
+    EXPECT_TRUE(QFile::exists(recording(u"u.caf"_s))) << "recordings stay with entries that stay";
+}
+
+TEST_F(SwiftDataHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMemory)
+{
+    QFile garbage(path());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    const QByteArray junk(8192, 'x');
+    garbage.write(junk);
+    garbage.close();
+
+    SwiftDataHistoryStore store(path());
+    EXPECT_FALSE(store.isPersistent());
+    ASSERT_TRUE(store.openProblem());
+    await(store.add(makeEntry(u"in memory"_s, now)));
+    EXPECT_EQ(await(store.all()).size(), 1) << "history still works for this launch";
+
+    const QStringList aside = QDir(dir.path()).entryList({u"History.store.unreadable-*"_s});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(dir.filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), junk) << "the damaged file is kept byte for byte";
+    EXPECT_TRUE(store.openProblem()->contains(aside[0]));
+    EXPECT_TRUE(SwiftDataHistoryStore(path()).isPersistent()) << "the next launch starts afresh";
+}
+
+TEST_F(SwiftDataHistoryStoreTest, ADatabaseOfANewerVersionIsLeftUntouched)
+{
+    { SwiftDataHistoryStore create(path()); }
+    rawSql("PRAGMA user_version = 2");
+    SwiftDataHistoryStore store(path());
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(store.openProblem());
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_TRUE(QDir(dir.path()).entryList({u"*.unreadable-*"_s}).isEmpty());
+}
+
+TEST_F(SwiftDataHistoryStoreTest, WithoutADataFolderHistoryLastsUntilQuit)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString blocker = dir.filePath(u"not-a-folder"_s);
+    touch(blocker);
+    qputenv("XDG_DATA_HOME", blocker.toUtf8());
+    {
+        SwiftDataHistoryStore store;
+        EXPECT_FALSE(store.isPersistent());
+        EXPECT_TRUE(store.openProblem());
+        await(store.add(makeEntry(u"kept until quit"_s, now)));
+        EXPECT_EQ(await(store.all()).size(), 1);
+    }
+    EXPECT_TRUE(await(SwiftDataHistoryStore().all()).isEmpty()) << "nothing remains after a restart";
+    qputenv("XDG_DATA_HOME", saved);
+}
