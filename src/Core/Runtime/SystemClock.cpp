@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The QTimer is released with deleteLater(): a callback may drop its own
@@ -64,7 +67,8 @@ ClockTimer SystemClock::start(Duration interval, bool once, QObject *context, st
 {
     auto *timer = new QTimer;
     timer->setSingleShot(once);
-    timer->setInterval(interval);
+    // QTimer counts in an int of milliseconds (about 24.8 days); longer waits are capped there.
+    timer->setInterval(std::min<Duration>(interval, Duration(std::numeric_limits<int>::max())));
     QObject *receiver = context ? context : timer;
     QObject::connect(timer, &QTimer::timeout, receiver, std::move(callback));
     if (context)
