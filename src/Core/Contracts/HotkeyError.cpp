@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Contracts/HotkeyError.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
-HotkeyError::HotkeyError(Kind kind, const QString &description)
+HotkeyError::HotkeyError(Kind kind, const QString &description, QList<KeyCombo> combos)
     : ContractError(description)
     , m_kind(kind)
+    , m_combos(std::move(combos))
 {
 }
 
@@ -13,4 +16,19 @@ HotkeyError HotkeyError::tapCreationFailed()
 {
     return {Kind::tapCreationFailed,
             u"Couldn't install the global hotkey. Grant Accessibility and Input Monitoring access in your desktop's settings."_s};
+}
+
+HotkeyError HotkeyError::combinationUnavailable(QList<KeyCombo> combos)
+{
+    QStringList names;
+    bool windowMenu = false;
+    for (const KeyCombo &combo : combos) {
+        names.append(combo.displayString());
+        windowMenu = windowMenu || combo == KeyCombo{49, KeyCombo::option};
+    }
+    QString text = u"Another application already uses %1. Choose another shortcut in Settings ▸ Hotkeys."_s.arg(
+        names.join(u", "_s));
+    if (windowMenu)
+        text += u" On many desktops Alt+Space opens the window menu."_s;
+    return {Kind::combinationUnavailable, text, std::move(combos)};
 }

@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/System/GlobalHotkeyService.h"
+
+#include "Core/Logging/Log.h"
+#include "Core/Contracts/HotkeyError.h"
+#include "Platform/X11/X11HotkeyBackend.h"
+#include "Platform/X11/X11KeyTable.h"
+
+#include <QStringList>
+
+namespace {
+
+// Shift, Control, Option and Command; every other bit is ignored when matching.
+constexpr quint64 modifierMask = 0x1E0000;
+constexpr quint16 noKey = HotkeyServiceProtocol::noKeyCode;
+
+bool matches(const HotkeyBackendEvent &event, const KeyCombo &combo)
+{
+    return combo.keyCode == event.keyCode && (combo.modifiers & modifierMask) == (event.modifiers & modifierMask);
+}
+
+bool isModifierOnly(const KeyCombo &combo)
+{
+    return X11KeyTable::modifierFlagForKeyCode(combo.keyCode) != 0;
+}
+
+QString describe(const QList<KeyCombo> &combos)
+{
+    QStringList names;
+    for (const KeyCombo &combo : combos)
+        names.append(combo.displayString());
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+GlobalHotkeyService::GlobalHotkeyService()
+    : GlobalHotkeyService(std::make_unique<X11HotkeyBackend>())
+{
+}
+
+GlobalHotkeyService::GlobalHotkeyService(std::unique_ptr<HotkeyBackend> backend)
+    : m_backend(std::move(backend))
+    , m_context(std::make_unique<QObject>())
+    , m_recordingTimer(new QTimer(m_context.get()))
+{
+    m_recordingTimer->setSingleShot(true);
+    m_recordingTimer->setInterval(std::chrono::seconds(10));
+    QObject::connect(m_recordingTimer, &QTimer::timeout, m_context.get(), [this] {
+        Log::hotkey().notice(QStringLiteral("Shortcut recording timed out; keyboard released."));
+        endRecording();
+    });
+}
+
+GlobalHotkeyService::~GlobalHotkeyService()
+{
+    stop();
+}
+
+GlobalHotkeyService::PresetHandler GlobalHotkeyService::onActivate() const
+{
+    std::lock_guard lock(m_lock);
+    return m_onActivate;
+}
+
+void GlobalHotkeyService::setOnActivate(PresetHandler handler)
+{
+    std::lock_guard lock(m_lock);
+    m_onActivate = std::move(handler);
+}
+
+GlobalHotkeyService::PresetHandler GlobalHotkeyService::onDeactivate() const
+{
+    std::lock_guard lock(m_lock);
+    return m_onDeactivate;
+}
+
+void GlobalHotkeyService::setOnDeactivate(PresetHandler handler)
+{
+    std::lock_guard lock(m_lock);
+    m_onDeactivate = std::move(handler);
+}
+
+GlobalHotkeyService::CancelHandler GlobalHotkeyService::onCancel() const
+{
+    std::lock_guard lock(m_lock);
+    return m_onCancel;
+}
+
+void GlobalHotkeyService::setOnCancel(CancelHandler handler)
+{
+    std::lock_guard lock(m_lock);
+    m_onCancel = std::move(handler);
+}
+
+void GlobalHotkeyService::updateBindings(QList<HotkeyPreset> presets, KeyCombo cancel)
+{
+    QList<HotkeyPreset> enabled;
+    for (const HotkeyPreset &preset : presets)
+        if (preset.isEnabled)
+            enabled.append(preset);
+    QList<HotkeyPreset> removed;
+    {
+        std::lock_guard lock(m_lock);
+        m_presets = enabled;
+        m_cancelCombo = cancel;
+        auto dropped = [&](const HotkeyPreset &active) {
+            return std::none_of(enabled.cbegin(), enabled.cend(),
+                                [&](const HotkeyPreset &p) { return p.id == active.id; });
+        };
+        removed = takeInListOrder(m_heldPresets, dropped) + takeInListOrder(m_toggledOnPresets, dropped);
+    }
+    applyGrabs();
+    deactivateAll(removed);
+}
+
+void GlobalHotkeyService::start()
+{
+    QList<KeyCombo> unavailable;
+    bool installed = false;
+    {
+        std::lock_guard lock(m_lock);
+        installed = m_installed;
+        unavailable = m_unavailable;
+    }
+    if (!installed) {
+        QString reason;
+        if (!m_backend->install([this](const HotkeyBackendEvent &e) { return handleEvent(e); }, &reason)) {
+            Log::hotkey().error(QStringLiteral("Couldn't watch the keyboard: ") + reason);
+            throw HotkeyError::tapCreationFailed();
+        }
+        {
+            std::lock_guard lock(m_lock);
+            m_installed = true;
+        }
+        applyGrabs();
+        Log::hotkey().notice(QStringLiteral("Global hotkey tap installed."));
+        bool recording = false;
+        {
+            std::lock_guard lock(m_lock);
+            unavailable = m_unavailable;
+            recording = bool(m_recordingHandler);
+        }
+        if (recording)
+            m_backend->setCaptureAll(true);
+    }
+    // Taken combinations are reported on every start, so that the caller can
+    // tell the user which shortcut to change; the other shortcuts work.
+    if (!unavailable.isEmpty())
+        throw HotkeyError::combinationUnavailable(unavailable);
+}
+
+void GlobalHotkeyService::stop()
+{
+    QList<HotkeyPreset> active;
+    bool wasInstalled = false;
+    {
+        std::lock_guard lock(m_lock);
+        wasInstalled = m_installed;
+        m_installed = false;
+        auto all = [](const HotkeyPreset &) { return true; };
+        active = takeInListOrder(m_heldPresets, all) + takeInListOrder(m_toggledOnPresets, all);
+    }
+    // Joins the event thread, so no handler runs after this line.
+    m_backend->uninstall();
+    deactivateAll(active);
+    if (wasInstalled)
+        Log::hotkey().notice(QStringLiteral("Global hotkey tap removed."));
+}
+
+void GlobalHotkeyService::clearActiveState()
+{
+    std::lock_guard lock(m_lock);
+    m_heldPresets.clear();
+    m_toggledOnPresets.clear();
+}
+
+bool GlobalHotkeyService::isActive() const
+{
+    std::lock_guard lock(m_lock);
+    return m_installed;
+}
+
+void GlobalHotkeyService::beginRecording(RecordingHandler handler)
+{
+    bool installed = false;
+    {
+        std::lock_guard lock(m_lock);
+        m_recordingHandler = std::move(handler);
+        m_heldPresets.clear();
+        m_toggledOnPresets.clear();
+        installed = m_installed;
+    }
+    if (!installed) {
+        try {
+            start(); // takes the keyboard once installed
+        } catch (const HotkeyError &) {
+            // The caller reads isActive() to learn whether recording works.
+        }
+    } else if (!m_backend->setCaptureAll(true)) {
+        Log::hotkey().error(QStringLiteral("Couldn't take the keyboard for recording; keys still reach other applications."));
+    }
+    if (isActive())
+        m_recordingTimer->start();
+}
+
+void GlobalHotkeyService::endRecording()
+{
+    bool installed = false;
+    {
+        std::lock_guard lock(m_lock);
+        m_recordingHandler = nullptr;
+        installed = m_installed;
+    }
+    m_recordingTimer->stop();
+    if (installed)
+        m_backend->setCaptureAll(false);
+}
+
+void GlobalHotkeyService::setRecordingTimeout(std::chrono::milliseconds timeout)
+{
+    m_recordingTimer->setInterval(timeout);
+}
+
+HotkeyDisposition GlobalHotkeyService::handleEvent(const HotkeyBackendEvent &event)
+{
+    RecordingHandler recording;
+    {
+        std::lock_guard lock(m_lock);
+        recording = m_recordingHandler;
+    }
+    if (recording)
+        return recordEvent(event, recording);
+    switch (event.type) {
+    case HotkeyBackendEvent::Type::keyDown:
+        return handleKeyDown(event);
+    case HotkeyBackendEvent::Type::keyUp:
+        return handleKeyUp(event);
+    case HotkeyBackendEvent::Type::flagsChanged:
+        return handleFlagsChanged(event);
+    }
+    return HotkeyDisposition::pass;
+}
+
+HotkeyDisposition GlobalHotkeyService::recordEvent(const HotkeyBackendEvent &event, const RecordingHandler &handler)
+{
+    if (event.type == HotkeyBackendEvent::Type::keyUp || event.isRepeat)
+        return HotkeyDisposition::swallow;
+    const RecordedKeyEvent recorded{event.keyCode, event.modifiers & modifierMask,
+                                    event.type == HotkeyBackendEvent::Type::flagsChanged};
+    QMetaObject::invokeMethod(m_context.get(), [handler, recorded] { handler(recorded); }, Qt::QueuedConnection);
+    return HotkeyDisposition::swallow;
+}
+
+HotkeyDisposition GlobalHotkeyService::handleKeyDown(const HotkeyBackendEvent &event)
+{
+    QList<HotkeyPreset> presets;
+    KeyCombo cancel;
+    bool anyActive = false;
+    {
+        std::lock_guard lock(m_lock);
+        presets = m_presets;
+        cancel = m_cancelCombo;
+        anyActive = !m_heldPresets.isEmpty() || !m_toggledOnPresets.isEmpty();
+    }
+    if (anyActive && cancel.keyCode != noKey && matches(event, cancel)) {
+        if (event.isRepeat)
+            return HotkeyDisposition::swallow;
+        {
+            std::lock_guard lock(m_lock);
+            m_heldPresets.clear();
+            m_toggledOnPresets.clear();
+        }
+        if (const CancelHandler handler = onCancel())
+            handler();
+        return HotkeyDisposition::swallow;
+    }
+    const auto found = std::find_if(presets.cbegin(), presets.cend(),
+                                    [&](const HotkeyPreset &p) { return matches(event, p.combo); });
+    if (found == presets.cend())
+        return HotkeyDisposition::pass;
+    if (!event.isRepeat)
+        press(*found);
+    return HotkeyDisposition::swallow;
+}
+
+HotkeyDisposition GlobalHotkeyService::handleKeyUp(const HotkeyBackendEvent &event)
+{
+    // Modifiers are not compared: releasing Space after Alt still ends Alt+Space.
+    return release([&](const HotkeyPreset &held) { return held.combo.keyCode == event.keyCode; });
+}
+
+HotkeyDisposition GlobalHotkeyService::handleFlagsChanged(const HotkeyBackendEvent &event)
+{
+    const quint64 flag = X11KeyTable::modifierFlagForKeyCode(event.keyCode);
+    if (flag == 0)
+        return HotkeyDisposition::pass;
+    if (!event.isPress) {
+        // A modifier-only hold ends when its own key goes up, or when one of
+        // its modifiers is no longer held by any key.
+        return release([&](const HotkeyPreset &held) {
+            return isModifierOnly(held.combo)
+                && (held.combo.keyCode == event.keyCode || ((held.combo.modifiers & flag) && !(event.modifiers & flag)));
+        });
+    }
+    QList<HotkeyPreset> presets;
+    {
+        std::lock_guard lock(m_lock);
+        presets = m_presets;
+    }
+    const auto found = std::find_if(presets.cbegin(), presets.cend(), [&](const HotkeyPreset &p) {
+        return isModifierOnly(p.combo) && matches(event, p.combo);
+    });
+    if (found == presets.cend())
+        return HotkeyDisposition::pass;
+    press(*found);
+    return HotkeyDisposition::swallow;
+}
+
+void GlobalHotkeyService::press(const HotkeyPreset &preset)
+{
+    Change change = Change::none;
+    {
+        std::lock_guard lock(m_lock);
+        if (preset.activation == HotkeyActivationMode::toggle) {
+            change = m_toggledOnPresets.remove(preset.id) ? Change::deactivated : Change::activated;
+            if (change == Change::activated)
+                m_toggledOnPresets.insert(preset.id, preset);
+        } else if (!m_heldPresets.contains(preset.id)) {
+            m_heldPresets.insert(preset.id, preset);
+            change = Change::activated;
+        }
+    }
+    const PresetHandler handler = change == Change::activated ? onActivate()
+        : change == Change::deactivated                       ? onDeactivate()
+                                                              : nullptr;
+    if (handler)
+        handler(preset);
+}
+
+HotkeyDisposition GlobalHotkeyService::release(const std::function<bool(const HotkeyPreset &)> &endsHold)
+{
+    QList<HotkeyPreset> ended;
+    {
+        std::lock_guard lock(m_lock);
+        ended = takeInListOrder(m_heldPresets, [&](const HotkeyPreset &held) {
+            return held.activation == HotkeyActivationMode::holdToTalk && endsHold(held);
+        });
+    }
+    deactivateAll(ended);
+    return ended.isEmpty() ? HotkeyDisposition::pass : HotkeyDisposition::swallow;
+}
+
+QList<HotkeyPreset> GlobalHotkeyService::takeInListOrder(QHash<QUuid, HotkeyPreset> &active,
+                                                         const std::function<bool(const HotkeyPreset &)> &take)
+{
+    // Caller holds m_lock. Presets still bound come in list order, then any others.
+    QList<QUuid> order;
+    for (const HotkeyPreset &preset : std::as_const(m_presets))
+        if (active.contains(preset.id))
+            order.append(preset.id);
+    for (auto it = active.cbegin(); it != active.cend(); ++it)
+        if (!order.contains(it.key()))
+            order.append(it.key());
+    QList<HotkeyPreset> taken;
+    for (const QUuid &id : order) {
+        if (take(active.value(id)))
+            taken.append(active.take(id));
+    }
+    return taken;
+}
+
+QList<KeyCombo> GlobalHotkeyService::grabList() const
+{
+    QList<KeyCombo> combos;
+    for (const HotkeyPreset &preset : m_presets)
+        if (!combos.contains(preset.combo))
+            combos.append(preset.combo);
+    if (m_cancelCombo.keyCode != noKey && !combos.contains(m_cancelCombo))
+        combos.append(m_cancelCombo);
+    return combos;
+}
+
+void GlobalHotkeyService::applyGrabs()
+{
+    QList<KeyCombo> combos;
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_installed)
+            return;
+        combos = grabList();
+    }
+    const QList<KeyCombo> failed = m_backend->setGrabs(combos);
+    if (!failed.isEmpty())
+        Log::hotkey().error(QStringLiteral("Shortcut taken by another application: ") + describe(failed));
+    std::lock_guard lock(m_lock);
+    m_unavailable = failed;
+}
+
+void GlobalHotkeyService::deactivateAll(const QList<HotkeyPreset> &presets)
+{
+    const PresetHandler handler = onDeactivate();
+    if (!handler)
+        return;
+    for (const HotkeyPreset &preset : presets)
+        handler(preset);
+}

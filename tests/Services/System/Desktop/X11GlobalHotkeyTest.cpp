@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shortcut service on a real X server, driven by xdotool.
+#include "Core/Contracts/HotkeyError.h"
+#include "Platform/X11/X11HotkeyBackend.h"
+#include "Services/System/GlobalHotkeyService.h"
+
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace {
+
+constexpr quint16 keyJ = 38, keyK = 40, keyL = 37, escape = 53, rightOption = 61;
+constexpr quint64 control = 0x40000, option = 0x80000;
+
+/// The focused application: remembers the keys it receives.
+class KeyLogWindow : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+};
+
+HotkeyPreset preset(const QString &name, KeyCombo combo, HotkeyActivationMode mode)
+{
+    HotkeyPreset p;
+    p.id = QUuid::createUuid();
+    p.name = name;
+    p.combo = combo;
+    p.activation = mode;
+    return p;
+}
+
+void xdotool(const QStringList &args)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(u' ').toStdString();
+}
+
+class X11GlobalHotkeyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs the headless desktop";
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        service.setOnActivate([this](const HotkeyPreset &p) { record(u"on " + p.name); });
+        service.setOnDeactivate([this](const HotkeyPreset &p) { record(u"off " + p.name); });
+        service.setOnCancel([this] { record(QStringLiteral("cancel")); });
+    }
+
+    void record(const QString &call)
+    {
+        std::lock_guard lock(mutex);
+        calls.append(call);
+    }
+
+    /// Waits until `count` calls arrived, then hands them over.
+    QStringList takeCalls(int count)
+    {
+        [[maybe_unused]] bool arrived = QTest::qWaitFor([&] {
+            std::lock_guard lock(mutex);
+            return calls.size() >= count;
+        });
+        QTest::qWait(100); // room for a call that should not come
+        std::lock_guard lock(mutex);
+        return std::exchange(calls, {});
+    }
+
+    /// Types `key` and waits until the window got it, proving earlier keys were handled.
+    bool windowReceives(const QString &key, int qtKey)
+    {
+        xdotool({QStringLiteral("key"), key});
+        return QTest::qWaitFor([&] { return window.keys.contains(qtKey); });
+    }
+
+    KeyLogWindow window;
+    GlobalHotkeyService service;
+    std::mutex mutex;
+    QStringList calls;
+};
+
+TEST_F(X11GlobalHotkeyTest, HoldPresetFiresOnPressAndReleaseAndNeverReachesTheWindow)
+{
+    service.updateBindings({preset(u"Hold"_qs, {keyJ, control | option}, HotkeyActivationMode::holdToTalk)},
+                           {escape, 0});
+    service.start();
+    xdotool({u"keydown"_qs, u"ctrl+alt+j"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"on Hold"_qs});
+    xdotool({u"keyup"_qs, u"j"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"off Hold"_qs});
+    xdotool({u"keyup"_qs, u"ctrl+alt"_qs});
+    ASSERT_TRUE(windowReceives(u"k"_qs, Qt::Key_K));
+    EXPECT_FALSE(window.keys.contains(Qt::Key_J));
+}
+
+TEST_F(X11GlobalHotkeyTest, TogglePresetFiresOnTwoPresses)
+{
+    service.updateBindings({preset(u"Toggle"_qs, {keyK, control | option}, HotkeyActivationMode::toggle)},
+                           {escape, 0});
+    service.start();
+    xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"on Toggle"_qs});
+    xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"off Toggle"_qs});
+}
+
+TEST_F(X11GlobalHotkeyTest, CancelKeyActsOnlyWhileAPresetIsActiveAndEnabled)
+{
+    const QList<HotkeyPreset> presets{preset(u"Toggle"_qs, {keyK, control | option}, HotkeyActivationMode::toggle)};
+    service.updateBindings(presets, {escape, 0});
+    service.start();
+    // Nothing active: Escape is handed on to the focused window.
+    ASSERT_TRUE(windowReceives(u"Escape"_qs, Qt::Key_Escape));
+    window.keys.clear();
+
+    xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
+    xdotool({u"key"_qs, u"Escape"_qs});
+    EXPECT_EQ(takeCalls(2), (QStringList{u"on Toggle"_qs, u"cancel"_qs}));
+    ASSERT_TRUE(windowReceives(u"a"_qs, Qt::Key_A));
+    EXPECT_FALSE(window.keys.contains(Qt::Key_Escape));
+
+    // Cancel key switched off: Escape reaches the window even during a session.
+    service.updateBindings(presets, {0xFFFF, 0});
+    xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"on Toggle"_qs});
+    ASSERT_TRUE(windowReceives(u"Escape"_qs, Qt::Key_Escape));
+    EXPECT_TRUE(takeCalls(0).isEmpty());
+}
+
+TEST_F(X11GlobalHotkeyTest, ModifierOnlyHoldOfRightAlt)
+{
+    service.updateBindings({preset(u"Right"_qs, {rightOption, option}, HotkeyActivationMode::holdToTalk)},
+                           {escape, 0});
+    service.start();
+    xdotool({u"keydown"_qs, u"108"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"on Right"_qs});
+    xdotool({u"keyup"_qs, u"108"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"off Right"_qs});
+}
+
+TEST_F(X11GlobalHotkeyTest, CombinationTakenByAnotherClientIsAnErrorNotACrash)
+{
+    X11HotkeyBackend otherClient;
+    QString reason;
+    ASSERT_TRUE(otherClient.install([](const HotkeyBackendEvent &) { return HotkeyDisposition::pass; }, &reason));
+    ASSERT_TRUE(otherClient.setGrabs({{keyL, control | option}}).isEmpty());
+
+    service.updateBindings({preset(u"Taken"_qs, {keyL, control | option}, HotkeyActivationMode::holdToTalk),
+                            preset(u"Free"_qs, {keyJ, control | option}, HotkeyActivationMode::holdToTalk)},
+                           {escape, 0});
+    try {
+        service.start();
+        FAIL() << "start() did not throw";
+    } catch (const HotkeyError &error) {
+        EXPECT_EQ(error.kind(), HotkeyError::Kind::combinationUnavailable);
+        EXPECT_EQ(error.combos(), (QList<KeyCombo>{{keyL, control | option}}));
+        EXPECT_TRUE(error.localizedDescription().startsWith(u"Another application already uses Ctrl+Alt+L."_qs));
+    }
+    EXPECT_TRUE(service.isActive());
+    xdotool({u"key"_qs, u"ctrl+alt+j"_qs});
+    EXPECT_EQ(takeCalls(2), (QStringList{u"on Free"_qs, u"off Free"_qs}));
+}
+
+TEST_F(X11GlobalHotkeyTest, RecordingReportsEscapeAndTimesOut)
+{
+    service.updateBindings({}, {escape, 0});
+    service.setRecordingTimeout(std::chrono::milliseconds(1500));
+    QList<RecordedKeyEvent> recorded;
+    service.beginRecording([&](const RecordedKeyEvent &e) { recorded.append(e); });
+    ASSERT_TRUE(service.isActive());
+
+    xdotool({u"key"_qs, u"Escape"_qs});
+    xdotool({u"key"_qs, u"108"_qs});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.size() >= 3; }));
+    QTest::qWait(100);
+    ASSERT_EQ(recorded.size(), 3);
+    EXPECT_EQ(recorded[0].keyCode, escape);
+    EXPECT_EQ(recorded[0].modifierRawValue, 0U);
+    EXPECT_FALSE(recorded[0].isFlagsChanged);
+    EXPECT_EQ(recorded[1].keyCode, rightOption);
+    EXPECT_EQ(recorded[1].modifierRawValue, option);
+    EXPECT_TRUE(recorded[1].isFlagsChanged);
+    EXPECT_EQ(recorded[2].modifierRawValue, 0U);
+    EXPECT_FALSE(window.keys.contains(Qt::Key_Escape));
+
+    // After the time-out the keyboard belongs to the applications again.
+    QTest::qWait(1600);
+    ASSERT_TRUE(windowReceives(u"b"_qs, Qt::Key_B));
+    EXPECT_EQ(recorded.size(), 3);
+}
+
+} // namespace
