@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/System/LivePermissionsService.h"
+
+#include "Core/Logging/Log.h"
+#include "Core/Models/NamedEnum.h"
+#include "Core/Runtime/Clock.h"
+#include "Platform/AtSpi/AtSpiBusProbe.h"
+#include "Platform/Pulse/MicrophoneAccess.h"
+#include "Platform/X11/X11InputProbe.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+const QString requestedAccessibilityKey = QStringLiteral("hasRequestedAccessibility_v1");
+
+bool hasRequestedAccessibility()
+{
+    return QSettings().value(requestedAccessibilityKey, false).toBool();
+}
+
+void markAccessibilityRequested()
+{
+    QSettings().setValue(requestedAccessibilityKey, true);
+}
+
+PermissionStatus microphoneStatus()
+{
+    switch (MicrophoneAccess::check()) {
+    case MicrophoneAccess::State::Granted:
+        return PermissionStatus::granted;
+    case MicrophoneAccess::State::NoSoundServer:
+        return PermissionStatus::denied;
+    case MicrophoneAccess::State::NoMicrophone:
+        return PermissionStatus::restricted;
+    }
+    return PermissionStatus::notDetermined;
+}
+
+struct SettingsPage {
+    QString program;
+    QStringList arguments;
+};
+
+// The settings pages of the common desktops, first installed one wins.
+QList<SettingsPage> settingsPages(PermissionKind kind)
+{
+    const QString gnome = QStringLiteral("gnome-control-center");
+    const QString plasma = QStringLiteral("systemsettings");
+    switch (kind) {
+    case PermissionKind::microphone:
+        return {{gnome, {QStringLiteral("sound")}},
+                {plasma, {QStringLiteral("kcm_pulseaudio")}},
+                {QStringLiteral("pavucontrol"), {QStringLiteral("--tab=4")}}};
+    case PermissionKind::accessibility:
+        return {{gnome, {QStringLiteral("universal-access")}}, {plasma, {QStringLiteral("kcm_access")}}};
+    case PermissionKind::inputMonitoring:
+        return {{gnome, {QStringLiteral("keyboard")}}, {plasma, {QStringLiteral("kcm_keys")}}};
+    }
+    return {};
+}
+
+} // namespace
+
+LivePermissionsService::LivePermissionsService()
+    : LivePermissionsService(liveProbes(), Clock::system())
+{
+}
+
+LivePermissionsService::LivePermissionsService(Probes probes, Clock &clock)
+    : m_probes(std::move(probes))
+    , m_clock(clock)
+    , m_context(std::make_unique<QObject>())
+{
+}
+
+LivePermissionsService::~LivePermissionsService()
+{
+    stopMonitoring();
+}
+
+LivePermissionsService::Probes LivePermissionsService::liveProbes()
+{
+    return {microphoneStatus, AtSpiBusProbe::answers, X11InputProbe::grabsAccepted, AtSpiBusProbe::switchOn};
+}
+
+bool LivePermissionsService::isAccessibilityTrustedLive()
+{
+    return AtSpiBusProbe::answers();
+}
+
+PermissionStatus LivePermissionsService::status(PermissionKind kind)
+{
+    switch (kind) {
+    case PermissionKind::microphone:
+        return m_probes.microphone();
+    case PermissionKind::accessibility:
+        // "Can't tell" counts as not granted, so the password check never fails open.
+        if (m_probes.accessibilityWorks())
+            return PermissionStatus::granted;
+        return hasRequestedAccessibility() ? PermissionStatus::denied : PermissionStatus::notDetermined;
+    case PermissionKind::inputMonitoring:
+        return m_probes.keyGrabsWork() ? PermissionStatus::granted : PermissionStatus::denied;
+    }
+    return PermissionStatus::notDetermined;
+}
+
+QCoro::Task<PermissionStatus> LivePermissionsService::request(PermissionKind kind)
+{
+    // No desktop shows a permission prompt: do what can be done, then report the state.
+    if (kind == PermissionKind::accessibility) {
+        markAccessibilityRequested();
+        m_probes.switchOnAccessibility();
+    }
+    const PermissionStatus result = status(kind);
+    Log::permissions().info(QStringLiteral("Permission request for ") + rawValue(kind)
+                            + QStringLiteral(" resolved: ") + rawValue(result));
+    if (result != PermissionStatus::granted)
+        Log::permissions().info(guidance(kind));
+    co_return result;
+}
+
+void LivePermissionsService::openSystemSettings(PermissionKind kind)
+{
+    if (kind == PermissionKind::accessibility)
+        markAccessibilityRequested();
+    for (const SettingsPage &page : settingsPages(kind)) {
+        const QString program = QStandardPaths::findExecutable(page.program);
+        if (!program.isEmpty() && QProcess::startDetached(program, page.arguments))
+            return;
+    }
+    Log::permissions().error(QStringLiteral("No settings application for ") + rawValue(kind)
+                             + QStringLiteral(". ") + guidance(kind));
+}
+
+QString LivePermissionsService::guidance(PermissionKind kind)
+{
+    switch (kind) {
+    case PermissionKind::microphone:
+        return MicrophoneAccess::remedy(MicrophoneAccess::State::NoMicrophone);
+    case PermissionKind::accessibility:
+        return QStringLiteral("Turn on assistive technologies in your desktop's accessibility settings, then log "
+                              "out and back in so that applications show their text fields to Quenvo.");
+    case PermissionKind::inputMonitoring:
+        return QStringLiteral("Global shortcuts need an X11 session (or XWayland). Log in to an X11 session "
+                              "from your login screen.");
+    }
+    return {};
+}
+
+void LivePermissionsService::startMonitoring(std::function<void()> handler)
+{
+    ClockTimer previous;
+    {
+        std::lock_guard lock(m_lock);
+        m_changeHandler = std::move(handler);
+        m_lastSnapshot = currentSnapshot();
+        previous = std::move(m_monitorTimer);
+    }
+    previous.cancel();
+    if (QThread::currentThread() == m_context->thread())
+        scheduleTimer();
+    else
+        QMetaObject::invokeMethod(m_context.get(), [this] { scheduleTimer(); }, Qt::QueuedConnection);
+}
+
+void LivePermissionsService::scheduleTimer()
+{
+    ClockTimer timer = m_clock.repeating(pollInterval, m_context.get(), [this] { tick(); });
+    std::lock_guard lock(m_lock);
+    m_monitorTimer = std::move(timer);
+}
+
+void LivePermissionsService::stopMonitoring()
+{
+    ClockTimer timer;
+    {
+        std::lock_guard lock(m_lock);
+        timer = std::move(m_monitorTimer);
+        m_changeHandler = nullptr;
+        m_lastSnapshot.clear();
+    }
+    timer.cancel();
+}
+
+LivePermissionsService::Snapshot LivePermissionsService::currentSnapshot()
+{
+    Snapshot snapshot;
+    for (PermissionKind kind : allCases<PermissionKind>())
+        snapshot.insert(kind, status(kind));
+    return snapshot;
+}
+
+void LivePermissionsService::tick()
+{
+    const Snapshot snapshot = currentSnapshot();
+    bool changed = false;
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(m_lock);
+        changed = snapshot != m_lastSnapshot;
+        if (changed)
+            m_lastSnapshot = snapshot;
+        handler = m_changeHandler;
+    }
+    if (changed && handler) {
+        Log::permissions().info(QStringLiteral("Permission status changed; notifying observer."));
+        handler();
+    }
+}
