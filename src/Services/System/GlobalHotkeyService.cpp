@@ -32,6 +32,21 @@ QString describe(const QList<KeyCombo> &combos)
     return names.join(QStringLiteral(", "));
 }
 
+// The handlers are set on the main thread and read on the event thread.
+template<typename T>
+T readLocked(std::mutex &lock, const T &field)
+{
+    std::lock_guard guard(lock);
+    return field;
+}
+
+template<typename T>
+void writeLocked(std::mutex &lock, T &field, T value)
+{
+    std::lock_guard guard(lock);
+    field = std::move(value);
+}
+
 } // namespace
 
 GlobalHotkeyService::GlobalHotkeyService()
@@ -59,38 +74,32 @@ GlobalHotkeyService::~GlobalHotkeyService()
 
 GlobalHotkeyService::PresetHandler GlobalHotkeyService::onActivate() const
 {
-    std::lock_guard lock(m_lock);
-    return m_onActivate;
+    return readLocked(m_lock, m_onActivate);
 }
 
 void GlobalHotkeyService::setOnActivate(PresetHandler handler)
 {
-    std::lock_guard lock(m_lock);
-    m_onActivate = std::move(handler);
+    writeLocked(m_lock, m_onActivate, std::move(handler));
 }
 
 GlobalHotkeyService::PresetHandler GlobalHotkeyService::onDeactivate() const
 {
-    std::lock_guard lock(m_lock);
-    return m_onDeactivate;
+    return readLocked(m_lock, m_onDeactivate);
 }
 
 void GlobalHotkeyService::setOnDeactivate(PresetHandler handler)
 {
-    std::lock_guard lock(m_lock);
-    m_onDeactivate = std::move(handler);
+    writeLocked(m_lock, m_onDeactivate, std::move(handler));
 }
 
 GlobalHotkeyService::CancelHandler GlobalHotkeyService::onCancel() const
 {
-    std::lock_guard lock(m_lock);
-    return m_onCancel;
+    return readLocked(m_lock, m_onCancel);
 }
 
 void GlobalHotkeyService::setOnCancel(CancelHandler handler)
 {
-    std::lock_guard lock(m_lock);
-    m_onCancel = std::move(handler);
+    writeLocked(m_lock, m_onCancel, std::move(handler));
 }
 
 void GlobalHotkeyService::updateBindings(QList<HotkeyPreset> presets, KeyCombo cancel)
