@@ -5,6 +5,7 @@
 #include "Core/Logging/Log.h"
 #include "Core/Runtime/SerialChain.h"
 #include "Core/Support/UserError.h"
+#include "Services/Speech/AudioConverter.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/PocketsphinxToolkit.h"
 #include "Services/Speech/SpeechModelLayout.h"
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype eventCapacity = 64;
-constexpr int recognizerRate = 16000;
+constexpr double recognizerRate = 16000.0;
 
 QString messageOf(const std::exception &error)
 {
@@ -50,6 +51,7 @@ LiveTranscriptionEngine::LiveTranscriptionEngine(std::shared_ptr<LiveModelManage
     : m_models(std::move(models))
     , m_toolkit(toolkit ? std::move(toolkit) : std::make_shared<PocketsphinxToolkit>(m_models->store()))
     , m_events(BoundedStream<TranscriptionEvent>::create(eventCapacity))
+    , m_converter(std::make_unique<AudioConverter>(recognizerRate))
     , m_chain(std::make_unique<SerialChain>(u"Transcription engine"_s))
 {
 }
@@ -221,16 +223,9 @@ void LiveTranscriptionEngine::feedNow(const std::vector<float> &interleaved, int
     if (!current)
         return;
     try {
-        if (sampleRate != recognizerRate || channels < 1)
+        if (sampleRate <= 0 || channels < 1)
             throw UserError(u"Audio at %1 Hz with %2 channels can't be recognised."_s.arg(sampleRate).arg(channels));
-        m_mono.resize(interleaved.size() / size_t(channels));
-        for (size_t frame = 0; frame < m_mono.size(); ++frame) {
-            float sum = 0;
-            for (int c = 0; c < channels; ++c)
-                sum += interleaved[frame * size_t(channels) + size_t(c)];
-            m_mono[frame] = sum / float(channels);
-        }
-        current->recognizer->acceptAudio(m_mono);
+        current->recognizer->acceptAudio(m_converter->convert(interleaved, channels, sampleRate));
     } catch (const std::exception &e) {
         m_events->push(TranscriptionEvent::error(messageOf(e)));
     }
@@ -274,6 +269,7 @@ QCoro::Task<> LiveTranscriptionEngine::cancelSession()
 void LiveTranscriptionEngine::resetNow()
 {
     setDetected(std::nullopt);
+    m_converter->reset();
     if (const std::optional<LoadedEngine> current = loaded())
         current->recognizer->reset();
 }

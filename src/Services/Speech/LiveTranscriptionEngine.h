@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class AudioConverter;
 class LiveModelManager;
 class SerialChain;
 class SpeechToolkit;
@@ -100,6 +101,6 @@ private:
     std::optional<LatencyPreset> m_loadedLatency;
     std::optional<QString> m_loadedLanguage;
 
-    std::vector<float> m_mono; // chain thread only
+    std::unique_ptr<AudioConverter> m_converter; // chain thread only
     std::unique_ptr<SerialChain> m_chain;
 };

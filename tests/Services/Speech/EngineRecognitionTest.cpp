@@ -46,8 +46,9 @@ TEST(EngineRecognitionTest, FliteSentencesComeBackAtEveryLatency)
                 events.push_back(*CoroTest::run(next(engine.events())));
             ASSERT_FALSE(events.empty());
             EXPECT_EQ(events.back(), TranscriptionEvent::final(text));
-            if (mono.size() >= size_t(LiveModelManager::supportedChunkMs(latency)) * 16) // a partial per full chunk
+            if (mono.size() >= size_t(LiveModelManager::supportedChunkMs(latency)) * 16) { // a partial per full chunk
                 EXPECT_EQ(events.front().kind, TranscriptionEvent::Kind::partial) << rawValue(latency).toStdString();
+            }
             errors += SynthesizedSpeech::wordErrors(SynthesizedSpeech::sentences[i], text);
             words += int(SynthesizedSpeech::words(SynthesizedSpeech::sentences[i]).size());
         }
