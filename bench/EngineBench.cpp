@@ -50,7 +50,7 @@ std::pair<double, double> decodeEngine(LiveTranscriptionEngine &engine, const st
     const auto start = Clock::now();
     QCoro::waitFor(engine.startSession());
     for (size_t at = 0; at < audio.size(); at += 1600)
-        QCoro::waitFor(engine.feed(std::vector<float>(audio.begin() + long(at), audio.begin() + long(std::min(audio.size(), at + 1600))), 1, 16000));
+        QCoro::waitFor(engine.feed(AudioBuffer{QList<float>(audio.begin() + long(at), audio.begin() + long(std::min(audio.size(), at + 1600))), 16000, 1}));
     const auto lastChunk = Clock::now();
     benchmark::DoNotOptimize(QCoro::waitFor(engine.finishSession()));
     while (engine.events()->pending() > 0)

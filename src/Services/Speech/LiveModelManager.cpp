@@ -5,9 +5,12 @@
 #include "Services/Speech/SpeechModelLayout.h"
 #include "Services/Speech/SpeechModelStore.h"
 
+#include <QCoroFuture>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFuture>
+#include <QPromise>
 
 #include <cmath>
 
@@ -57,6 +60,14 @@ bool runFetch(const std::function<void(const HubProgressHandler &)> &fetch,
     return false;
 }
 
+template<typename R>
+QCoro::Task<R> awaitFuture(QFuture<R> future)
+{
+    co_await future;
+    if constexpr (!std::is_void_v<R>)
+        co_return future.result();
+}
+
 } // namespace
 
 LiveModelManager::LiveModelManager(std::shared_ptr<SpeechModelStore> store)
@@ -64,7 +75,84 @@ LiveModelManager::LiveModelManager(std::shared_ptr<SpeechModelStore> store)
 {
 }
 
-LiveModelManager::~LiveModelManager() = default;
+LiveModelManager::~LiveModelManager()
+{
+    m_pool.waitForDone();
+}
+
+// Runs `job` (which never throws) on the manager's pool; the caller resumes
+// on its own thread.
+template<typename Job>
+auto LiveModelManager::onWorker(Job job) -> QCoro::Task<std::invoke_result_t<Job>>
+{
+    using R = std::invoke_result_t<Job>;
+    auto promise = std::make_shared<QPromise<R>>();
+    QFuture<R> future = promise->future();
+    promise->start();
+    m_pool.start([promise, job = std::move(job)]() mutable {
+        if constexpr (std::is_void_v<R>)
+            job();
+        else
+            promise->addResult(job());
+        promise->finish();
+    });
+    return awaitFuture(std::move(future));
+}
+
+QCoro::Task<ModelDownloadState> LiveModelManager::state(ModelKind kind)
+{
+    co_return stateNow(kind);
+}
+
+QCoro::Task<std::optional<QString>> LiveModelManager::location(ModelKind kind)
+{
+    co_return locationNow(kind);
+}
+
+QCoro::Task<> LiveModelManager::download(ModelKind kind, LatencyPreset latency, ProgressHandler progress)
+{
+    return onWorker([this, kind, latency, progress = std::move(progress)] { downloadNow(kind, latency, progress); });
+}
+
+QCoro::Task<> LiveModelManager::deleteModel(ModelKind kind)
+{
+    return onWorker([this, kind] { deleteNow(kind); });
+}
+
+QCoro::Task<> LiveModelManager::repair(ModelKind kind, ProgressHandler progress)
+{
+    return onWorker([this, kind, progress = std::move(progress)] { repairNow(kind, progress); });
+}
+
+QCoro::Task<qint64> LiveModelManager::diskSize(ModelKind kind)
+{
+    return onWorker([this, kind] { return diskSizeNow(kind); });
+}
+
+QCoro::Task<ModelDownloadState> LiveModelManager::batchState(ModelKind kind)
+{
+    co_return batchStateNow(kind);
+}
+
+QCoro::Task<std::optional<QString>> LiveModelManager::batchLocation(ModelKind kind)
+{
+    co_return batchLocationNow(kind);
+}
+
+QCoro::Task<> LiveModelManager::downloadBatch(ModelKind kind, ProgressHandler progress)
+{
+    return onWorker([this, kind, progress = std::move(progress)] { downloadBatchNow(kind, progress); });
+}
+
+QCoro::Task<> LiveModelManager::deleteBatch(ModelKind kind)
+{
+    return onWorker([this, kind] { deleteBatchNow(kind); });
+}
+
+QCoro::Task<qint64> LiveModelManager::batchDiskSize(ModelKind kind)
+{
+    return onWorker([this, kind] { return batchDiskSizeNow(kind); });
+}
 
 int LiveModelManager::supportedChunkMs(LatencyPreset latency)
 {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Core/Models/LatencyPreset.h"
-#include "Core/Models/ModelDownloadState.h"
-#include "Core/Models/ModelKind.h"
+#include "Core/Contracts/ModelManagerProtocol.h"
 #include "Platform/Hub/HubProgress.h"
 
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <map>
@@ -19,19 +18,31 @@ class SpeechModelStore;
 /// The speech model files: which streaming variants and batch models are
 /// complete on disk, fetching, deleting and repairing them, and their size.
 ///
-/// The blocking operations below may be called from any thread; the lock
-/// guards only the remembered chunk per kind and is never held across file
-/// work, a fetch or a progress call. Nothing here throws: failed fetches end
-/// with a `failed` progress report, removal failures are ignored.
-class LiveModelManager
+/// The asynchronous requirements answer the readiness queries at once and
+/// run fetches, removals and size walks on worker threads. The blocking
+/// "…Now" forms may be called from any thread (the engine calls them on its
+/// own). The lock guards only the remembered chunk per kind and is never held
+/// across file work, a fetch or a progress call. Nothing here throws: failed
+/// fetches end with a `failed` progress report, removal failures are ignored.
+class LiveModelManager : public ModelManagerProtocol
 {
 public:
-    /// Receives progress states; called from the fetching thread.
-    using ProgressHandler = std::function<void(const ModelDownloadState &)>;
-
     /// A manager over `store` (the default: the user's models folder and the public hub).
     explicit LiveModelManager(std::shared_ptr<SpeechModelStore> store = {});
-    ~LiveModelManager();
+    /// Waits for running fetches to end.
+    ~LiveModelManager() override;
+
+    QCoro::Task<ModelDownloadState> state(ModelKind kind) override;
+    QCoro::Task<std::optional<QString>> location(ModelKind kind) override;
+    QCoro::Task<> download(ModelKind kind, LatencyPreset latency, ProgressHandler progress) override;
+    QCoro::Task<> deleteModel(ModelKind kind) override;
+    QCoro::Task<> repair(ModelKind kind, ProgressHandler progress) override;
+    QCoro::Task<qint64> diskSize(ModelKind kind) override;
+    QCoro::Task<ModelDownloadState> batchState(ModelKind kind) override;
+    QCoro::Task<std::optional<QString>> batchLocation(ModelKind kind) override;
+    QCoro::Task<> downloadBatch(ModelKind kind, ProgressHandler progress) override;
+    QCoro::Task<> deleteBatch(ModelKind kind) override;
+    QCoro::Task<qint64> batchDiskSize(ModelKind kind) override;
 
     /// The chunk length of a latency preset: 560, 1120 or 2240 ms.
     static int supportedChunkMs(LatencyPreset latency);
@@ -80,6 +91,9 @@ public:
     std::shared_ptr<SpeechModelStore> store() const { return m_store; }
 
 private:
+    template<typename Job>
+    auto onWorker(Job job) -> QCoro::Task<std::invoke_result_t<Job>>;
+
     QString folder(ModelKind kind, int chunkMs) const;
     bool isComplete(ModelKind kind, const QString &folder) const;
     int rememberedChunk(ModelKind kind) const;
@@ -90,4 +104,5 @@ private:
     std::shared_ptr<SpeechModelStore> m_store;
     mutable std::mutex m_lock;
     std::map<ModelKind, int> m_lastChunkMs;
+    QThreadPool m_pool;
 };

@@ -25,7 +25,7 @@ QString messageOf(const std::exception &error)
 {
     if (const auto *user = dynamic_cast<const UserError *>(&error))
         return user->message();
-    return QString::fromLocal8Bit(error.what());
+    return describeError(error);
 }
 
 // A load failure is a download failure when its words say so.
@@ -210,22 +210,20 @@ QCoro::Task<> LiveTranscriptionEngine::startSession()
     });
 }
 
-QCoro::Task<> LiveTranscriptionEngine::feed(std::vector<float> interleaved, int channels, int sampleRate)
+QCoro::Task<> LiveTranscriptionEngine::feed(AudioBuffer buffer)
 {
-    return m_chain->run([this, samples = std::move(interleaved), channels, sampleRate] {
-        feedNow(samples, channels, sampleRate);
-    });
+    return m_chain->run([this, buffer = std::move(buffer)] { feedNow(buffer); });
 }
 
-void LiveTranscriptionEngine::feedNow(const std::vector<float> &interleaved, int channels, int sampleRate)
+void LiveTranscriptionEngine::feedNow(const AudioBuffer &buffer)
 {
     const std::optional<LoadedEngine> current = loaded();
     if (!current)
         return;
     try {
-        if (sampleRate <= 0 || channels < 1)
-            throw UserError(u"Audio at %1 Hz with %2 channels can't be recognised."_s.arg(sampleRate).arg(channels));
-        current->recognizer->acceptAudio(m_converter->convert(interleaved, channels, sampleRate));
+        if (buffer.sampleRate <= 0 || buffer.channels < 1)
+            throw UserError(u"Audio at %1 Hz with %2 channels can't be recognised."_s.arg(buffer.sampleRate).arg(buffer.channels));
+        current->recognizer->acceptAudio(m_converter->convert(buffer.samples, buffer.channels, buffer.sampleRate));
     } catch (const std::exception &e) {
         m_events->push(TranscriptionEvent::error(messageOf(e)));
     }

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Core/Models/LatencyPreset.h"
-#include "Core/Models/ModelKind.h"
-#include "Core/Models/TranscriptionEvent.h"
-#include "Core/Runtime/BoundedStream.h"
-
-#include <QCoroTask>
-#include <QString>
+#include "Core/Contracts/TranscriptionEngineProtocol.h"
 
 #include <memory>
 #include <mutex>
@@ -30,7 +24,7 @@ class StreamingRecognizer;
 /// operations after it, and a caller that stops waiting does not cancel its
 /// operation. isReady() and lastDetectedLanguage() answer from the
 /// lock-guarded state at once. Events go to one stream that keeps the newest 64.
-class LiveTranscriptionEngine
+class LiveTranscriptionEngine : public TranscriptionEngineProtocol
 {
 public:
     /// An engine that checks and fetches English model files through `models`
@@ -38,38 +32,23 @@ public:
     /// the models' store).
     explicit LiveTranscriptionEngine(std::shared_ptr<LiveModelManager> models,
                                      std::shared_ptr<SpeechToolkit> toolkit = {});
-    ~LiveTranscriptionEngine();
+    ~LiveTranscriptionEngine() override;
 
-    /// The event stream: partials while audio is fed, then the detected
-    /// language and the final text when a session finishes; an error event
-    /// for each failed feed.
-    BoundedStream<TranscriptionEvent>::Ptr events() const { return m_events; }
-
-    /// Makes a recogniser for the model, language and latency loaded and
-    /// current. Throws EngineError; a failure keeps the previous recogniser.
-    QCoro::Task<> prepare(ModelKind model, std::optional<QString> language, LatencyPreset latency);
-
-    /// True when a recogniser of that kind and latency is loaded.
-    QCoro::Task<bool> isReady(ModelKind model, LatencyPreset latency);
-
-    /// Starts a new utterance. Throws EngineError::notPrepared when nothing is loaded.
-    QCoro::Task<> startSession();
-
-    /// Adds interleaved float audio of any rate and channel count to the
-    /// utterance. Never throws: failures become error events.
-    QCoro::Task<> feed(std::vector<float> interleaved, int channels, int sampleRate);
-
-    /// Ends the utterance and gives its text (untrimmed). Throws EngineError.
-    QCoro::Task<QString> finishSession();
-
-    /// Abandons the utterance.
-    QCoro::Task<> cancelSession();
-
-    /// Releases the loaded recogniser.
-    QCoro::Task<> unload();
-
-    /// The language detected in the last finished session, if any.
-    QCoro::Task<std::optional<QString>> lastDetectedLanguage();
+    BoundedStream<TranscriptionEvent>::Ptr events() override { return m_events; }
+    /// A failure keeps the previously loaded recogniser. A multilingual
+    /// recogniser is re-targeted in place only within its language group;
+    /// a language of another group loads that group's model.
+    QCoro::Task<> prepare(ModelKind model, std::optional<QString> language, LatencyPreset latency) override;
+    QCoro::Task<bool> isReady(ModelKind model, LatencyPreset latency) override;
+    QCoro::Task<> startSession() override;
+    /// Audio of any rate and channel count; it is converted to what the
+    /// recogniser takes. Failures become error events.
+    QCoro::Task<> feed(AudioBuffer buffer) override;
+    /// The text as the recogniser gave it (untrimmed, maybe empty).
+    QCoro::Task<QString> finishSession() override;
+    QCoro::Task<> cancelSession() override;
+    QCoro::Task<> unload() override;
+    QCoro::Task<std::optional<QString>> lastDetectedLanguage() override;
 
 private:
     struct LoadedEngine {
@@ -83,7 +62,7 @@ private:
     LoadedEngine makeEnglish(LatencyPreset latency);
     LoadedEngine makeMultilingual(const std::optional<QString> &language, LatencyPreset latency);
     void install(const LoadedEngine &engine, LatencyPreset latency, const std::optional<QString> &language);
-    void feedNow(const std::vector<float> &interleaved, int channels, int sampleRate);
+    void feedNow(const AudioBuffer &buffer);
     QString finishNow();
     void resetNow();
     void unloadNow();

@@ -35,10 +35,10 @@ TEST(EngineRecognitionTest, FliteSentencesComeBackAtEveryLatency)
             // 100 ms buffers in stereo, as a microphone delivers them.
             const std::vector<float> &mono = audio[size_t(i)];
             for (size_t at = 0; at < mono.size(); at += 1600) {
-                std::vector<float> stereo;
+                QList<float> stereo;
                 for (size_t k = at; k < std::min(mono.size(), at + 1600); ++k)
-                    stereo.insert(stereo.end(), {mono[k], mono[k]});
-                CoroTest::run(engine.feed(std::move(stereo), 2, 16000));
+                    stereo << mono[k] << mono[k];
+                CoroTest::run(engine.feed(AudioBuffer{std::move(stereo), 16000, 2}));
             }
             const QString text = CoroTest::run(engine.finishSession(), 20000);
             std::vector<TranscriptionEvent> events;

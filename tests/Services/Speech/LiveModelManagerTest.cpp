@@ -2,12 +2,14 @@
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/SpeechModelLayout.h"
 #include "Services/Speech/SpeechModelStore.h"
+#include "Support/CoroTest.h"
 #include "Support/FakeHub.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +256,27 @@ TEST(SpeechModelLayoutTest, LanguageGroupsAndTheDataFolder)
     for (const char *code : {"auto", "ja", "ru", ""})
         EXPECT_EQ(SpeechModelLayout::languageGroup(QLatin1String(code)), u"multilingual"_s) << code;
     EXPECT_EQ(SpeechModelLayout::modelsBase(), qEnvironmentVariable("XDG_DATA_HOME") + u"/QuenvoSpeech/Models"_s);
+}
+
+TEST_F(LiveModelManagerTest, AsyncRequirementsFetchOnAWorkerAndAnswerQueries)
+{
+    LiveModelManager &m = manager();
+    serveModel(SpeechModelStore::multilingualRepository(), u"multilingual"_s, true);
+    std::mutex mutex;
+    std::vector<State> states;
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    bool offCaller = false;
+    CoroTest::run(m.download(ModelKind::multilingual, LatencyPreset::accurate, [&](const State &s) {
+        std::lock_guard lock(mutex);
+        states.push_back(s);
+        offCaller = offCaller || QThread::currentThreadId() != caller;
+    }));
+    EXPECT_TRUE(offCaller);
+    EXPECT_EQ(states.back(), State::ready());
+    EXPECT_EQ(CoroTest::run(m.state(ModelKind::multilingual)), State::ready());
+    EXPECT_EQ(CoroTest::run(m.location(ModelKind::multilingual)), multilingual(u"multilingual"_s, 2240));
+    EXPECT_GT(CoroTest::run(m.diskSize(ModelKind::multilingual)), 0);
+    CoroTest::run(m.deleteModel(ModelKind::multilingual));
+    EXPECT_EQ(CoroTest::run(m.state(ModelKind::multilingual)), State::notDownloaded());
+    EXPECT_EQ(CoroTest::run(m.batchDiskSize(ModelKind::english)), 0);
 }

@@ -140,7 +140,7 @@ TEST_F(LiveTranscriptionEngineTest, MultilingualLoadFailureWipesAndRefetchesOnce
         prepare(ModelKind::multilingual, u"es"_s, LatencyPreset::turbo);
         ADD_FAILURE() << "prepare succeeded";
     } catch (const EngineError &e) {
-        EXPECT_EQ(e.description(), u"Couldn't load the model: still damaged"_s);
+        EXPECT_EQ(e.localizedDescription(), u"Couldn't load the model: still damaged"_s);
     }
     EXPECT_EQ(toolkit->calls().size(), 8);
 }
@@ -152,7 +152,7 @@ TEST_F(LiveTranscriptionEngineTest, MissingEnglishFilesThatCannotBeFetchedAreADo
         prepare(ModelKind::english, std::nullopt, LatencyPreset::balanced);
         ADD_FAILURE() << "prepare succeeded";
     } catch (const EngineError &e) {
-        EXPECT_EQ(e.description(), u"Model download failed: The Balanced model files are missing and could not be downloaded."_s);
+        EXPECT_EQ(e.localizedDescription(), u"Model download failed: The Balanced model files are missing and could not be downloaded."_s);
     }
     EXPECT_TRUE(toolkit->calls().isEmpty());
 }
@@ -160,7 +160,7 @@ TEST_F(LiveTranscriptionEngineTest, MissingEnglishFilesThatCannotBeFetchedAreADo
 TEST_F(LiveTranscriptionEngineTest, SessionsNeedALoadedRecogniser)
 {
     EXPECT_EQ(failureOf([&] { CoroTest::run(engine().startSession()); }), EngineError::Kind::notPrepared);
-    CoroTest::run(engine().feed(std::vector<float>(16000), 1, 16000));
+    CoroTest::run(engine().feed(AudioBuffer{QList<float>(16000), 16000, 1}));
     EXPECT_TRUE(drain().empty());
     prepare(ModelKind::english, std::nullopt, LatencyPreset::balanced);
     CoroTest::run(engine().unload());
@@ -176,7 +176,7 @@ TEST_F(LiveTranscriptionEngineTest, MultilingualFinishReportsTheDetectedLanguage
     recognizer->detected = u"es"_s;
     recognizer->finalText = u" hola "_s;
     CoroTest::run(engine().startSession());
-    CoroTest::run(engine().feed(std::vector<float>(2 * 8960, 0.1f), 2, 16000)); // one 560 ms chunk in stereo
+    CoroTest::run(engine().feed(AudioBuffer{QList<float>(2 * 8960, 0.1f), 16000, 2})); // one 560 ms chunk in stereo
     EXPECT_EQ(CoroTest::run(engine().finishSession()), u" hola "_s);
     EXPECT_EQ(drain(), (std::vector{TranscriptionEvent::partial(u"partial"_s), TranscriptionEvent::languageDetected(u"es"_s),
                                     TranscriptionEvent::final(u" hola "_s)}));
@@ -195,8 +195,8 @@ TEST_F(LiveTranscriptionEngineTest, FeedAndFinishFailuresAreReportedTheirOwnWay)
     prepare(ModelKind::english, std::nullopt, LatencyPreset::turbo);
     auto recognizer = toolkit->made()[0];
     recognizer->feedError = u"decoder fault"_s;
-    CoroTest::run(engine().feed(std::vector<float>(1600), 1, 16000));
-    CoroTest::run(engine().feed(std::vector<float>(4800), 1, 48000));
+    CoroTest::run(engine().feed(AudioBuffer{QList<float>(1600), 16000, 1}));
+    CoroTest::run(engine().feed(AudioBuffer{QList<float>(4800), 48000, 1}));
     const std::vector<TranscriptionEvent> events = drain();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], TranscriptionEvent::error(u"decoder fault"_s));
@@ -218,7 +218,7 @@ TEST_F(LiveTranscriptionEngineTest, OperationsRunInCallOrderPastAFailure)
     auto prepareTask = engine().prepare(ModelKind::english, std::nullopt, LatencyPreset::turbo);
     auto startTask = engine().startSession();
     auto secondPrepare = engine().prepare(ModelKind::english, std::nullopt, LatencyPreset::turbo);
-    auto feedTask = engine().feed(std::vector<float>(8960), 1, 16000);
+    auto feedTask = engine().feed(AudioBuffer{QList<float>(8960), 16000, 1});
     EXPECT_THROW(CoroTest::run(std::move(prepareTask)), EngineError);
     EXPECT_THROW(CoroTest::run(std::move(startTask)), EngineError); // nothing loaded yet when it ran
     CoroTest::run(std::move(secondPrepare));
