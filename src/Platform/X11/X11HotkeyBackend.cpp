@@ -195,8 +195,9 @@ void X11HotkeyBackend::handleCoreKey(XEvent &event)
     const XKeyEvent &key = event.xkey;
     const bool press = event.type == KeyPress;
     const auto code = storedKeyCode(key.keycode);
-    // While the keyboard is taken, the raw events report the keys.
-    if (m_capturing || !code) {
+    // While the keyboard is taken, the raw events report the keys (the core
+    // ones only on a server without XInput2).
+    if (!code || (m_capturing && m_xiOpcode >= 0)) {
         XAllowEvents(m_display, m_capturing ? AsyncKeyboard : ReplayKeyboard, key.time);
         return;
     }
@@ -334,8 +335,14 @@ bool X11HotkeyBackend::beginCapture()
         XIEventMask mask{XIAllDevices, static_cast<int>(sizeof bits), bits};
         XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
     }
-    m_keyboardGrabbed = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False, GrabModeAsync,
-                                      GrabModeAsync, CurrentTime) == GrabSuccess;
+    // Another client may hold the keyboard for a moment (a menu, the window
+    // manager switching focus): try again for up to half a second.
+    for (int attempt = 0; attempt < 25 && !m_keyboardGrabbed; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_keyboardGrabbed = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False, GrabModeAsync,
+                                          GrabModeAsync, CurrentTime) == GrabSuccess;
+    }
     XSync(m_display, False);
     return m_keyboardGrabbed;
 }
@@ -368,8 +375,16 @@ bool X11HotkeyBackend::isKeycodeDown(unsigned int keycode)
 
 std::optional<quint16> X11HotkeyBackend::storedKeyCode(unsigned int keycode) const
 {
-    const KeySym keysym = XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(keycode), 0, 0);
-    return keysym == NoSymbol ? std::nullopt : X11KeyTable::keyCodeForKeysym(keysym);
+    // The first layout that gives the key a known symbol: a Cyrillic or Greek
+    // first layout still finds the Latin letters of the second.
+    for (int group = 0; group < XkbNumKbdGroups; ++group) {
+        const KeySym keysym = XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(keycode), group, 0);
+        if (keysym == NoSymbol)
+            continue;
+        if (const auto code = X11KeyTable::keyCodeForKeysym(keysym))
+            return code;
+    }
+    return std::nullopt;
 }
 
 quint64 X11HotkeyBackend::heldModifierFlags() const
