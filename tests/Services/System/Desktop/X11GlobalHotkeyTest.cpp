@@ -97,9 +97,11 @@ TEST_F(X11GlobalHotkeyTest, HoldPresetFiresOnPressAndReleaseAndNeverReachesTheWi
     service.start();
     xdotool({u"keydown"_qs, u"ctrl+alt+j"_qs});
     EXPECT_EQ(takeCalls(1), QStringList{u"on Hold"_qs});
+    // Ctrl and Alt go up first; releasing J still ends the hold.
+    xdotool({u"keyup"_qs, u"ctrl+alt"_qs});
+    EXPECT_TRUE(takeCalls(0).isEmpty());
     xdotool({u"keyup"_qs, u"j"_qs});
     EXPECT_EQ(takeCalls(1), QStringList{u"off Hold"_qs});
-    xdotool({u"keyup"_qs, u"ctrl+alt"_qs});
     ASSERT_TRUE(windowReceives(u"k"_qs, Qt::Key_K));
     EXPECT_FALSE(window.keys.contains(Qt::Key_J));
 }
@@ -113,6 +115,21 @@ TEST_F(X11GlobalHotkeyTest, TogglePresetFiresOnTwoPresses)
     EXPECT_EQ(takeCalls(1), QStringList{u"on Toggle"_qs});
     xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
     EXPECT_EQ(takeCalls(1), QStringList{u"off Toggle"_qs});
+}
+
+TEST_F(X11GlobalHotkeyTest, CapsLockAndNumLockDoNotHideTheShortcut)
+{
+    service.updateBindings({preset(u"Toggle"_qs, {keyK, control | option}, HotkeyActivationMode::toggle)},
+                           {escape, 0});
+    service.start();
+    xdotool({u"key"_qs, u"Caps_Lock"_qs});
+    xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"on Toggle"_qs});
+    xdotool({u"key"_qs, u"Num_Lock"_qs});
+    xdotool({u"key"_qs, u"ctrl+alt+k"_qs});
+    EXPECT_EQ(takeCalls(1), QStringList{u"off Toggle"_qs});
+    xdotool({u"key"_qs, u"Caps_Lock"_qs});
+    xdotool({u"key"_qs, u"Num_Lock"_qs});
 }
 
 TEST_F(X11GlobalHotkeyTest, CancelKeyActsOnlyWhileAPresetIsActiveAndEnabled)
