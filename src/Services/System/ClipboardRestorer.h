@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/Clipboard/ClipboardSnapshot.h"
+
+#include <QObject>
+#include <chrono>
+#include <list>
+#include <optional>
+
+class Clipboard;
+class QTimer;
+
+/// Puts saved clipboard contents back after a delay, unless anything wrote
+/// to the clipboard meanwhile (its change counter moved). Pending restores
+/// run at once when the application quits or the restorer is destroyed, so a
+/// borrowed clipboard is never left holding dictated text.
+class ClipboardRestorer : public QObject
+{
+    Q_OBJECT
+public:
+    /// `clipboard` must outlive the restorer.
+    explicit ClipboardRestorer(Clipboard &clipboard, QObject *parent = nullptr);
+    ~ClipboardRestorer() override;
+
+    /// Restores `snapshot` after `delay` if the change counter then still
+    /// reads `changeCount`.
+    void schedule(ClipboardSnapshot snapshot, quint64 changeCount, std::chrono::milliseconds delay);
+
+    /// When the newest pending restore would still run (the counter reads
+    /// `changeCount`, so the clipboard still holds what we put there), cancels
+    /// it and hands back its snapshot: a paste that follows quickly must save
+    /// the user's contents, not our own text.
+    std::optional<ClipboardSnapshot> takeUnchanged(quint64 changeCount);
+
+    /// Runs every pending restore now, oldest first.
+    void flush();
+
+    /// Number of restores still waiting.
+    int pendingCount() const { return int(m_pending.size()); }
+
+private:
+    struct Pending {
+        ClipboardSnapshot snapshot;
+        quint64 changeCount = 0;
+        QTimer *timer = nullptr;
+    };
+    void run(std::list<Pending>::iterator it);
+
+    Clipboard &m_clipboard;
+    std::list<Pending> m_pending;
+};

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The insertion roads against fake desktop layers.
+#include "Platform/AtSpi/FakeFocusInspector.h"
+#include "Platform/Clipboard/FakeClipboard.h"
+#include "Platform/X11/FakeActiveAppTracker.h"
+#include "Platform/X11/FakeKeySynth.h"
+#include "Services/System/AXInsertionService.h"
+
+#include <QCoroTask>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double restoreDelay = 0.05; // seconds; the real service uses 1.5
+constexpr int pastDelayMs = 150;
+
+const ClipboardSnapshot userContents{{{u"text/plain"_s, "user text"}, {u"text/html"_s, "<i>user</i> text"}}, false};
+
+class AXInsertionServiceTest : public ::testing::Test
+{
+protected:
+    AXInsertionServiceTest()
+    {
+        AppIdentity editor;
+        editor.pid = 4242;
+        editor.wmClass = u"kate"_s;
+        editor.displayName = u"Kate"_s;
+        auto tracker = std::make_unique<FakeActiveAppTracker>();
+        tracker->active = editor;
+        auto focus = std::make_unique<FakeFocusInspector>();
+        auto clipboard = std::make_unique<FakeClipboard>();
+        clipboard->contents = userContents;
+        auto keys = std::make_unique<FakeKeySynth>();
+        m_tracker = tracker.get();
+        m_focus = focus.get();
+        m_clipboard = clipboard.get();
+        m_keys = keys.get();
+        m_service = std::make_unique<AXInsertionService>(std::move(tracker), std::move(focus), std::move(clipboard),
+                                                         std::move(keys), restoreDelay);
+    }
+
+    InsertionOutcome insert(const QString &text, InsertMode mode)
+    {
+        return QCoro::waitFor(m_service->insert(text, mode));
+    }
+
+    FakeActiveAppTracker *m_tracker;
+    FakeFocusInspector *m_focus;
+    FakeClipboard *m_clipboard;
+    FakeKeySynth *m_keys;
+    std::unique_ptr<AXInsertionService> m_service;
+};
+
+} // namespace
+
+TEST_F(AXInsertionServiceTest, EmptyTextTouchesNothingInAnyMode)
+{
+    for (InsertMode mode : {InsertMode::directInsert, InsertMode::clipboard, InsertMode::both}) {
+        EXPECT_EQ(insert({}, mode), InsertionOutcome::insertedAtCursor());
+        EXPECT_EQ(insert(u""_s, mode), InsertionOutcome::insertedAtCursor());
+    }
+    EXPECT_EQ(m_clipboard->count, 0u);
+    EXPECT_EQ(m_clipboard->snapshots, 0);
+    EXPECT_TRUE(m_keys->chords.isEmpty());
+    EXPECT_TRUE(m_focus->askedPids.isEmpty());
+    EXPECT_EQ(insert(u" \n"_s, InsertMode::clipboard), InsertionOutcome::copiedToClipboard()); // blanks are text
+}
+
+TEST_F(AXInsertionServiceTest, DirectInsertPastesThenGivesTheClipboardBack)
+{
+    EXPECT_EQ(insert(u"hello world"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_focus->askedPids, QList<qint64>{4242});
+    EXPECT_EQ(m_keys->chords, QList<PasteChord>{PasteChord::ctrlV});
+    EXPECT_EQ(m_clipboard->text(), u"hello world"_s);
+    EXPECT_TRUE(m_clipboard->transient); // clipboard managers keep no copy
+    QTest::qWait(pastDelayMs);
+    EXPECT_EQ(m_clipboard->contents, userContents);
+}
+
+TEST_F(AXInsertionServiceTest, BothPastesAndLeavesTheTextAsAnOrdinaryCopy)
+{
+    EXPECT_EQ(insert(u"keep me"_s, InsertMode::both), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_keys->chords.size(), 1);
+    QTest::qWait(pastDelayMs);
+    EXPECT_EQ(m_clipboard->text(), u"keep me"_s);
+    EXPECT_FALSE(m_clipboard->transient);
+    EXPECT_EQ(m_clipboard->restores, 0);
+}
+
+TEST_F(AXInsertionServiceTest, ClipboardModeOnlyCopiesAndReportsAFailedWrite)
+{
+    m_focus->answer = FocusSecurity::secure; // this mode makes no password-field test
+    EXPECT_EQ(insert(u"copied"_s, InsertMode::clipboard), InsertionOutcome::copiedToClipboard());
+    EXPECT_EQ(m_clipboard->text(), u"copied"_s);
+    EXPECT_FALSE(m_clipboard->transient);
+    EXPECT_TRUE(m_keys->chords.isEmpty());
+    EXPECT_TRUE(m_focus->askedPids.isEmpty());
+
+    m_clipboard->failWrites = true;
+    EXPECT_EQ(insert(u"copied"_s, InsertMode::clipboard), InsertionOutcome::failed(u"Couldn't write to the clipboard."_s));
+}
+
+TEST_F(AXInsertionServiceTest, PasswordFieldsAreRefusedWithoutTouchingTheClipboard)
+{
+    m_focus->answer = FocusSecurity::secure;
+    for (InsertMode mode : {InsertMode::directInsert, InsertMode::both})
+        EXPECT_EQ(insert(u"hunter2"_s, mode), InsertionOutcome::blockedSecureField());
+    EXPECT_EQ(m_clipboard->count, 0u);
+    EXPECT_EQ(m_clipboard->contents, userContents);
+    EXPECT_TRUE(m_keys->chords.isEmpty());
+
+    m_focus->answer = FocusSecurity::unknown; // accessibility blind: cannot refuse
+    EXPECT_EQ(insert(u"text"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+}
+
+TEST_F(AXInsertionServiceTest, ACopyMadeDuringTheDelaySurvives)
+{
+    ASSERT_EQ(insert(u"dictated"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    m_clipboard->foreignCopy(u"the user's new copy"_s);
+    QTest::qWait(pastDelayMs);
+    EXPECT_EQ(m_clipboard->text(), u"the user's new copy"_s);
+    EXPECT_EQ(m_clipboard->restores, 0);
+}
+
+TEST_F(AXInsertionServiceTest, TwoQuickPastesStillGiveBackTheUsersContents)
+{
+    ASSERT_EQ(insert(u"first"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    ASSERT_EQ(insert(u"second"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_clipboard->snapshots, 1); // the second paste reuses the first one's saved contents
+    QTest::qWait(pastDelayMs);
+    EXPECT_EQ(m_clipboard->contents, userContents);
+    EXPECT_EQ(m_clipboard->restores, 1);
+}
+
+TEST_F(AXInsertionServiceTest, WithoutKeySynthesisTheTextStaysOnTheClipboard)
+{
+    struct Case {
+        bool available, succeeds;
+    } cases[] = {{false, false}, {true, false}};
+    for (const Case &c : cases) {
+        m_keys->available = c.available;
+        m_keys->succeeds = c.succeeds;
+        EXPECT_EQ(insert(u"no keys"_s, InsertMode::directInsert), InsertionOutcome::copiedToClipboard());
+        QTest::qWait(pastDelayMs);
+        EXPECT_EQ(m_clipboard->text(), u"no keys"_s);
+        EXPECT_FALSE(m_clipboard->transient);
+        EXPECT_EQ(m_clipboard->restores, 0);
+    }
+}
+
+TEST_F(AXInsertionServiceTest, AFailedWriteOnThePasteRoadIsAFailureAndRestores)
+{
+    m_clipboard->failWrites = true;
+    EXPECT_EQ(insert(u"text"_s, InsertMode::directInsert), InsertionOutcome::failed(u"Couldn't write to the clipboard."_s));
+    EXPECT_TRUE(m_keys->chords.isEmpty());
+    EXPECT_EQ(m_clipboard->contents, userContents);
+}
+
+TEST_F(AXInsertionServiceTest, TerminalsGetCtrlShiftV)
+{
+    AppIdentity terminal;
+    terminal.wmClass = u"kitty"_s;
+    m_tracker->active = terminal;
+    insert(u"ls"_s, InsertMode::directInsert);
+    m_tracker->active.reset(); // no active window at all
+    insert(u"ls"_s, InsertMode::directInsert);
+    EXPECT_EQ(m_keys->chords, (QList<PasteChord>{PasteChord::ctrlShiftV, PasteChord::ctrlV}));
+    EXPECT_EQ(m_focus->askedPids.last(), 0);
+}
+
+TEST_F(AXInsertionServiceTest, PendingRestoresRunWhenFlushed)
+{
+    auto makeService = [](FakeClipboard *clipboard) {
+        return std::make_unique<AXInsertionService>(std::make_unique<FakeActiveAppTracker>(),
+                                                    std::make_unique<FakeFocusInspector>(),
+                                                    std::unique_ptr<Clipboard>(clipboard),
+                                                    std::make_unique<FakeKeySynth>(), 3600.0);
+    };
+    auto *clipboard = new FakeClipboard;
+    clipboard->contents = userContents;
+    m_service = makeService(clipboard);
+    ASSERT_EQ(insert(u"long wait"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(clipboard->text(), u"long wait"_s);
+    m_service->flushPendingRestores(); // what quitting does
+    EXPECT_EQ(clipboard->contents, userContents);
+}
+
+TEST_F(AXInsertionServiceTest, FrontmostAppNamesTheActiveApplication)
+{
+    EXPECT_EQ(m_service->frontmostApp(), (FrontmostApp{u"kate"_s, u"Kate"_s}));
+    AppIdentity nameless;
+    nameless.windowId = 7;
+    m_tracker->active = nameless;
+    EXPECT_EQ(m_service->frontmostApp(), (FrontmostApp{std::nullopt, std::nullopt}));
+    m_tracker->active.reset();
+    EXPECT_EQ(m_service->frontmostApp(), FrontmostApp{});
+}
