@@ -2,6 +2,7 @@
 #include "AXInsertionService.h"
 
 #include "Core/Logging/Log.h"
+#include "Core/Runtime/Clock.h"
 #include "Platform/AtSpi/AtSpiFocusInspector.h"
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
@@ -29,20 +30,20 @@ std::optional<QString> nonEmpty(const QString &value)
 AXInsertionService::AXInsertionService(double pasteboardRestoreDelay, QObject *parent)
     : AXInsertionService(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
                          std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(),
-                         pasteboardRestoreDelay, parent)
+                         pasteboardRestoreDelay, Clock::system(), parent)
 {
 }
 
 AXInsertionService::AXInsertionService(std::unique_ptr<ActiveAppTracker> tracker,
                                        std::unique_ptr<FocusInspector> focus,
                                        std::unique_ptr<Clipboard> clipboard, std::unique_ptr<KeySynth> keys,
-                                       double pasteboardRestoreDelay, QObject *parent)
+                                       double pasteboardRestoreDelay, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_tracker(std::move(tracker))
     , m_focus(std::move(focus))
     , m_clipboard(std::move(clipboard))
     , m_keys(std::move(keys))
-    , m_restorer(std::make_unique<ClipboardRestorer>(*m_clipboard))
+    , m_restorer(std::make_unique<ClipboardRestorer>(*m_clipboard, clock))
     , m_restoreDelay(pasteboardRestoreDelay)
 {
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Contracts/InsertionServiceProtocol.h"
+#include "Core/Runtime/Clock.h"
 #include "Platform/Clipboard/ClipboardSnapshot.h"
 
 #include <QObject>
@@ -29,10 +30,10 @@ public:
     /// The desktop's real layers (X11, AT-SPI, Qt's clipboard).
     explicit AXInsertionService(double pasteboardRestoreDelay, QObject *parent = nullptr);
 
-    /// Given layers, for tests.
+    /// Given layers and clock, for tests. `clock` must outlive the service.
     AXInsertionService(std::unique_ptr<ActiveAppTracker> tracker, std::unique_ptr<FocusInspector> focus,
                        std::unique_ptr<Clipboard> clipboard, std::unique_ptr<KeySynth> keys,
-                       double pasteboardRestoreDelay, QObject *parent = nullptr);
+                       double pasteboardRestoreDelay, Clock &clock = Clock::system(), QObject *parent = nullptr);
     ~AXInsertionService() override;
 
     /// The application of the active window; both fields absent when none.

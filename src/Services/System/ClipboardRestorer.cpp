@@ -5,13 +5,13 @@
 #include "Platform/Clipboard/Clipboard.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-ClipboardRestorer::ClipboardRestorer(Clipboard &clipboard, QObject *parent)
+ClipboardRestorer::ClipboardRestorer(Clipboard &clipboard, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clipboard(clipboard)
+    , m_clock(clock)
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &ClipboardRestorer::flush);
@@ -24,22 +24,17 @@ ClipboardRestorer::~ClipboardRestorer()
 
 void ClipboardRestorer::schedule(ClipboardSnapshot snapshot, quint64 changeCount, std::chrono::milliseconds delay)
 {
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    const auto it = m_pending.insert(m_pending.end(), {std::move(snapshot), changeCount, timer});
-    connect(timer, &QTimer::timeout, this, [this, it] { run(it); });
-    timer->start(delay);
+    const auto it = m_pending.insert(m_pending.end(), {std::move(snapshot), changeCount, {}});
+    it->timer = m_clock.singleShot(delay, this, [this, it] { run(it); });
 }
 
 std::optional<ClipboardSnapshot> ClipboardRestorer::takeUnchanged(quint64 changeCount)
 {
     if (m_pending.empty() || m_pending.back().changeCount != changeCount)
         return std::nullopt;
-    Pending pending = std::move(m_pending.back());
-    m_pending.pop_back();
-    pending.timer->stop();
-    pending.timer->deleteLater();
-    return std::move(pending.snapshot);
+    ClipboardSnapshot snapshot = std::move(m_pending.back().snapshot);
+    m_pending.pop_back(); // drops its timer
+    return snapshot;
 }
 
 void ClipboardRestorer::flush()
@@ -50,13 +45,12 @@ void ClipboardRestorer::flush()
 
 void ClipboardRestorer::run(std::list<Pending>::iterator it)
 {
-    const Pending pending = std::move(*it);
-    m_pending.erase(it);
-    pending.timer->stop();
-    pending.timer->deleteLater();
-    if (m_clipboard.changeCount() != pending.changeCount) {
+    const ClipboardSnapshot snapshot = std::move(it->snapshot);
+    const quint64 changeCount = it->changeCount;
+    m_pending.erase(it); // drops its timer, which may be the one calling
+    if (m_clipboard.changeCount() != changeCount) {
         Log::insertion().debug(u"Clipboard changed during paste; skipping restore to avoid clobbering newer content."_s);
         return;
     }
-    m_clipboard.restore(pending.snapshot);
+    m_clipboard.restore(snapshot);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Runtime/Clock.h"
 #include "Platform/Clipboard/ClipboardSnapshot.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <optional>
 
 class Clipboard;
-class QTimer;
 
 /// Puts saved clipboard contents back after a delay, unless anything wrote
 /// to the clipboard meanwhile (its change counter moved). Pending restores
@@ -19,8 +19,8 @@ class ClipboardRestorer : public QObject
 {
     Q_OBJECT
 public:
-    /// `clipboard` must outlive the restorer.
-    explicit ClipboardRestorer(Clipboard &clipboard, QObject *parent = nullptr);
+    /// `clipboard` and `clock` must outlive the restorer.
+    explicit ClipboardRestorer(Clipboard &clipboard, Clock &clock = Clock::system(), QObject *parent = nullptr);
     ~ClipboardRestorer() override;
 
     /// Restores `snapshot` after `delay` if the change counter then still
@@ -43,10 +43,11 @@ private:
     struct Pending {
         ClipboardSnapshot snapshot;
         quint64 changeCount = 0;
-        QTimer *timer = nullptr;
+        ClockTimer timer;
     };
     void run(std::list<Pending>::iterator it);
 
     Clipboard &m_clipboard;
+    Clock &m_clock;
     std::list<Pending> m_pending;
 };

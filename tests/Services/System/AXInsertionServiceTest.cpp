@@ -5,17 +5,17 @@
 #include "Platform/X11/FakeActiveAppTracker.h"
 #include "Platform/X11/FakeKeySynth.h"
 #include "Services/System/AXInsertionService.h"
+#include "Core/Runtime/VirtualClock.h"
 
 #include <QCoroTask>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double restoreDelay = 0.05; // seconds; the real service uses 1.5
-constexpr int pastDelayMs = 150;
+constexpr double restoreDelay = 1.5; // seconds
+constexpr auto pastDelay = std::chrono::milliseconds(1501);
 
 const ClipboardSnapshot userContents{{{u"text/plain"_s, "user text"}, {u"text/html"_s, "<i>user</i> text"}}, false};
 
@@ -39,7 +39,7 @@ protected:
         m_clipboard = clipboard.get();
         m_keys = keys.get();
         m_service = std::make_unique<AXInsertionService>(std::move(tracker), std::move(focus), std::move(clipboard),
-                                                         std::move(keys), restoreDelay);
+                                                         std::move(keys), restoreDelay, m_clock);
     }
 
     InsertionOutcome insert(const QString &text, InsertMode mode)
@@ -47,6 +47,7 @@ protected:
         return QCoro::waitFor(m_service->insert(text, mode));
     }
 
+    VirtualClock m_clock;
     FakeActiveAppTracker *m_tracker;
     FakeFocusInspector *m_focus;
     FakeClipboard *m_clipboard;
@@ -76,7 +77,9 @@ TEST_F(AXInsertionServiceTest, DirectInsertPastesThenGivesTheClipboardBack)
     EXPECT_EQ(m_keys->chords, QList<PasteChord>{PasteChord::ctrlV});
     EXPECT_EQ(m_clipboard->text(), u"hello world"_s);
     EXPECT_TRUE(m_clipboard->transient); // clipboard managers keep no copy
-    QTest::qWait(pastDelayMs);
+    m_clock.advance(std::chrono::milliseconds(1499));
+    EXPECT_EQ(m_clipboard->text(), u"hello world"_s);
+    m_clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(m_clipboard->contents, userContents);
 }
 
@@ -84,7 +87,7 @@ TEST_F(AXInsertionServiceTest, BothPastesAndLeavesTheTextAsAnOrdinaryCopy)
 {
     EXPECT_EQ(insert(u"keep me"_s, InsertMode::both), InsertionOutcome::pastedViaClipboard());
     EXPECT_EQ(m_keys->chords.size(), 1);
-    QTest::qWait(pastDelayMs);
+    m_clock.advance(pastDelay);
     EXPECT_EQ(m_clipboard->text(), u"keep me"_s);
     EXPECT_FALSE(m_clipboard->transient);
     EXPECT_EQ(m_clipboard->restores, 0);
@@ -120,7 +123,7 @@ TEST_F(AXInsertionServiceTest, ACopyMadeDuringTheDelaySurvives)
 {
     ASSERT_EQ(insert(u"dictated"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
     m_clipboard->foreignCopy(u"the user's new copy"_s);
-    QTest::qWait(pastDelayMs);
+    m_clock.advance(pastDelay);
     EXPECT_EQ(m_clipboard->text(), u"the user's new copy"_s);
     EXPECT_EQ(m_clipboard->restores, 0);
 }
@@ -130,7 +133,7 @@ TEST_F(AXInsertionServiceTest, TwoQuickPastesStillGiveBackTheUsersContents)
     ASSERT_EQ(insert(u"first"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
     ASSERT_EQ(insert(u"second"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
     EXPECT_EQ(m_clipboard->snapshots, 1); // the second paste reuses the first one's saved contents
-    QTest::qWait(pastDelayMs);
+    m_clock.advance(pastDelay);
     EXPECT_EQ(m_clipboard->contents, userContents);
     EXPECT_EQ(m_clipboard->restores, 1);
 }
@@ -144,7 +147,7 @@ TEST_F(AXInsertionServiceTest, WithoutKeySynthesisTheTextStaysOnTheClipboard)
         m_keys->available = c.available;
         m_keys->succeeds = c.succeeds;
         EXPECT_EQ(insert(u"no keys"_s, InsertMode::directInsert), InsertionOutcome::copiedToClipboard());
-        QTest::qWait(pastDelayMs);
+        m_clock.advance(pastDelay);
         EXPECT_EQ(m_clipboard->text(), u"no keys"_s);
         EXPECT_FALSE(m_clipboard->transient);
         EXPECT_EQ(m_clipboard->restores, 0);
@@ -173,11 +176,11 @@ TEST_F(AXInsertionServiceTest, TerminalsGetCtrlShiftV)
 
 TEST_F(AXInsertionServiceTest, PendingRestoresRunWhenFlushed)
 {
-    auto makeService = [](FakeClipboard *clipboard) {
+    auto makeService = [this](FakeClipboard *clipboard) {
         return std::make_unique<AXInsertionService>(std::make_unique<FakeActiveAppTracker>(),
                                                     std::make_unique<FakeFocusInspector>(),
                                                     std::unique_ptr<Clipboard>(clipboard),
-                                                    std::make_unique<FakeKeySynth>(), 3600.0);
+                                                    std::make_unique<FakeKeySynth>(), 3600.0, m_clock);
     };
     auto *clipboard = new FakeClipboard;
     clipboard->contents = userContents;
