@@ -4,6 +4,7 @@
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/XTestKeySynth.h"
 #include "Support/TargetApp.h"
+#include "Support/XServerWithoutXTest.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -140,20 +141,13 @@ TEST(XTestKeySynth, PastesIntoQtAndTkFieldsEvenWhileShiftIsHeld)
 
 TEST(XTestKeySynth, IsUnavailableOnAServerWithoutXTest)
 {
-    QProcess server;
-    QTemporaryFile displayFile;
-    ASSERT_TRUE(displayFile.open());
-    server.setStandardOutputFile(displayFile.fileName());
-    server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-extension"_s, u"XTEST"_s, u"-nolisten"_s, u"tcp"_s});
-    ASSERT_TRUE(server.waitForStarted());
-    QByteArray display;
-    ASSERT_TRUE(eventually([&] { display = displayFile.readAll().trimmed(); return !display.isEmpty(); }));
+    XServerWithoutXTest server;
+    const QByteArray display = server.display();
+    ASSERT_FALSE(display.isEmpty());
 
-    XTestKeySynth keys(":" + display);
+    XTestKeySynth keys(display);
     EXPECT_FALSE(keys.isAvailable());
     EXPECT_FALSE(keys.paste(PasteChord::ctrlV));
-    server.terminate();
-    server.waitForFinished();
 }
 
 TEST(QtClipboard, SnapshotsAnotherAppsTextAndHtmlAndRestoresThem)

@@ -7,6 +7,7 @@
 #include "Platform/X11/XTestKeySynth.h"
 #include "Services/System/AXInsertionService.h"
 #include "Support/TargetApp.h"
+#include "Support/XServerWithoutXTest.h"
 
 #include <QCoroTask>
 #include <QDeadlineTimer>
@@ -121,27 +122,17 @@ TEST_F(InsertionDesktopTest, APasswordFieldIsRefusedAndTheClipboardLeftAlone)
 
 TEST_F(InsertionDesktopTest, WithoutXTestTheTextStaysOnTheClipboard)
 {
-    QProcess server;
-    QTemporaryFile displayFile;
-    ASSERT_TRUE(displayFile.open());
-    server.setStandardOutputFile(displayFile.fileName());
-    server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-extension"_s, u"XTEST"_s, u"-nolisten"_s, u"tcp"_s});
-    ASSERT_TRUE(server.waitForStarted());
-    QByteArray display;
-    QDeadlineTimer deadline(5000);
-    while ((display = displayFile.readAll().trimmed()).isEmpty() && !deadline.hasExpired())
-        QTest::qWait(20);
+    XServerWithoutXTest server;
+    const QByteArray display = server.display();
     ASSERT_FALSE(display.isEmpty());
 
     TargetApp qt;
     ASSERT_TRUE(qt.start(TargetApp::pasteTargetPath()));
     AXInsertionService service(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
-                               std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(":" + display), 1.5);
+                               std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(display), 1.5);
     EXPECT_EQ(insert(service, u"nothing can paste me"_s, InsertMode::directInsert),
               InsertionOutcome::copiedToClipboard());
     QTest::qWait(afterRestoreMs);
     EXPECT_EQ(clipboardSeenBy(qt).first, u"nothing can paste me"_s);
     EXPECT_EQ(qt.plainText(), QString());
-    server.terminate();
-    server.waitForFinished();
 }
