@@ -24,6 +24,15 @@ public:
     /// that the window manager obeyed.
     virtual bool activate(const AppIdentity &app) = 0;
 
+    /// Activates the topmost window of the application with this identifier
+    /// (see AppIdentity::identifier()), e.g. a dictation's target.
+    bool activateByIdentifier(const QString &identifier)
+    {
+        AppIdentity app;
+        app.desktopFileId = identifier;
+        return !identifier.isEmpty() && activate(app);
+    }
+
 Q_SIGNALS:
     /// The active window changed (emitted on the main thread).
     void activeAppChanged();

@@ -101,6 +101,17 @@ TEST(X11ActiveAppTracker, ReportsChangesAndActivatesAnEarlierWindow)
 
     ASSERT_TRUE(tracker.activate(firstApp));
     EXPECT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+
+    // By identifier alone, as a dictation's target is remembered.
+    TargetApp tk;
+    ASSERT_TRUE(tk.start(TargetApp::tkEntryCommand().first(), TargetApp::tkEntryCommand().mid(1)));
+    auto tkIsActive = [&] { return tracker.activeApp() && tracker.activeApp()->identifier() == u"Tk"_s; };
+    ASSERT_TRUE(eventually(tkIsActive));
+    ASSERT_TRUE(tracker.activate(firstApp));
+    ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+    EXPECT_TRUE(tracker.activateByIdentifier(u"Tk"_s));
+    EXPECT_TRUE(eventually(tkIsActive));
+    EXPECT_FALSE(tracker.activateByIdentifier(u"no.such.App"_s));
 }
 
 TEST(X11ActiveAppTracker, NoActiveWindowAndMissingWindowsAreNotErrors)
