@@ -41,6 +41,13 @@ public:
                    std::shared_ptr<PolishModelManaging> polishModels,
                    std::shared_ptr<UpdateServiceProtocol> updates);
 
+    /// The composition root: a new container of the live services around
+    /// `settings`, built in their fixed order, with one model manager shared
+    /// by the transcription engine and `models`. Called once at launch, on
+    /// the main thread. Defined in src/App (AppEnvironmentLive.cpp), which
+    /// links the services.
+    static std::shared_ptr<AppEnvironment> live(std::shared_ptr<SettingsStore> settings);
+
     /// The one settings store of the process.
     const std::shared_ptr<SettingsStore> settings;
     /// Streaming recognition.

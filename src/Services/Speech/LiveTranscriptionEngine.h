@@ -34,6 +34,9 @@ public:
                                      std::shared_ptr<SpeechToolkit> toolkit = {});
     ~LiveTranscriptionEngine() override;
 
+    /// The model manager the engine checks and fetches English files through.
+    std::shared_ptr<LiveModelManager> models() const { return m_models; }
+
     BoundedStream<TranscriptionEvent>::Ptr events() override { return m_events; }
     /// A failure keeps the previously loaded recogniser. A multilingual
     /// recogniser is re-targeted in place only within its language group;

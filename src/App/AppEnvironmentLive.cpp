@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The composition root: the one place that picks the concrete services.
+// Services whose live implementation does not exist yet are stood in by
+// their inert mocks, in their place in the order.
+#include "Core/AppEnvironment.h"
+#include "Core/Mocks/MockAudioCaptureService.h"
+#include "Core/Mocks/MockHistoryStore.h"
+#include "Core/Mocks/MockInsertionService.h"
+#include "Core/Mocks/MockPolishModelManager.h"
+#include "Core/Mocks/MockProfileService.h"
+#include "Core/Mocks/MockUpdateService.h"
+#include "Core/Mocks/MockVADService.h"
+#include "Services/Speech/LiveModelManager.h"
+#include "Services/Speech/LiveTranscriptionEngine.h"
+#include "Services/System/GlobalHotkeyService.h"
+#include "Services/System/LivePermissionsService.h"
+#include "Services/Text/LiveTextEnhancer.h"
+
+std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsStore> settings)
+{
+    auto models = std::make_shared<LiveModelManager>();
+    auto engine = std::make_shared<LiveTranscriptionEngine>(models);
+    auto audio = std::make_shared<MockAudioCaptureService>();
+    auto vad = std::make_shared<MockVADService>();
+    auto enhancer = std::make_shared<LiveTextEnhancer>();
+    auto insertion = std::make_shared<MockInsertionService>();
+    auto hotkeys = std::make_shared<GlobalHotkeyService>();
+    auto history = std::make_shared<MockHistoryStore>();
+    auto profiles = std::make_shared<MockProfileService>();
+    auto permissions = std::make_shared<LivePermissionsService>();
+    auto polishModels = std::make_shared<MockPolishModelManager>();
+    auto updates = std::make_shared<MockUpdateService>();
+    return std::make_shared<AppEnvironment>(std::move(settings), engine, audio, vad, enhancer, insertion, hotkeys,
+                                            history, profiles, permissions, models, polishModels, updates);
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Core/AppEnvironment.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Services/Speech/LiveModelManager.h"
+#include "Services/Speech/LiveTranscriptionEngine.h"
+#include "Services/System/GlobalHotkeyService.h"
+#include "Services/System/LivePermissionsService.h"
+#include "Services/Text/LiveTextEnhancer.h"
+#include "Support/CoroTest.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(CompositionRootTest, BuildsTheLiveServicesAroundOneModelManager)
+{
+    QTemporaryDir dir;
+    auto settings = std::make_shared<SettingsStore>(std::make_unique<QSettings>(dir.filePath(u"s.conf"_s), QSettings::NativeFormat));
+    const auto env = AppEnvironment::live(settings);
+    EXPECT_EQ(env->settings, settings);
+    auto engine = std::dynamic_pointer_cast<LiveTranscriptionEngine>(env->engine);
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->models(), std::dynamic_pointer_cast<LiveModelManager>(env->models));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveTextEnhancer>(env->enhancer));
+    EXPECT_TRUE(std::dynamic_pointer_cast<GlobalHotkeyService>(env->hotkeys));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LivePermissionsService>(env->permissions));
+    EXPECT_FALSE(env->hotkeys->isActive()); // nothing starts before bootstrap asks
+
+    // A download through the container is what the engine then loads.
+    ModelDownloadState last;
+    CoroTest::run(env->models->download(ModelKind::english, LatencyPreset::turbo, [&](const ModelDownloadState &s) { last = s; }), 60000);
+    EXPECT_EQ(last, ModelDownloadState::ready());
+    EXPECT_FALSE(CoroTest::run(env->engine->isReady(ModelKind::english, LatencyPreset::turbo)));
+    CoroTest::run(env->engine->prepare(ModelKind::english, std::nullopt, LatencyPreset::turbo), 60000);
+    EXPECT_TRUE(CoroTest::run(env->engine->isReady(ModelKind::english, LatencyPreset::turbo)));
+}
