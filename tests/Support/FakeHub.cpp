@@ -10,9 +10,13 @@
 
 #include <httplib.h>
 
-FakeHub::FakeHub()
-    : m_server(std::make_unique<httplib::Server>())
+FakeHub::FakeHub(const QString &certificate, const QString &key)
+    : m_tls(!certificate.isEmpty())
 {
+    if (m_tls)
+        m_server = std::make_unique<httplib::SSLServer>(certificate.toLocal8Bit().constData(), key.toLocal8Bit().constData());
+    else
+        m_server = std::make_unique<httplib::Server>();
     m_server->Get(R"(/api/models/(.+?)/tree/main(/.*)?)", [this](const httplib::Request &req, httplib::Response &res) {
         const std::string prefix = req.matches.size() > 2 && req.matches[2].length() > 0 ? req.matches[2].str().substr(1) : std::string();
         serveListing(req.matches[1], prefix, &res);
@@ -33,7 +37,7 @@ FakeHub::~FakeHub()
 
 QString FakeHub::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return (m_tls ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("http://127.0.0.1:%1")).arg(m_port);
 }
 
 FakeHub::File &FakeHub::addFile(const QString &repo, const QString &path, const QByteArray &content)

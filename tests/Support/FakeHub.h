@@ -33,10 +33,12 @@ public:
         int drops = 0;             ///< how many responses are cut that way
     };
 
-    FakeHub();
+    /// A hub over plain HTTP, or over HTTPS with the self-signed certificate
+    /// and key in the given PEM files.
+    FakeHub(const QString &certificate = {}, const QString &key = {});
     ~FakeHub();
 
-    /// "http://127.0.0.1:<port>".
+    /// "http://127.0.0.1:<port>" (https for a TLS hub).
     QString baseUrl() const;
 
     /// Serves `content` as `path` of `repo` (revision "main").
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = 0;
+    bool m_tls = false;
     mutable std::mutex m_mutex;
     std::map<QString, std::map<QString, File>> m_repos;
     int m_fileRequests = 0;

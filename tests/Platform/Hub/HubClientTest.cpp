@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,4 +143,20 @@ TEST_F(HubClientTest, FailedUpdateKeepsThePreviousFolder)
     hub.addFile(repo, u"latin/1120ms/acoustic/means"_s, "x").status = 500;
     EXPECT_NE(fetch(HubClient(hub.baseUrl())), QString());
     EXPECT_EQ(readFile(target() + u"/metadata.json"_s), "old");
+}
+
+TEST(HubClientTlsTest, AnUntrustedCertificateIsRefused)
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath(u"cert.pem"_s), key = dir.filePath(u"key.pem"_s);
+    ASSERT_EQ(QProcess::execute(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"1"_s,
+                                               u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s, cert}), 0);
+    FakeHub hub(cert, key);
+    hub.addFile(repo, u"a.bin"_s, "content");
+    try {
+        HubClient(hub.baseUrl()).listFiles(repo, u"main"_s);
+        ADD_FAILURE() << "a self-signed hub was trusted";
+    } catch (const HubError &e) {
+        EXPECT_TRUE(e.message().contains(u"certificate"_s)) << qPrintable(e.message());
+    }
 }
