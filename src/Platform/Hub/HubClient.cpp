@@ -290,6 +290,7 @@ void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, 
         total += std::max<qint64>(f.size, 0);
     const QString base = prefix.isEmpty() ? QString() : prefix + u'/';
     qint64 done = 0;
+    double reported = 0.0;
     int completed = 0;
     const int count = int(files.size());
     for (const HubFile &file : files) {
@@ -298,6 +299,9 @@ void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, 
         QDir().mkpath(QFileInfo(target).path());
         downloadFile(repo, revision, file, target, [&](qint64 bytes) {
             const double fraction = total > 0 ? double(done + std::min(bytes, std::max<qint64>(file.size, 0))) / double(total) : 0.0;
+            if (fraction - reported < 0.001) // a report per permille is plenty
+                return;
+            reported = fraction;
             report({HubProgress::Phase::downloading, fraction, completed, count});
         });
         done += std::max<qint64>(file.size, 0);
