@@ -211,18 +211,10 @@ void X11HotkeyBackend::handleCoreKey(XEvent &event)
     out.keyCode = *code;
     out.isRepeat = repeat;
     out.modifiers = X11KeyTable::flagsForX11State(key.state, m_masks);
-    if (const quint64 flag = X11KeyTable::modifierFlagForKeyCode(*code)) {
+    if (X11KeyTable::isFlagsKey(*code)) {
         out.type = HotkeyBackendEvent::Type::flagsChanged;
         out.isPress = press;
-        if (press) {
-            out.modifiers |= flag;
-        } else {
-            out.modifiers &= ~flag;
-            const auto partner = X11KeyTable::partnerModifierKeyCode(*code);
-            const auto partnerSym = X11KeyTable::keysymForKeyCode(*partner);
-            if (isKeycodeDown(XKeysymToKeycode(m_display, *partnerSym)))
-                out.modifiers |= flag;
-        }
+        out.modifiers = modifiersAfterChange(*code, press, out.modifiers);
     } else {
         out.type = press ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
     }
@@ -250,7 +242,7 @@ void X11HotkeyBackend::handleRawKey(XEvent &event)
     HotkeyBackendEvent out;
     out.keyCode = *code;
     out.isRepeat = press && (raw->flags & XIKeyRepeat);
-    if (X11KeyTable::modifierFlagForKeyCode(*code)) {
+    if (X11KeyTable::isFlagsKey(*code)) {
         if (out.isRepeat)
             return;
         if (press)
@@ -264,6 +256,17 @@ void X11HotkeyBackend::handleRawKey(XEvent &event)
     }
     out.modifiers = heldModifierFlags();
     deliver(out);
+}
+
+quint64 X11HotkeyBackend::modifiersAfterChange(quint16 code, bool press, quint64 before)
+{
+    const quint64 flag = X11KeyTable::modifierFlagForKeyCode(code);
+    if (press || flag == 0)
+        return before | flag;
+    // The modifier stays while its other key is still down.
+    const auto partnerSym = X11KeyTable::keysymForKeyCode(*X11KeyTable::partnerModifierKeyCode(code));
+    const bool partnerDown = isKeycodeDown(XKeysymToKeycode(m_display, *partnerSym));
+    return partnerDown ? before : before & ~flag;
 }
 
 HotkeyDisposition X11HotkeyBackend::deliver(const HotkeyBackendEvent &event)

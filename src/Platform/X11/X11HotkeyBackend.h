@@ -48,6 +48,7 @@ private:
     void handleCoreKey(_XEvent &event);
     void handleRawKey(_XEvent &event);
     HotkeyDisposition deliver(const HotkeyBackendEvent &event);
+    quint64 modifiersAfterChange(quint16 code, bool press, quint64 before);
     QList<KeyCombo> applyGrabs(const QList<KeyCombo> &combos);
     bool grabCombo(const KeyCombo &combo);
     void ungrabAll();

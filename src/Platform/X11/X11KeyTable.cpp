@@ -122,6 +122,12 @@ quint64 modifierFlagForKeyCode(quint16 keyCode)
     return m ? m->flag : 0;
 }
 
+bool isFlagsKey(quint16 keyCode)
+{
+    constexpr quint16 capsLock = 57;
+    return keyCode == capsLock || findModifier(keyCode);
+}
+
 std::optional<quint16> partnerModifierKeyCode(quint16 keyCode)
 {
     const Modifier *m = findModifier(keyCode);

@@ -31,6 +31,10 @@ std::optional<quint16> keyCodeForKeysym(unsigned long keysym);
 /// left or right), or 0 for every other stored key code.
 quint64 modifierFlagForKeyCode(quint16 keyCode);
 
+/// Whether the key is reported as a change of the modifier state rather than a
+/// key press: the eight modifier keys and Caps Lock.
+bool isFlagsKey(quint16 keyCode);
+
 /// The other stored key code of the same modifier (left for right and back),
 /// or none for a key that is no modifier.
 std::optional<quint16> partnerModifierKeyCode(quint16 keyCode);

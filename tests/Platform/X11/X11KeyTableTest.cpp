@@ -42,6 +42,9 @@ TEST(X11KeyTableTest, ModifierKeysAndMasks)
     EXPECT_EQ(X11KeyTable::modifierFlagForKeyCode(61), 0x80000U);
     EXPECT_EQ(X11KeyTable::modifierFlagForKeyCode(54), 0x100000U);
     EXPECT_EQ(X11KeyTable::modifierFlagForKeyCode(57), 0U); // Caps Lock is no modifier here
+    EXPECT_TRUE(X11KeyTable::isFlagsKey(57));
+    EXPECT_TRUE(X11KeyTable::isFlagsKey(54));
+    EXPECT_FALSE(X11KeyTable::isFlagsKey(49));
     EXPECT_EQ(X11KeyTable::partnerModifierKeyCode(58), 61);
     EXPECT_EQ(X11KeyTable::partnerModifierKeyCode(62), 59);
     EXPECT_EQ(X11KeyTable::x11ModifiersForFlags(0x1E0000 | 0x10000, masks),
