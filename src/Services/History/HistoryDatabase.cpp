@@ -87,8 +87,10 @@ std::optional<QString> columnOptional(sqlite3_stmt *s, int column)
 HistoryEntry readRow(sqlite3_stmt *s)
 {
     HistoryEntry fields;
-    fields.id = QUuid::fromString(columnText(s, 0));
-    fields.date = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 1));
+    const auto *id = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+    fields.id = QUuid::fromString(QLatin1StringView(id, sqlite3_column_bytes(s, 0)));
+    // UTC: converting every row to local time would dominate reading.
+    fields.date = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 1), Qt::UTC);
     fields.text = columnText(s, 2);
     fields.language = columnText(s, 3);
     // Unknown case names fall back to the defaults rather than losing the entry.
@@ -101,7 +103,7 @@ HistoryEntry readRow(sqlite3_stmt *s)
     fields.polished = sqlite3_column_int(s, 9) != 0;
     fields.audioFileName = columnOptional(s, 10);
     // The stored word count is never trusted: it is counted again from the text.
-    return HistoryEntry::make(fields);
+    return HistoryEntry::make(std::move(fields));
 }
 
 /// Resets a cached statement when the operation using it ends.
