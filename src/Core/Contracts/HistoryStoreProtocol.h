@@ -25,6 +25,8 @@ public:
     virtual QCoro::Task<> clearAll() = 0;
     /// Removes the entries older than `days` days; below 1 removes nothing.
     virtual QCoro::Task<> purge(int days) = 0;
-    /// The given entries as one text in the given format.
+    /// The given entries as one text in the given format. A JSON export
+    /// never comes back empty unless it failed (an entry without a JSON
+    /// form): callers treat an empty JSON text as an error, not as "[]".
     virtual QString exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format) = 0;
 };

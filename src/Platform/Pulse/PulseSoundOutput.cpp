@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform/Pulse/PulseSoundOutput.h"
 
-#include <QLoggingCategory>
+#include "Core/Logging/Log.h"
+
 #include <QtEndian>
 
 #include <pulse/pulseaudio.h>
@@ -9,9 +10,9 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcAudio, "com.dovrel.quenvo.audio")
+namespace {
 
 struct PcmSound
 {
@@ -95,8 +96,8 @@ struct PulseSoundOutput::Playback
     {
         if (pa_stream_get_state(stream) == PA_STREAM_FAILED) {
             auto *self = static_cast<Playback *>(userdata);
-            qCWarning(lcAudio) << "Cue sound playback failed:"
-                               << pa_strerror(pa_context_errno(pa_stream_get_context(stream)));
+            Log::audio().error(u"Cue sound playback failed: "_s
+                               + QString::fromUtf8(pa_strerror(pa_context_errno(pa_stream_get_context(stream)))));
             self->owner->finish(self);
         }
     }
@@ -121,7 +122,7 @@ PulseSoundOutput::PulseSoundOutput()
 {
     pa_threaded_mainloop_set_name(m_loop, "quenvo-cues");
     if (pa_threaded_mainloop_start(m_loop) < 0)
-        qCWarning(lcAudio) << "Could not start the sound thread";
+        Log::audio().error(u"Could not start the sound thread"_s);
 }
 
 PulseSoundOutput::~PulseSoundOutput()
@@ -152,7 +153,7 @@ bool PulseSoundOutput::ensureConnected()
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Quenvo");
     pa_context_set_state_callback(m_context, &onContextState, m_loop);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
-        qCWarning(lcAudio) << "Could not reach the sound server:" << pa_strerror(pa_context_errno(m_context));
+        Log::audio().error(u"Could not reach the sound server: "_s + QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
         return false;
     }
     for (;;) {
@@ -160,7 +161,7 @@ bool PulseSoundOutput::ensureConnected()
         if (state == PA_CONTEXT_READY)
             return true;
         if (!PA_CONTEXT_IS_GOOD(state)) {
-            qCWarning(lcAudio) << "Could not reach the sound server:" << pa_strerror(pa_context_errno(m_context));
+            Log::audio().error(u"Could not reach the sound server: "_s + QString::fromUtf8(pa_strerror(pa_context_errno(m_context))));
             return false;
         }
         pa_threaded_mainloop_wait(m_loop);
@@ -171,7 +172,7 @@ void PulseSoundOutput::play(quint64 soundId, const QByteArray &wav)
 {
     const auto sound = parseWav(wav);
     if (!sound) {
-        qCWarning(lcAudio) << "Cue sound is not a 16-bit PCM WAV";
+        Log::audio().error(u"Cue sound is not a 16-bit PCM WAV"_s);
         return;
     }
     pa_threaded_mainloop_lock(m_loop);
@@ -187,7 +188,16 @@ void PulseSoundOutput::play(quint64 soundId, const QByteArray &wav)
         if (playback->stream) {
             pa_stream_set_write_callback(playback->stream, &Playback::onWrite, playback.get());
             pa_stream_set_state_callback(playback->stream, &Playback::onState, playback.get());
-            if (pa_stream_connect_playback(playback->stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) == 0)
+            // A short buffer, so that stop() silences the cue at once instead
+            // of letting the server play out what it already took.
+            pa_buffer_attr attr;
+            attr.maxlength = static_cast<uint32_t>(-1);
+            attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(40 * PA_USEC_PER_MSEC, &sound->spec));
+            attr.prebuf = static_cast<uint32_t>(-1);
+            attr.minreq = static_cast<uint32_t>(-1);
+            attr.fragsize = static_cast<uint32_t>(-1);
+            if (pa_stream_connect_playback(playback->stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                           nullptr) == 0)
                 m_playing.push_back(std::move(playback));
             else
                 playback->close();

@@ -194,7 +194,7 @@ QDateTime SwiftDataHistoryStore::retentionCutoff(const QDateTime &now, int days)
     return cutoff.isValid() ? cutoff : now.addSecs(-qint64(days) * 86400);
 }
 
-QString SwiftDataHistoryStore::exportText(const QList<HistoryEntry> &entries, HistoryExportFormat format) const
+QString SwiftDataHistoryStore::exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format)
 {
     switch (format) {
     case HistoryExportFormat::plainText:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Contracts/HistoryStoreProtocol.h"
 #include "Core/Models/HistoryEntry.h"
 #include "Core/Models/HistoryExportFormat.h"
 
@@ -29,36 +30,36 @@ class HistoryDatabase;
 /// When the file cannot be opened the store keeps history in memory for this
 /// launch only, leaves the file untouched (a damaged file is renamed aside,
 /// never overwritten) and offers openProblem() for the user.
-class SwiftDataHistoryStore
+class SwiftDataHistoryStore final : public HistoryStoreProtocol
 {
 public:
     /// Opens (or creates) the store file in the app's data folder.
     SwiftDataHistoryStore();
     /// Opens the store file at `path` (tests).
     explicit SwiftDataHistoryStore(const QString &path);
-    ~SwiftDataHistoryStore();
+    ~SwiftDataHistoryStore() override;
 
     SwiftDataHistoryStore(const SwiftDataHistoryStore &) = delete;
     SwiftDataHistoryStore &operator=(const SwiftDataHistoryStore &) = delete;
 
     /// Stores `entry`, replacing every field of a stored entry with its id.
-    QCoro::Task<> add(HistoryEntry entry);
+    QCoro::Task<> add(HistoryEntry entry) override;
     /// Every entry, newest first.
-    QCoro::Task<QList<HistoryEntry>> all();
+    QCoro::Task<QList<HistoryEntry>> all() override;
     /// Entries whose text or application name contains `query`, newest first.
     QCoro::Task<QList<HistoryEntry>> search(QString query);
     /// Removes the entry `id`, then its kept recording.
-    QCoro::Task<> deleteEntry(QUuid id);
+    QCoro::Task<> deleteEntry(QUuid id) override;
     /// Removes every entry, then the kept recordings (except one still being
     /// written). When the entries cannot be removed, the recordings stay.
-    QCoro::Task<> clearAll();
+    QCoro::Task<> clearAll() override;
     /// Removes the entries older than `days` calendar days (none when
     /// `days` < 1), then their recordings.
-    QCoro::Task<> purge(int days);
+    QCoro::Task<> purge(int days) override;
 
     /// `entries` as export text in `format`, in the order given. An empty
     /// text for a JSON export means it failed (see HistoryExport::json).
-    QString exportText(const QList<HistoryEntry> &entries, HistoryExportFormat format) const;
+    QString exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format) override;
 
     /// Whether history is kept on disk (false: in memory for this launch).
     bool isPersistent() const { return m_persistent; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Contracts/UpdateServiceProtocol.h"
 #include "Services/System/UpdateCheckResult.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ class QSettings;
 /// While automatic checks are on, the feed is read once a day. Results come
 /// out of checkFinished(); the shell shows them, and brings its window to the
 /// front for checks the user asked for.
-class StandardUpdateService : public QObject
+class StandardUpdateService : public QObject, public UpdateServiceProtocol
 {
     Q_OBJECT
 
@@ -48,19 +49,19 @@ public:
     ~StandardUpdateService() override;
 
     /// True only when automatic checks and automatic downloads are both on.
-    bool automaticUpdatesEnabled() const;
+    bool automaticUpdatesEnabled() const override;
     /// Writes both switches: automatic checks first, then automatic downloads.
-    void setAutomaticUpdatesEnabled(bool enabled);
+    void setAutomaticUpdatesEnabled(bool enabled) override;
 
     /// Whether a check can start now: a feed is configured and none runs.
-    bool canCheckForUpdates() const;
+    bool canCheckForUpdates() const override;
 
     /// Starts a check the user asked for and returns at once; the result
     /// (including "no feed configured") arrives through checkFinished().
-    void checkForUpdates();
+    void checkForUpdates() override;
 
     /// "short version (build)", e.g. "1.0.1 (15)"; "?" for a missing part.
-    QString currentVersionDisplay() const;
+    QString currentVersionDisplay() const override;
 
     /// Runs one check and returns its result (also emitted).
     QCoro::Task<UpdateCheckResult> check(bool userInitiated);

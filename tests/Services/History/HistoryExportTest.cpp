@@ -116,8 +116,8 @@ TEST(HistoryExportTest, NonFiniteDurationsFailOnlyTheJsonExport)
 
     const QTemporaryDir dir;
     SwiftDataHistoryStore store(dir.filePath(u"History.store"_s));
-    EXPECT_EQ(store.exportText(entries, HistoryExportFormat::json), QString()) << "an error, not an empty array";
-    EXPECT_TRUE(store.exportText(entries, HistoryExportFormat::plainText).contains(u"infs"_s));
-    EXPECT_TRUE(store.exportText(entries, HistoryExportFormat::markdown).startsWith(u"# Quenvo History\n"_s));
-    EXPECT_EQ(store.exportText({}, HistoryExportFormat::json), u"[]"_s);
+    EXPECT_EQ(store.exportEntries(entries, HistoryExportFormat::json), QString()) << "an error, not an empty array";
+    EXPECT_TRUE(store.exportEntries(entries, HistoryExportFormat::plainText).contains(u"infs"_s));
+    EXPECT_TRUE(store.exportEntries(entries, HistoryExportFormat::markdown).startsWith(u"# Quenvo History\n"_s));
+    EXPECT_EQ(store.exportEntries({}, HistoryExportFormat::json), u"[]"_s);
 }
