@@ -13,6 +13,21 @@ function(quenvo_library target folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    # AUTOMOC does not rescan when the glob gains a file (a rebase brings in a
+    # new QObject header): an incremental build then links without its moc
+    # code. When the file list changed since the last configure, drop moc's
+    # stamp so that it scans again.
+    list(SORT sources)
+    string(JOIN "\n" source_list ${sources})
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(previous_list "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous_list)
+    endif()
+    if(NOT previous_list STREQUAL source_list)
+        file(WRITE ${list_file} "${source_list}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
 
 # quenvo_gtest(<name> [LIBS ...] [DESKTOP] [SERIAL])
