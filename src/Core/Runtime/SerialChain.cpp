@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Runtime/SerialChain.h"
 
+#include "Core/Runtime/Tasks.h"
+
 #include <QObject>
 #include <QThread>
 
@@ -32,6 +34,17 @@ SerialChain::~SerialChain()
 bool SerialChain::isChainThread() const
 {
     return QThread::currentThread() == m_thread;
+}
+
+void SerialChain::post(std::function<void()> job)
+{
+    enqueue([job = std::move(job)] {
+        try {
+            job();
+        } catch (...) {
+            Tasks::reportEscaped(QStringLiteral("serial chain job"), std::current_exception());
+        }
+    });
 }
 
 void SerialChain::enqueue(std::function<void()> job)

@@ -67,6 +67,11 @@ public:
         return awaitResult(std::move(future));
     }
 
+    /// Queues `job` (callable without arguments, no result) with nothing to
+    /// await. Callable from any thread, also one without an event loop (a
+    /// library's callback thread). An exception escaping the job is logged.
+    void post(std::function<void()> job);
+
     /// True when called from a job running on this chain.
     bool isChainThread() const;
 
