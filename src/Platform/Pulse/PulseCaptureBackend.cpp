@@ -76,8 +76,9 @@ struct PulseCaptureBackend::Callbacks {
     static void operationDone(pa_threaded_mainloop *loop) { pa_threaded_mainloop_signal(loop, 0); }
 };
 
-PulseCaptureBackend::PulseCaptureBackend(const QString &clientName)
+PulseCaptureBackend::PulseCaptureBackend(const QString &clientName, const QString &server)
     : m_clientName(clientName.toUtf8())
+    , m_server(server.toUtf8())
     , m_loop(pa_threaded_mainloop_new())
 {
     pa_threaded_mainloop_set_name(m_loop, "quenvo-pulse");
@@ -149,7 +150,7 @@ bool PulseCaptureBackend::ensureContext(QString *error)
     }
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), m_clientName.constData());
     pa_context_set_state_callback(m_context, &Callbacks::contextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (pa_context_connect(m_context, m_server.isEmpty() ? nullptr : m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         *error = QString::fromUtf8(pa_strerror(pa_context_errno(m_context)));
         return false;
     }

@@ -19,8 +19,9 @@ struct pa_threaded_mainloop;
 class PulseCaptureBackend final : public CaptureBackend
 {
 public:
-    /// `clientName` is how the server lists this program.
-    explicit PulseCaptureBackend(const QString &clientName = QStringLiteral("Quenvo"));
+    /// `clientName` is how the server lists this program; `server` is a
+    /// libpulse server string (empty: the session's server).
+    explicit PulseCaptureBackend(const QString &clientName = QStringLiteral("Quenvo"), const QString &server = {});
     ~PulseCaptureBackend() override;
     PulseCaptureBackend(const PulseCaptureBackend &) = delete;
     PulseCaptureBackend &operator=(const PulseCaptureBackend &) = delete;
@@ -46,6 +47,7 @@ private:
     friend struct Callbacks;
 
     QByteArray m_clientName;
+    QByteArray m_server;
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
