@@ -72,7 +72,7 @@ static void BM_ServicePerSecond48k(benchmark::State &state)
     QCoro::waitFor(service.prepare(0.5));
     for (auto _ : state) {
         for (size_t at = 0; at + 4096 <= audio.size(); at += 4096) {
-            AudioBuffer buffer{48000.0, 1, QList<float>(audio.begin() + qsizetype(at), audio.begin() + qsizetype(at + 4096))};
+            AudioBuffer buffer{QList<float>(audio.begin() + qsizetype(at), audio.begin() + qsizetype(at + 4096)), 48000, 1};
             benchmark::DoNotOptimize(QCoro::waitFor(service.process(std::move(buffer))));
         }
     }

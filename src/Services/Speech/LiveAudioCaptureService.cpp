@@ -156,7 +156,7 @@ void LiveAudioCaptureService::beginCapture(const std::optional<QString> &preferr
 void LiveAudioCaptureService::handle(std::span<const float> samples, const CaptureFormat &format)
 {
     if (!samples.empty()) {
-        AudioBuffer copy{double(format.sampleRate), format.channels, QList<float>(samples.begin(), samples.end())};
+        AudioBuffer copy{QList<float>(samples.begin(), samples.end()), format.sampleRate, format.channels};
         m_buffers->push(std::move(copy));
     }
     m_levels->push(level(samples, format.channels));
@@ -207,13 +207,13 @@ void LiveAudioCaptureService::restartForDeviceChange()
     try {
         beginCapture(preferred);
     } catch (const AudioCaptureError &error) {
-        Log::audio().error(QStringLiteral("Failed to restart capture after device change: ") + error.description());
+        Log::audio().error(QStringLiteral("Failed to restart capture after device change: ") + error.localizedDescription());
         {
             std::lock_guard lock(m_mutex);
             m_running = false;
         }
         m_levels->push(AudioLevel{0.0F, 0.0F});
-        m_interruptions->push(AudioCaptureError::interrupted(error.description()));
+        m_interruptions->push(AudioCaptureError::interrupted(error.localizedDescription()));
     }
     std::lock_guard lock(m_mutex);
     m_restarting = false;

@@ -31,9 +31,9 @@ public:
     LiveAudioCaptureService(const LiveAudioCaptureService &) = delete;
     LiveAudioCaptureService &operator=(const LiveAudioCaptureService &) = delete;
 
-    BoundedStream<AudioBuffer>::Ptr buffers() const override { return m_buffers; }
-    BoundedStream<AudioLevel>::Ptr levels() const override { return m_levels; }
-    BoundedStream<AudioCaptureError>::Ptr interruptions() const override { return m_interruptions; }
+    BoundedStream<AudioBuffer>::Ptr buffers() override { return m_buffers; }
+    BoundedStream<AudioLevel>::Ptr levels() override { return m_levels; }
+    BoundedStream<AudioCaptureError>::Ptr interruptions() override { return m_interruptions; }
     QList<MicDevice> availableDevices() override;
     void setPreferredDevice(std::optional<QString> id) override;
     QCoro::Task<> start() override;

@@ -45,7 +45,7 @@ AudioCaptureError::Kind startFailure(LiveAudioCaptureService &service, QString *
         CoroTest::run(service.start());
     } catch (const AudioCaptureError &error) {
         if (description)
-            *description = error.description();
+            *description = error.localizedDescription();
         return error.kind();
     }
     ADD_FAILURE() << "start() did not throw";
@@ -129,7 +129,7 @@ TEST_F(CaptureFixture, BuffersAreCopiedAndMeteredAndStopYieldsOneQuietLevel)
     stereo[0] = 7.0F; // the stream holds a copy
     const auto buffers = drain<AudioBuffer>(service->buffers());
     ASSERT_EQ(buffers.size(), 1u);
-    EXPECT_EQ(buffers[0].sampleRate, 48000.0);
+    EXPECT_EQ(buffers[0].sampleRate, 48000);
     EXPECT_EQ(buffers[0].channels, 2);
     EXPECT_EQ(buffers[0].frameCount(), 4096);
     EXPECT_EQ(buffers[0].samples[0], 0.5F);
@@ -201,7 +201,7 @@ TEST_F(CaptureFixture, FailedRestartYieldsQuietLevelThenInterruptionAndGoesIdle)
     ASSERT_TRUE(waitUntil([&] { return service->interruptions()->pending() == 1; }));
     const auto interruptions = drain<AudioCaptureError>(service->interruptions());
     EXPECT_EQ(interruptions[0].kind(), AudioCaptureError::Kind::interrupted);
-    EXPECT_EQ(interruptions[0].description(),
+    EXPECT_EQ(interruptions[0].localizedDescription(),
               QStringLiteral("The microphone stopped unexpectedly (No microphone was found.). "
                              "Check your input device and try again."));
     EXPECT_EQ(drain<AudioLevel>(service->levels()), (std::vector<AudioLevel>{{0.0F, 0.0F}}));

@@ -34,7 +34,7 @@ private:
 
 AudioBuffer mono16k(size_t samples, float value)
 {
-    return {16000.0, 1, QList<float>(qsizetype(samples), value)};
+    return {QList<float>(qsizetype(samples), value), 16000, 1};
 }
 
 struct VadFixture : ::testing::Test {
@@ -93,9 +93,9 @@ TEST_F(VadFixture, ResamplesOtherRatesAndChannels)
 {
     CoroTest::run(service.prepare(0.5));
     // One second of 48 kHz stereo is 16000 samples at 16 kHz: three chunks.
-    process({48000.0, 2, QList<float>(96000, 0.5F)});
+    process({QList<float>(96000, 0.5F), 48000, 2});
     EXPECT_EQ(calls, 3);
-    EXPECT_TRUE(process({0.0, 1, QList<float>(100, -0.5F)})); // unreadable: skipped, previous flag
+    EXPECT_TRUE(process({QList<float>(100, -0.5F), 0, 1})); // unreadable: skipped, previous flag
     EXPECT_EQ(calls, 3);
 }
 
@@ -179,8 +179,7 @@ TEST(LiveVADServiceOnSilero, TrailingSilenceAfterNoisySpeechReachesTheLimitOnThe
     std::vector<double> silences;
     bool heardSpeech = false;
     for (size_t at = 0; at + 4096 <= samples.size(); at += 4096) {
-        heardSpeech |= CoroTest::run(service.process({48000.0, 1, QList<float>(samples.begin() + qsizetype(at),
-                                                                               samples.begin() + qsizetype(at + 4096))}));
+        heardSpeech |= CoroTest::run(service.process({QList<float>(samples.begin() + qsizetype(at), samples.begin() + qsizetype(at + 4096)), 48000, 1}));
         silences.push_back(CoroTest::run(service.trailingSilenceSeconds()));
     }
     EXPECT_TRUE(heardSpeech);
