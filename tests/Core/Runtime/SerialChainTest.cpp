@@ -79,3 +79,23 @@ TEST(SerialChainTest, QueuedJobsOfADestroyedChainFailWithStopped)
     EXPECT_THROW(CoroTest::run(std::move(later)), SerialChainStopped);
     EXPECT_FALSE(laterRan);
 }
+
+TEST(SerialChainTest, PostTakesJobsFromAThreadWithoutEventLoopInOrder)
+{
+    SerialChain chain(QStringLiteral("post-chain"));
+    QList<int> order; // touched only by jobs, one at a time
+    std::atomic<bool> allOnChain = true;
+    std::thread poster([&] {
+        for (int i = 0; i < 5; ++i)
+            chain.post([&, i] {
+                allOnChain = allOnChain && chain.isChainThread();
+                order.append(i);
+                if (i == 2)
+                    throw std::runtime_error("escaped"); // logged, the chain goes on
+            });
+    });
+    poster.join();
+    CoroTest::run(chain.run([] {})); // after every posted job
+    EXPECT_EQ(order, (QList<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(allOnChain);
+}
