@@ -19,9 +19,11 @@ PrivatePulseServer::PrivatePulseServer()
                      .arg(m_dir.filePath(QStringLiteral("pulse.sock")))
                      .toUtf8());
     config.close();
-    // The session server already owns PulseAudio's D-Bus name.
+    // The session server already owns PulseAudio's D-Bus name, and without
+    // an address the server would find the session bus through X: give it a
+    // bus that is not there, so several private servers can run side by side.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     m_daemon.setProcessEnvironment(env);
     m_daemon.start(QStringLiteral("pulseaudio"),
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
