@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LifecycleFixture.h"
+
+#include "Core/Mocks/MockAudioCaptureService.h"
+#include "Core/Mocks/MockHistoryStore.h"
+#include "Core/Mocks/MockInsertionService.h"
+#include "Core/Mocks/MockPermissionsService.h"
+#include "Core/Mocks/MockProfileService.h"
+#include "Core/Mocks/MockUpdateService.h"
+#include "Core/Mocks/MockVADService.h"
+#include "Core/Runtime/Tasks.h"
+#include "Core/Settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+void RecordingHost::setErrorBanner(const std::optional<QString> &message)
+{
+    banner = message;
+    if (message)
+        banners.append(*message);
+}
+
+std::optional<ModelDownloadState> RecordingHost::downloadState(ModelKind kind) const
+{
+    if (!downloadStates.contains(kind))
+        return std::nullopt;
+    return downloadStates.value(kind);
+}
+
+void RecordingHost::setDownloadState(ModelKind kind, const ModelDownloadState &state)
+{
+    downloadStates.insert(kind, state);
+    downloadHistory.append(state);
+}
+
+void RecordingHost::setModelDiskSize(ModelKind kind, std::optional<qint64> bytes)
+{
+    if (bytes)
+        diskSizes.insert(kind, *bytes);
+    else
+        diskSizes.remove(kind);
+}
+
+std::optional<ModelDownloadState> RecordingHost::batchDownloadState(ModelKind kind) const
+{
+    if (!batchStates.contains(kind))
+        return std::nullopt;
+    return batchStates.value(kind);
+}
+
+void RecordingHost::setBatchDownloadState(ModelKind kind, const ModelDownloadState &state)
+{
+    batchStates.insert(kind, state);
+}
+
+void RecordingHost::setBatchModelDiskSize(ModelKind kind, std::optional<qint64> bytes)
+{
+    if (bytes)
+        batchDiskSizes.insert(kind, *bytes);
+    else
+        batchDiskSizes.remove(kind);
+}
+
+void RecordingHost::setPolishModelState(const ModelDownloadState &state)
+{
+    polishState = state;
+    polishHistory.append(state);
+}
+
+void RecordingHost::setIsWarmingUp(bool value)
+{
+    isWarmingUp = value;
+    warmingUp.append(value);
+}
+
+QCoro::Task<> GatedModelManager::gatedSteps(ModelKind kind, const ProgressHandler &progress)
+{
+    auto steps = downloadSteps;
+    if (gated && !steps.isEmpty()) {
+        const ModelDownloadState first = steps.takeFirst();
+        states.insert(kind, ModelDownloadState::notDownloaded());
+        progress(first);
+        co_await gate->next();
+    }
+    for (const ModelDownloadState &step : std::as_const(steps)) {
+        if (step == ModelDownloadState::ready())
+            states.insert(kind, step);
+        progress(step);
+    }
+}
+
+QCoro::Task<> GatedModelManager::download(ModelKind kind, LatencyPreset latency, ProgressHandler progress)
+{
+    downloads.append(kind);
+    latencies.append(latency);
+    co_await gatedSteps(kind, progress);
+}
+
+QCoro::Task<> GatedModelManager::repair(ModelKind kind, ProgressHandler progress)
+{
+    repairs.append(kind);
+    co_await gatedSteps(kind, progress);
+}
+
+QCoro::Task<> FakePolishModels::download(ProgressHandler progress)
+{
+    ++downloads;
+    for (const ModelDownloadState &step : std::as_const(steps)) {
+        current = step;
+        progress(step);
+    }
+    co_return;
+}
+
+QCoro::Task<> FakePolishModels::remove()
+{
+    ++removals;
+    current = ModelDownloadState::notDownloaded();
+    co_return;
+}
+
+LifecycleWorld::LifecycleWorld()
+    : settings(std::make_shared<SettingsStore>(
+          std::make_unique<QSettings>(dir.filePath(u"settings.ini"_s), QSettings::IniFormat)))
+    , engine(std::make_shared<FakeTranscriptionEngine>(&clock))
+    , enhancer(std::make_shared<FakeTextEnhancer>())
+    , hotkeys(std::make_shared<FakeHotkeyService>())
+    , models(std::make_shared<GatedModelManager>())
+    , polish(std::make_shared<FakePolishModels>())
+    , env(std::make_shared<AppEnvironment>(settings, engine, std::make_shared<MockAudioCaptureService>(),
+                                           std::make_shared<MockVADService>(), enhancer,
+                                           std::make_shared<MockInsertionService>(), hotkeys,
+                                           std::make_shared<MockHistoryStore>(),
+                                           std::make_shared<MockProfileService>(),
+                                           std::make_shared<MockPermissionsService>(true), models, polish,
+                                           std::make_shared<MockUpdateService>()))
+{
+}
+
+LifecycleWorld::~LifecycleWorld()
+{
+    settle();
+}
+
+void LifecycleWorld::settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void LifecycleWorld::advance(Clock::Duration by, Clock::Duration step)
+{
+    settle();
+    for (Clock::Duration done{0}; done < by; done += step) {
+        clock.advance(std::min(step, by - done));
+        settle();
+    }
+}
+
+std::shared_ptr<bool> startTask(QCoro::Task<> task)
+{
+    auto done = std::make_shared<bool>(false);
+    Tasks::detach(
+        [](QCoro::Task<> inner, std::shared_ptr<bool> flag) -> QCoro::Task<> {
+            co_await std::move(inner);
+            *flag = true;
+        }(std::move(task), done),
+        u"test task"_s);
+    return done;
+}
+
+namespace {
+
+std::mutex captureMutex;
+QStringList captured;
+QtMessageHandler previousHandler = nullptr;
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    std::lock_guard lock(captureMutex);
+    captured.append(message);
+}
+
+} // namespace
+
+LogCapture::LogCapture()
+{
+    std::lock_guard lock(captureMutex);
+    captured.clear();
+    previousHandler = qInstallMessageHandler(capture);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+QStringList LogCapture::messages() const
+{
+    std::lock_guard lock(captureMutex);
+    return captured;
+}

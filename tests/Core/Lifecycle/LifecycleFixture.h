@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/AppEnvironment.h"
+#include "Core/Lifecycle/FileRevealer.h"
+#include "Core/Lifecycle/LifecycleHost.h"
+#include "Core/Lifecycle/OutsideClickMonitor.h"
+#include "Core/Runtime/BoundedStream.h"
+#include "Core/Runtime/VirtualClock.h"
+#include "Support/FakeHotkeyService.h"
+#include "Support/FakeModelManager.h"
+#include "Support/FakeTextEnhancer.h"
+#include "Support/FakeTranscriptionEngine.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class SettingsStore;
+
+/// The coordinator's state as plain fields, with every assignment logged.
+class RecordingHost : public LifecycleHost
+{
+public:
+    DictationStatus status() const override { return statusValue; }
+    void setErrorBanner(const std::optional<QString> &message) override;
+    std::optional<ModelDownloadState> downloadState(ModelKind kind) const override;
+    void setDownloadState(ModelKind kind, const ModelDownloadState &state) override;
+    void setModelDiskSize(ModelKind kind, std::optional<qint64> bytes) override;
+    std::optional<ModelDownloadState> batchDownloadState(ModelKind kind) const override;
+    void setBatchDownloadState(ModelKind kind, const ModelDownloadState &state) override;
+    void setBatchModelDiskSize(ModelKind kind, std::optional<qint64> bytes) override;
+    ModelDownloadState polishModelState() const override { return polishState; }
+    void setPolishModelState(const ModelDownloadState &state) override;
+    void setPolishModelDiskSize(qint64 bytes) override { polishDiskSize = bytes; }
+    void setIsWarmingUp(bool value) override;
+    void setLoadedModel(std::optional<ModelKind> model) override { loadedModel = model; }
+    void setActiveModel(ModelKind model) override { activeModel = model; }
+    void setHotkeyRecordingTarget(const std::optional<QString> &target) override { recordingTarget = target; }
+    std::optional<QString> hotkeyRecordingTarget() const override { return recordingTarget; }
+    void setHotkeyRecordingHint(const std::optional<QString> &hint) override { recordingHint = hint; }
+
+    DictationStatus statusValue = DictationStatus::idle();
+    QStringList banners;
+    std::optional<QString> banner;
+    QHash<ModelKind, ModelDownloadState> downloadStates, batchStates;
+    QHash<ModelKind, qint64> diskSizes, batchDiskSizes;
+    /// Every streaming state stored, in order.
+    QList<ModelDownloadState> downloadHistory;
+    ModelDownloadState polishState;
+    QList<ModelDownloadState> polishHistory;
+    qint64 polishDiskSize = -1;
+    QList<bool> warmingUp;
+    bool isWarmingUp = false;
+    std::optional<ModelKind> loadedModel;
+    ModelKind activeModel = ModelKind::english;
+    std::optional<QString> recordingTarget;
+    std::optional<QString> recordingHint = QStringLiteral("stale");
+};
+
+/// A model manager whose downloads (streaming, batch) report their first
+/// step and then wait until the test opens the gate.
+class GatedModelManager : public FakeModelManager
+{
+public:
+    QCoro::Task<> download(ModelKind kind, LatencyPreset latency, ProgressHandler progress) override;
+    QCoro::Task<> repair(ModelKind kind, ProgressHandler progress) override;
+    /// Lets the waiting downloads finish.
+    void open() { gate->push(true); }
+    bool gated = false;
+    QList<LatencyPreset> latencies;
+    BoundedStream<bool>::Ptr gate = BoundedStream<bool>::create(BoundedStream<bool>::Unbounded);
+
+private:
+    QCoro::Task<> gatedSteps(ModelKind kind, const ProgressHandler &progress);
+};
+
+/// A polish-model manager with a scripted state and download.
+class FakePolishModels : public PolishModelManaging
+{
+public:
+    QCoro::Task<ModelDownloadState> state() override { co_return current; }
+    QCoro::Task<> download(ProgressHandler progress) override;
+    QCoro::Task<> remove() override;
+    QCoro::Task<qint64> diskSize() override { co_return current == ModelDownloadState::ready() ? 4000 : 0; }
+    ModelDownloadState current;
+    QList<ModelDownloadState> steps{ModelDownloadState::downloading(0.5), ModelDownloadState::ready()};
+    int downloads = 0;
+    int removals = 0;
+};
+
+class FakeRevealer : public FileRevealer
+{
+public:
+    void reveal(const QString &path) override { revealed.append(path); }
+    QStringList revealed;
+};
+
+class FakeClickMonitor : public OutsideClickMonitor
+{
+public:
+    void start(std::function<void()> handler) override { this->handler = std::move(handler); ++starts; }
+    void stop() override { handler = {}; }
+    void click()
+    {
+        if (auto copy = handler)
+            copy();
+    }
+    std::function<void()> handler;
+    int starts = 0;
+};
+
+/// The lifecycle's collaborators: fakes on a virtual clock, a private
+/// settings file.
+struct LifecycleWorld
+{
+    LifecycleWorld();
+    ~LifecycleWorld();
+
+    /// Lets queued calls (progress reports, stream wake-ups) run.
+    static void settle();
+    /// Moves virtual time in steps of `step`, settling after each.
+    void advance(Clock::Duration by, Clock::Duration step = Clock::Duration{50});
+
+    QTemporaryDir dir;
+    VirtualClock clock;
+    std::shared_ptr<SettingsStore> settings;
+    std::shared_ptr<FakeTranscriptionEngine> engine;
+    std::shared_ptr<FakeTextEnhancer> enhancer;
+    std::shared_ptr<FakeHotkeyService> hotkeys;
+    std::shared_ptr<GatedModelManager> models;
+    std::shared_ptr<FakePolishModels> polish;
+    std::shared_ptr<AppEnvironment> env;
+    RecordingHost host;
+};
+
+/// Runs a task on its own; the flag turns true when it has ended.
+std::shared_ptr<bool> startTask(QCoro::Task<> task);
+
+/// Collects what the logging categories write while it lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    /// The messages written so far, without category and level.
+    QStringList messages() const;
+};
