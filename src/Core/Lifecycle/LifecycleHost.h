@@ -2,15 +2,24 @@
 #pragma once
 
 #include "Core/Models/DictationStatus.h"
+#include "Core/Models/FrontmostApp.h"
+#include "Core/Models/HotkeyPreset.h"
+#include "Core/Models/MicDevice.h"
 #include "Core/Models/ModelDownloadState.h"
 #include "Core/Models/ModelKind.h"
+#include "Core/Models/PermissionKind.h"
+#include "Core/Models/PermissionStatus.h"
+
+#include <QCoroTask>
+#include <QList>
 
 #include <QString>
 
 #include <optional>
 
-/// The observable state that the lifecycle helpers (downloads, warm-up,
-/// shortcut recording) read and write. The coordinator owns that state and
+/// The observable state that the lifecycle helpers (start-up, downloads,
+/// warm-up, shortcut recording) read and write, and the session operations
+/// the shortcuts drive. The coordinator owns that state and
 /// implements this; the helpers never keep a copy, so the views see one
 /// source of truth. Main thread only.
 class LifecycleHost
@@ -52,4 +61,25 @@ public:
     virtual void setHotkeyRecordingTarget(const std::optional<QString> &target) = 0;
     virtual std::optional<QString> hotkeyRecordingTarget() const = 0;
     virtual void setHotkeyRecordingHint(const std::optional<QString> &hint) = 0;
+
+    /// The last known state of a permission; absent when not yet read.
+    virtual std::optional<PermissionStatus> permissionStatus(PermissionKind kind) const = 0;
+    /// Stores one entry of the permission states; always notifies.
+    virtual void setPermissionStatus(PermissionKind kind, PermissionStatus status) = 0;
+    /// The microphones.
+    virtual void setMicDevices(const QList<MicDevice> &devices) = 0;
+    /// The last application other than this one that became active.
+    virtual void setLastExternalApp(const FrontmostApp &app) = 0;
+    /// Calls the open-window action with `windowID`; without one the request
+    /// is dropped, or kept until one is registered when `park` is set.
+    virtual void openWindow(const QString &windowID, bool park) = 0;
+    /// Calls the dismiss-window action with `windowID`, when one is registered.
+    virtual void dismissWindow(const QString &windowID) = 0;
+
+    /// Starts the routers over the services' streams; once per process.
+    virtual void startStreamRouters() = 0;
+    /// The session operations the shortcuts start.
+    virtual QCoro::Task<> startDictation(std::optional<HotkeyPreset> preset) = 0;
+    virtual QCoro::Task<> stopDictation() = 0;
+    virtual QCoro::Task<> cancelDictation() = 0;
 };

@@ -34,6 +34,7 @@ std::optional<ModelDownloadState> RecordingHost::downloadState(ModelKind kind) c
 
 void RecordingHost::setDownloadState(ModelKind kind, const ModelDownloadState &state)
 {
+    trail.append(u"state "_s + rawValue(kind));
     downloadStates.insert(kind, state);
     downloadHistory.append(state);
 }
@@ -66,6 +67,55 @@ void RecordingHost::setBatchModelDiskSize(ModelKind kind, std::optional<qint64> 
         batchDiskSizes.remove(kind);
 }
 
+std::optional<PermissionStatus> RecordingHost::permissionStatus(PermissionKind kind) const
+{
+    if (!permissions.contains(kind))
+        return std::nullopt;
+    return permissions.value(kind);
+}
+
+void RecordingHost::setPermissionStatus(PermissionKind kind, PermissionStatus status)
+{
+    permissions.insert(kind, status);
+    trail.append(u"permission "_s + rawValue(kind));
+}
+
+void RecordingHost::setMicDevices(const QList<MicDevice> &)
+{
+    trail.append(u"mics"_s);
+}
+
+void RecordingHost::openWindow(const QString &windowID, bool park)
+{
+    trail.append((park ? u"park "_s : u"open "_s) + windowID);
+}
+
+QCoro::Task<> RecordingHost::startDictation(std::optional<HotkeyPreset> preset)
+{
+    sessions.append(u"start "_s + (preset ? preset->name : QString()));
+    co_return;
+}
+
+QCoro::Task<> RecordingHost::stopDictation()
+{
+    sessions.append(u"stop"_s);
+    co_return;
+}
+
+QCoro::Task<> RecordingHost::cancelDictation()
+{
+    sessions.append(u"cancel"_s);
+    co_return;
+}
+
+QCoro::Task<> PurgeRecordingHistory::purge(int days)
+{
+    purges.append(days);
+    if (trail)
+        trail->append(u"purge"_s);
+    co_return;
+}
+
 void RecordingHost::setPolishModelState(const ModelDownloadState &state)
 {
     polishState = state;
@@ -74,6 +124,7 @@ void RecordingHost::setPolishModelState(const ModelDownloadState &state)
 
 void RecordingHost::setIsWarmingUp(bool value)
 {
+    trail.append(value ? u"warming"_s : u"warm"_s);
     isWarmingUp = value;
     warmingUp.append(value);
 }
@@ -130,16 +181,20 @@ LifecycleWorld::LifecycleWorld()
     , engine(std::make_shared<FakeTranscriptionEngine>(&clock))
     , enhancer(std::make_shared<FakeTextEnhancer>())
     , hotkeys(std::make_shared<FakeHotkeyService>())
+    , audio(std::make_shared<FakeAudioCaptureService>())
+    , permissions(std::make_shared<FakePermissionsService>())
+    , history(std::make_shared<PurgeRecordingHistory>())
     , models(std::make_shared<GatedModelManager>())
     , polish(std::make_shared<FakePolishModels>())
-    , env(std::make_shared<AppEnvironment>(settings, engine, std::make_shared<MockAudioCaptureService>(),
+    , env(std::make_shared<AppEnvironment>(settings, engine, audio,
                                            std::make_shared<MockVADService>(), enhancer,
                                            std::make_shared<MockInsertionService>(), hotkeys,
-                                           std::make_shared<MockHistoryStore>(),
+                                           history,
                                            std::make_shared<MockProfileService>(),
-                                           std::make_shared<MockPermissionsService>(true), models, polish,
+                                           permissions, models, polish,
                                            std::make_shared<MockUpdateService>()))
 {
+    history->trail = &host.trail;
 }
 
 LifecycleWorld::~LifecycleWorld()

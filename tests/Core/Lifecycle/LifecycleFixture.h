@@ -2,13 +2,17 @@
 #pragma once
 
 #include "Core/AppEnvironment.h"
+#include "Core/Lifecycle/DesktopEvents.h"
 #include "Core/Lifecycle/FileRevealer.h"
 #include "Core/Lifecycle/LifecycleHost.h"
 #include "Core/Lifecycle/OutsideClickMonitor.h"
 #include "Core/Runtime/BoundedStream.h"
+#include "Core/Mocks/MockHistoryStore.h"
 #include "Core/Runtime/VirtualClock.h"
+#include "Support/FakeAudioCaptureService.h"
 #include "Support/FakeHotkeyService.h"
 #include "Support/FakeModelManager.h"
+#include "Support/FakePermissionsService.h"
 #include "Support/FakeTextEnhancer.h"
 #include "Support/FakeTranscriptionEngine.h"
 
@@ -41,6 +45,24 @@ public:
     void setHotkeyRecordingTarget(const std::optional<QString> &target) override { recordingTarget = target; }
     std::optional<QString> hotkeyRecordingTarget() const override { return recordingTarget; }
     void setHotkeyRecordingHint(const std::optional<QString> &hint) override { recordingHint = hint; }
+    std::optional<PermissionStatus> permissionStatus(PermissionKind kind) const override;
+    void setPermissionStatus(PermissionKind kind, PermissionStatus status) override;
+    void setMicDevices(const QList<MicDevice> &devices) override;
+    void setLastExternalApp(const FrontmostApp &app) override { lastExternalApp = app; }
+    void openWindow(const QString &windowID, bool park) override;
+    void dismissWindow(const QString &windowID) override { trail.append(QStringLiteral("dismiss ") + windowID); }
+    void startStreamRouters() override { trail.append(QStringLiteral("routers")); }
+    QCoro::Task<> startDictation(std::optional<HotkeyPreset> preset) override;
+    QCoro::Task<> stopDictation() override;
+    QCoro::Task<> cancelDictation() override;
+
+    /// The start-up steps seen, in order: "routers", "permission <kind>",
+    /// "mics", "state <kind>", "warming", "open <id>", "park <id>", ….
+    QStringList trail;
+    QHash<PermissionKind, PermissionStatus> permissions;
+    std::optional<FrontmostApp> lastExternalApp;
+    /// The session operations called, with the preset's name.
+    QStringList sessions;
 
     DictationStatus statusValue = DictationStatus::idle();
     QStringList banners;
@@ -112,6 +134,28 @@ public:
     int starts = 0;
 };
 
+/// A history store that notes its purges.
+class PurgeRecordingHistory : public MockHistoryStore
+{
+public:
+    QCoro::Task<> purge(int days) override;
+    QList<int> purges;
+    QStringList *trail = nullptr;
+};
+
+class FakeDesktopEvents : public DesktopEvents
+{
+public:
+    std::optional<QString> ownIdentifier() const override { return own; }
+    void watchActivations(std::function<void(const FrontmostApp &)> handler) override { activated = handler; }
+    void watchOwnActivation(std::function<void()> handler) override { ownActivated = handler; }
+    void activateSelf() override { ++selfActivations; }
+    std::optional<QString> own = QStringLiteral("quenvo");
+    std::function<void(const FrontmostApp &)> activated;
+    std::function<void()> ownActivated;
+    int selfActivations = 0;
+};
+
 /// The lifecycle's collaborators: fakes on a virtual clock, a private
 /// settings file.
 struct LifecycleWorld
@@ -130,6 +174,9 @@ struct LifecycleWorld
     std::shared_ptr<FakeTranscriptionEngine> engine;
     std::shared_ptr<FakeTextEnhancer> enhancer;
     std::shared_ptr<FakeHotkeyService> hotkeys;
+    std::shared_ptr<FakeAudioCaptureService> audio;
+    std::shared_ptr<FakePermissionsService> permissions;
+    std::shared_ptr<PurgeRecordingHistory> history;
     std::shared_ptr<GatedModelManager> models;
     std::shared_ptr<FakePolishModels> polish;
     std::shared_ptr<AppEnvironment> env;
