@@ -25,6 +25,8 @@ std::variant<CaptureFormat, CaptureFailure> FakeCaptureBackend::open(const QStri
     if (m_failure)
         return *m_failure;
     const QString name = source.isEmpty() ? m_sources.defaultSource : source;
+    if (!m_failingSource.isEmpty() && name == m_failingSource)
+        return m_sourceFailure;
     m_open = name;
     m_isOpen = true;
     m_onBuffer = std::move(onBuffer);
@@ -71,6 +73,13 @@ void FakeCaptureBackend::setOpenFailure(std::optional<CaptureFailure> failure)
 {
     std::lock_guard lock(m_mutex);
     m_failure = std::move(failure);
+}
+
+void FakeCaptureBackend::setSourceFailure(const QString &source, const CaptureFailure &failure)
+{
+    std::lock_guard lock(m_mutex);
+    m_failingSource = source;
+    m_sourceFailure = failure;
 }
 
 void FakeCaptureBackend::setOpenDelay(std::chrono::milliseconds delay)

@@ -25,6 +25,8 @@ public:
     void setFormat(CaptureFormat format);
     /// Makes every following open() fail this way (nullopt: succeed again).
     void setOpenFailure(std::optional<CaptureFailure> failure);
+    /// Makes every following open() of `source` fail this way.
+    void setSourceFailure(const QString &source, const CaptureFailure &failure);
     /// Makes open() take this long, to let calls race.
     void setOpenDelay(std::chrono::milliseconds delay);
 
@@ -45,6 +47,8 @@ private:
     CaptureSourceList m_sources;
     CaptureFormat m_format{48000, 1};
     std::optional<CaptureFailure> m_failure;
+    QString m_failingSource;
+    CaptureFailure m_sourceFailure;
     std::chrono::milliseconds m_delay{0};
     QString m_open;
     bool m_isOpen = false;

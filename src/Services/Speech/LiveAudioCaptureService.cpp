@@ -136,10 +136,13 @@ void LiveAudioCaptureService::beginCapture(const std::optional<QString> &preferr
         && std::any_of(devices.begin(), devices.end(), [&](const MicDevice &d) { return d.id == *preferredDeviceID; }))
         source = *preferredDeviceID;
 
-    const auto opened = m_backend->open(
-        source, kFramesPerBuffer,
-        [this](std::span<const float> samples, CaptureFormat format) { handle(samples, format); },
-        [this](const CaptureFailure &) { requestRestart(); });
+    auto opened = openStream(source);
+    if (const auto *failure = std::get_if<CaptureFailure>(&opened); failure && !source.isEmpty()) {
+        // A preferred device that cannot be used gives way to the default.
+        Log::audio().error(QStringLiteral("Failed to set preferred input device: ")
+                           + errorFor(*failure).localizedDescription());
+        opened = openStream({});
+    }
     if (const auto *failure = std::get_if<CaptureFailure>(&opened))
         throw errorFor(*failure);
     const auto format = std::get<CaptureFormat>(opened);
@@ -151,6 +154,14 @@ void LiveAudioCaptureService::beginCapture(const std::optional<QString> &preferr
         return QString(QStringLiteral("Starting capture: input format ") + rateText(format.sampleRate)
                        + QStringLiteral("Hz x") + QString::number(format.channels) + QStringLiteral("ch"));
     });
+}
+
+std::variant<CaptureFormat, CaptureFailure> LiveAudioCaptureService::openStream(const QString &source)
+{
+    return m_backend->open(
+        source, kFramesPerBuffer,
+        [this](std::span<const float> samples, CaptureFormat format) { handle(samples, format); },
+        [this](const CaptureFailure &) { requestRestart(); });
 }
 
 void LiveAudioCaptureService::handle(std::span<const float> samples, const CaptureFormat &format)

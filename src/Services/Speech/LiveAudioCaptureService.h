@@ -8,8 +8,7 @@
 #include <mutex>
 #include <span>
 
-class CaptureBackend;
-struct CaptureFormat;
+#include "Platform/Pulse/CaptureBackend.h"
 
 /// Microphone capture on a CaptureBackend (PulseAudio in the app): the device
 /// list, the preferred device with fallback to the server's default, buffers
@@ -45,6 +44,7 @@ public:
 
 private:
     void beginCapture(const std::optional<QString> &preferredDeviceID);
+    std::variant<CaptureFormat, CaptureFailure> openStream(const QString &source);
     void handle(std::span<const float> samples, const CaptureFormat &format);
     void requestRestart();
     void restartForDeviceChange();

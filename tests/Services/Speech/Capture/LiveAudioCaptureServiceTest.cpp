@@ -179,6 +179,14 @@ TEST_F(CaptureFixture, PreferredDeviceIsUsedWhenPresentElseTheDefault)
     EXPECT_EQ(fake->openSource(), QStringLiteral("builtin_mic"));
 }
 
+TEST_F(CaptureFixture, APreferredDeviceThatFailsGivesWayToTheDefault)
+{
+    fake->setSourceFailure(QStringLiteral("usb_mic"), {CaptureFailure::Kind::Busy, QStringLiteral("Device or resource busy")});
+    service->setPreferredDevice(QStringLiteral("usb_mic"));
+    start();
+    EXPECT_EQ(fake->openSource(), QStringLiteral("builtin_mic"));
+}
+
 TEST_F(CaptureFixture, LostStreamRestartsOnTheDefaultWhenOneRemains)
 {
     service->setPreferredDevice(QStringLiteral("usb_mic"));
