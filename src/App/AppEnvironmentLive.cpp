@@ -3,17 +3,19 @@
 // Services whose live implementation does not exist yet are stood in by
 // their inert mocks, in their place in the order.
 #include "Core/AppEnvironment.h"
+#include "Core/CueSound.h"
 #include "Core/Mocks/MockAudioCaptureService.h"
-#include "Core/Mocks/MockHistoryStore.h"
 #include "Core/Mocks/MockInsertionService.h"
 #include "Core/Mocks/MockPolishModelManager.h"
 #include "Core/Mocks/MockProfileService.h"
-#include "Core/Mocks/MockUpdateService.h"
 #include "Core/Mocks/MockVADService.h"
+#include "Platform/Pulse/PulseSoundOutput.h"
+#include "Services/History/SwiftDataHistoryStore.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
 #include "Services/System/GlobalHotkeyService.h"
 #include "Services/System/LivePermissionsService.h"
+#include "Services/System/StandardUpdateService.h"
 #include "Services/Text/LiveTextEnhancer.h"
 
 std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsStore> settings)
@@ -25,11 +27,13 @@ std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsSto
     auto enhancer = std::make_shared<LiveTextEnhancer>();
     auto insertion = std::make_shared<MockInsertionService>();
     auto hotkeys = std::make_shared<GlobalHotkeyService>();
-    auto history = std::make_shared<MockHistoryStore>();
+    auto history = std::make_shared<SwiftDataHistoryStore>();
     auto profiles = std::make_shared<MockProfileService>();
     auto permissions = std::make_shared<LivePermissionsService>();
     auto polishModels = std::make_shared<MockPolishModelManager>();
-    auto updates = std::make_shared<MockUpdateService>();
+    auto updates = std::make_shared<StandardUpdateService>();
+    // The cue sounds play through the desktop's sound server from now on.
+    CueSound::setOutput(std::make_shared<PulseSoundOutput>());
     return std::make_shared<AppEnvironment>(std::move(settings), engine, audio, vad, enhancer, insertion, hotkeys,
                                             history, profiles, permissions, models, polishModels, updates);
 }

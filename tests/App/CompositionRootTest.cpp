@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/AppEnvironment.h"
 #include "Core/Settings/SettingsStore.h"
+#include "Core/CueSound.h"
+#include "Services/History/SwiftDataHistoryStore.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
 #include "Services/System/GlobalHotkeyService.h"
 #include "Services/System/LivePermissionsService.h"
+#include "Services/System/StandardUpdateService.h"
 #include "Services/Text/LiveTextEnhancer.h"
 #include "Support/CoroTest.h"
 
@@ -27,6 +30,11 @@ TEST(CompositionRootTest, BuildsTheLiveServicesAroundOneModelManager)
     EXPECT_TRUE(std::dynamic_pointer_cast<LiveTextEnhancer>(env->enhancer));
     EXPECT_TRUE(std::dynamic_pointer_cast<GlobalHotkeyService>(env->hotkeys));
     EXPECT_TRUE(std::dynamic_pointer_cast<LivePermissionsService>(env->permissions));
+    const auto history = std::dynamic_pointer_cast<SwiftDataHistoryStore>(env->history);
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->isPersistent());
+    EXPECT_TRUE(std::dynamic_pointer_cast<StandardUpdateService>(env->updates));
+    EXPECT_TRUE(CueSound::output());
     EXPECT_FALSE(env->hotkeys->isActive()); // nothing starts before bootstrap asks
 
     // A download through the container is what the engine then loads.
