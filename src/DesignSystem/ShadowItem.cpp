@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DesignSystem/ShadowItem.h"
+
+#include "DesignSystem/ShadowBlur.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+
+#include <cmath>
+
+ShadowItem::ShadowItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void ShadowItem::setAndUpdate(qreal &field, qreal value)
+{
+    if (qFuzzyCompare(field, value))
+        return;
+    field = value;
+    Q_EMIT shapeChanged();
+    update();
+}
+
+void ShadowItem::setCornerRadius(qreal value)
+{
+    setAndUpdate(m_cornerRadius, value);
+}
+
+void ShadowItem::setBlur(qreal value)
+{
+    setAndUpdate(m_blur, value);
+}
+
+void ShadowItem::setOffsetY(qreal value)
+{
+    setAndUpdate(m_offsetY, value);
+}
+
+void ShadowItem::setColor(const QColor &value)
+{
+    if (value == m_color)
+        return;
+    m_color = value;
+    Q_EMIT shapeChanged();
+    update();
+}
+
+qreal ShadowItem::extent() const
+{
+    // A Gaussian of deviation blur/2 has faded to nothing visible at 1.5·blur.
+    return std::ceil(m_blur * 1.5 + std::abs(m_offsetY));
+}
+
+void ShadowItem::paint(QPainter *painter)
+{
+    if (m_color.alpha() == 0 || width() <= 0 || height() <= 0)
+        return;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal e = extent();
+    const QRectF shape(e, e + m_offsetY, width() - 2 * e, height() - 2 * e);
+    if (shape.width() <= 0 || shape.height() <= 0)
+        return;
+
+    QImage mask(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(dpr, dpr);
+        QPainterPath path;
+        path.addRoundedRect(shape, m_cornerRadius, m_cornerRadius);
+        p.fillPath(path, Qt::black);
+    }
+    const QImage alpha = ShadowBlur::blurredAlpha(mask, m_blur / 2 * dpr);
+
+    QImage shadow(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(m_color);
+    {
+        QPainter p(&shadow);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, alpha);
+    }
+    shadow.setDevicePixelRatio(dpr);
+    painter->drawImage(QPointF(0, 0), shadow);
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the components do beyond drawing: sizes that follow from their
+// paddings, shrinking figures, the banner's one action, the dot's pulse.
+#include "DesignSystem/Symbols.h"
+#include "QuickFixture.h"
+
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+using ComponentsTest = QuickFixture;
+
+TEST_F(ComponentsTest, SurfaceIsExactlyItsPaddedContent)
+{
+    QQuickItem *surface = show("Surface { padding: 16; radius: 14; elevation: 1; Rectangle { implicitWidth: 100; implicitHeight: 40 } }");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->width(), 132);
+    EXPECT_EQ(surface->height(), 72);
+}
+
+TEST_F(ComponentsTest, StatFigureShrinksBeforeItIsTruncated)
+{
+    const struct
+    {
+        const char *value;
+        double minSize, maxSize;
+        bool truncated;
+    } cases[] = {
+        {"42", 26, 26, false},
+        {"123,456,789", 15.6, 25, false},
+        {"123,456,789,012,345,678,901", 15, 16, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        QQuickItem *card = show(QByteArray("StatCard { width: 150; label: \"Words\"; value: \"") + c.value + "\" }");
+        ASSERT_NE(card, nullptr);
+        QQuickItem *value = card->findChild<QQuickItem *>(QStringLiteral("value"));
+        ASSERT_NE(value, nullptr);
+        const double size = QQmlProperty::read(value, QStringLiteral("font.pixelSize")).toDouble();
+        EXPECT_GE(size, c.minSize);
+        EXPECT_LE(size, c.maxSize);
+        EXPECT_EQ(value->property("truncated").toBool(), c.truncated);
+        EXPECT_EQ(value->property("lineCount").toInt(), 1);
+        delete card;
+    }
+}
+
+TEST_F(ComponentsTest, ChipKeepsItsWidthInANarrowRow)
+{
+    QQuickItem *row = show("RowLayout { width: 20; Chip { objectName: \"chip\"; text: \"A rather long caption\" } }");
+    ASSERT_NE(row, nullptr);
+    QQuickItem *chip = child("chip");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_GT(chip->width(), 100);
+    EXPECT_EQ(chip->width(), chip->implicitWidth());
+}
+
+TEST_F(ComponentsTest, ErrorBannerDismissesOnceFromItsCloseButton)
+{
+    QQuickItem *banner = show("ErrorBanner { width: 300; message: \"Something failed\" }");
+    ASSERT_NE(banner, nullptr);
+    QSignalSpy dismissed(banner, SIGNAL(dismiss()));
+    QQuickItem *close = child("dismissButton");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, close->mapToScene(close->boundingRect().center()).toPoint());
+    EXPECT_EQ(dismissed.count(), 1);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(20, int(banner->height() / 2)));
+    EXPECT_EQ(dismissed.count(), 1) << "only the close button dismisses";
+}
+
+TEST_F(ComponentsTest, StatusDotPulsesUnlessMotionIsReduced)
+{
+    QQuickItem *dot = show("StatusDot { pulsing: true }");
+    ASSERT_NE(dot, nullptr);
+    QQuickItem *ring = child("ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(dot->width(), 8);
+    QTRY_VERIFY_WITH_TIMEOUT(ring->scale() > 1.2, 2000);
+
+    desktop.setReduceMotion(true);
+    QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(ring->scale(), 1.0) && qAbs(ring->opacity() - 0.6) < 0.01, 2000);
+    QTest::qWait(300);
+    EXPECT_DOUBLE_EQ(ring->scale(), 1.0) << "stays at rest";
+
+    desktop.setReduceMotion(false);
+    QTRY_VERIFY_WITH_TIMEOUT(ring->scale() > 1.2, 2000);
+    dot->setProperty("pulsing", false);
+    QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(ring->scale(), 1.0), 2000);
+}
+
+TEST_F(ComponentsTest, ChecklistRowDoneShowsACheckAndDims)
+{
+    QQuickItem *row = show("ChecklistRow { width: 300; done: true; icon: \"mic\"; title: \"Allow the microphone\" }");
+    ASSERT_NE(row, nullptr);
+    QQuickItem *badge = child("badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->property("text").toString(), Symbols::glyph(QStringLiteral("checkmark")));
+    EXPECT_DOUBLE_EQ(row->opacity(), 0.7);
+    row->setProperty("done", false);
+    EXPECT_EQ(badge->property("text").toString(), Symbols::glyph(QStringLiteral("mic")));
+    EXPECT_DOUBLE_EQ(row->opacity(), 1.0);
+}
+
+TEST_F(ComponentsTest, SpeedAccuracyBarFillsTheLeadingCapsules)
+{
+    QQuickItem *bar = show("SpeedAccuracyBar { value: 0.65; segments: 5 }");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("filled").toInt(), 3);
+    const QImage shot = render();
+    const QColor accent = theme.current().accent;
+    for (int i = 0; i < 5; ++i) {
+        const QColor c = shot.pixelColor(QPointF(i * 17 + 7, 2).toPoint() * shot.devicePixelRatio());
+        EXPECT_EQ(c == accent, i < 3) << "capsule " << i;
+    }
+    bar->setProperty("segments", 0);
+    render();
+    EXPECT_EQ(bar->property("filled").toInt(), 0);
+    EXPECT_EQ(bar->implicitWidth(), 0);
+}
