@@ -75,17 +75,17 @@ TEST_F(ComponentsTest, StatusDotPulsesUnlessMotionIsReduced)
     QQuickItem *ring = child("ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(dot->width(), 8);
-    QTRY_VERIFY_WITH_TIMEOUT(ring->scale() > 1.2, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ring->scale() > 1.2; }, 2000));
 
     desktop.setReduceMotion(true);
-    QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(ring->scale(), 1.0) && qAbs(ring->opacity() - 0.6) < 0.01, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(ring->scale(), 1.0) && qAbs(ring->opacity() - 0.6) < 0.01; }, 2000));
     QTest::qWait(300);
     EXPECT_DOUBLE_EQ(ring->scale(), 1.0) << "stays at rest";
 
     desktop.setReduceMotion(false);
-    QTRY_VERIFY_WITH_TIMEOUT(ring->scale() > 1.2, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ring->scale() > 1.2; }, 2000));
     dot->setProperty("pulsing", false);
-    QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(ring->scale(), 1.0), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(ring->scale(), 1.0); }, 2000));
 }
 
 TEST_F(ComponentsTest, ChecklistRowDoneShowsACheckAndDims)

@@ -17,8 +17,9 @@ TEST(SurfaceShadowTest, ElevationPicksTheShadow)
         SCOPED_TRACE(c.level);
         const SurfaceShadow shadow = SurfaceShadow::forElevation(c.level);
         EXPECT_NEAR(shadow.color.alphaF(), c.opacity, 0.002);
-        if (c.opacity > 0)
+        if (c.opacity > 0) {
             EXPECT_EQ(shadow.color.rgb() & 0xFFFFFF, 0u); // black
+        }
         EXPECT_EQ(shadow.blur, c.blur);
         EXPECT_EQ(shadow.offsetY, c.offsetY);
     }

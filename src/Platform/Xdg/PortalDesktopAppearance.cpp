@@ -38,8 +38,12 @@ PortalDesktopAppearance::PortalDesktopAppearance(QDBusConnection bus, QObject *p
         Log::ui().info(u"No session bus: the desktop's appearance settings are not read"_s);
         return;
     }
-    m_bus.connect(service, path, interface, u"SettingChanged"_s, this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // The slot's argument types are looked up by name, so QDBusVariant must be
+    // known to the meta-type system before the first connection.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus.connect(service, path, interface, u"SettingChanged"_s, this,
+                       SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        Log::ui().error(u"Cannot follow the desktop portal's setting changes"_s);
     read(appearanceGroup, colorSchemeKey);
     read(appearanceGroup, reducedMotionKey);
     read(gnomeInterfaceGroup, animationsKey);

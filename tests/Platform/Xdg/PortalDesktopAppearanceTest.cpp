@@ -111,7 +111,7 @@ TEST_F(PortalDesktopAppearanceTest, ReadsTheSettingsAndFollowsChanges)
     publishPortal();
     PortalDesktopAppearance desktop(*client);
     QSignalSpy changed(&desktop, &DesktopAppearance::changed);
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 5000));
     EXPECT_EQ(desktop.prefersDark(), std::optional(true));
     EXPECT_FALSE(desktop.reduceMotion());
 
@@ -132,7 +132,7 @@ TEST_F(PortalDesktopAppearanceTest, ReadsTheSettingsAndFollowsChanges)
         SCOPED_TRACE(step.key.toStdString());
         changed.clear();
         portal.change(step.group, step.key, step.value);
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 5000));
         EXPECT_EQ(desktop.prefersDark(), step.dark);
         EXPECT_EQ(desktop.reduceMotion(), step.reduce);
     }
