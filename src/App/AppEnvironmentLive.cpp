@@ -4,35 +4,40 @@
 // their inert mocks, in their place in the order.
 #include "Core/AppEnvironment.h"
 #include "Core/CueSound.h"
-#include "Core/Mocks/MockAudioCaptureService.h"
-#include "Core/Mocks/MockInsertionService.h"
 #include "Core/Mocks/MockPolishModelManager.h"
-#include "Core/Mocks/MockProfileService.h"
-#include "Core/Mocks/MockVADService.h"
 #include "Platform/Pulse/PulseSoundOutput.h"
 #include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/Speech/LiveAudioCaptureService.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
+#include "Services/Speech/LiveVADService.h"
+#include "Services/System/AXInsertionService.h"
 #include "Services/System/GlobalHotkeyService.h"
 #include "Services/System/LivePermissionsService.h"
+#include "Services/System/LiveProfileService.h"
 #include "Services/System/StandardUpdateService.h"
 #include "Services/Text/LiveTextEnhancer.h"
+
+namespace {
+// How long a borrowed clipboard is kept before the user's content returns.
+constexpr double pasteboardRestoreDelay = 1.5;
+} // namespace
 
 std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsStore> settings)
 {
     auto models = std::make_shared<LiveModelManager>();
     auto engine = std::make_shared<LiveTranscriptionEngine>(models);
-    auto audio = std::make_shared<MockAudioCaptureService>();
-    auto vad = std::make_shared<MockVADService>();
+    auto audio = std::make_shared<LiveAudioCaptureService>();
+    auto vad = std::make_shared<LiveVADService>();
     auto enhancer = std::make_shared<LiveTextEnhancer>();
-    auto insertion = std::make_shared<MockInsertionService>();
+    auto insertion = std::make_shared<AXInsertionService>(pasteboardRestoreDelay);
     auto hotkeys = std::make_shared<GlobalHotkeyService>();
     auto history = std::make_shared<SwiftDataHistoryStore>();
-    auto profiles = std::make_shared<MockProfileService>();
+    auto profiles = std::make_shared<LiveProfileService>(*settings);
     auto permissions = std::make_shared<LivePermissionsService>();
     auto polishModels = std::make_shared<MockPolishModelManager>();
     auto updates = std::make_shared<StandardUpdateService>();
-    // The cue sounds play through the desktop's sound server from now on.
+    // The cue sounds play through the desktop's sound server.
     CueSound::setOutput(std::make_shared<PulseSoundOutput>());
     return std::make_shared<AppEnvironment>(std::move(settings), engine, audio, vad, enhancer, insertion, hotkeys,
                                             history, profiles, permissions, models, polishModels, updates);

@@ -3,10 +3,14 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Core/CueSound.h"
 #include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/Speech/LiveAudioCaptureService.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
+#include "Services/Speech/LiveVADService.h"
+#include "Services/System/AXInsertionService.h"
 #include "Services/System/GlobalHotkeyService.h"
 #include "Services/System/LivePermissionsService.h"
+#include "Services/System/LiveProfileService.h"
 #include "Services/System/StandardUpdateService.h"
 #include "Services/Text/LiveTextEnhancer.h"
 #include "Support/CoroTest.h"
@@ -35,6 +39,12 @@ TEST(CompositionRootTest, BuildsTheLiveServicesAroundOneModelManager)
     EXPECT_TRUE(history->isPersistent());
     EXPECT_TRUE(std::dynamic_pointer_cast<StandardUpdateService>(env->updates));
     EXPECT_TRUE(CueSound::output());
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveAudioCaptureService>(env->audio));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveVADService>(env->vad));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LiveProfileService>(env->profiles));
+    const auto insertion = std::dynamic_pointer_cast<AXInsertionService>(env->insertion);
+    ASSERT_TRUE(insertion);
+    EXPECT_EQ(insertion->pasteboardRestoreDelay(), 1.5);
     EXPECT_FALSE(env->hotkeys->isActive()); // nothing starts before bootstrap asks
 
     // A download through the container is what the engine then loads.
