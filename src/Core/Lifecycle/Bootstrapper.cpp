@@ -100,16 +100,16 @@ QCoro::Task<> Bootstrapper::bootstrap()
             co_return;
     }
     configureHotkeys();
+    // On a first launch the warm-up below may download the model for
+    // minutes: the onboarding window must not wait for it.
+    if (!settings.hasCompletedOnboarding())
+        m_host.openWindow(onboardingWindow, true);
     if (settings.warmUpOnLaunch()) {
         co_await m_warmup.warmActiveModel();
         if (!self)
             co_return;
     }
     Tasks::detach(finishInBackground(), u"Launch model refresh"_s);
-    // On a first launch the warm-up above may have waited for a download;
-    // only then does the onboarding window open.
-    if (!settings.hasCompletedOnboarding())
-        m_host.openWindow(onboardingWindow, true);
 }
 
 QCoro::Task<> Bootstrapper::finishInBackground()

@@ -44,14 +44,20 @@ protected:
     Bootstrapper bootstrapper{world.env, world.host, downloads, warmup, desktop};
 };
 
-TEST_F(BootstrapperTest, FirstLaunchRunsTheStepsInOrderAndOpensOnboardingAfterTheWarmUpsDownload)
+TEST_F(BootstrapperTest, FirstLaunchRunsTheStepsInOrderAndOpensOnboardingWhileTheWarmUpDownloads)
 {
     LogCapture log;
-    CoroTest::run(bootstrapper.bootstrap());
+    world.models->gated = true;
+    auto launch = startTask(bootstrapper.bootstrap());
+    world.advance(1s);
+    EXPECT_FALSE(*launch) << "the warm-up waits for the model's download";
     EXPECT_TRUE(inOrder({u"routers"_s, u"permission microphone"_s, u"permission accessibility"_s,
                          u"permission inputMonitoring"_s, u"mics"_s, u"state english"_s, u"state multilingual"_s,
-                         u"purge"_s, u"warming"_s, u"warm"_s, u"park onboarding"_s}));
-    EXPECT_EQ(world.host.trail.last(), u"park onboarding"_s);
+                         u"purge"_s, u"park onboarding"_s, u"warming"_s}));
+    world.models->open();
+    world.advance(1s);
+    EXPECT_TRUE(*launch);
+    EXPECT_TRUE(inOrder({u"park onboarding"_s, u"warming"_s, u"warm"_s}));
     EXPECT_EQ(world.models->downloads, QList<ModelKind>{ModelKind::english}) << "the warm-up fetched the model";
     EXPECT_EQ(world.host.loadedModel, ModelKind::english);
     EXPECT_TRUE(world.permissions->requested.isEmpty()) << "no microphone request before onboarding";
