@@ -55,7 +55,7 @@ bool FakeFileTranscriptionService::batchModelExists(ModelKind kind) const
 
 QCoro::Task<> FakeFileTranscriptionService::downloadBatchModel(ModelKind kind, FractionProgress progress)
 {
-    calls.append(u"download "_s + name(kind));
+    calls.append(u"download %1"_s.arg(name(kind)));
     send([&] {
         for (double fraction : downloadReports)
             progress(fraction);
@@ -72,7 +72,7 @@ bool FakeFileTranscriptionService::modelsResident(ModelKind kind, bool diarize) 
 
 QCoro::Task<> FakeFileTranscriptionService::prepareModels(ModelKind kind, bool diarize)
 {
-    calls.append(u"prepare "_s + name(kind) + (diarize ? u" 1"_s : u" 0"_s));
+    calls.append(u"prepare %1 %2"_s.arg(name(kind)).arg(int(diarize)));
     co_await gate(u"prepare"_s);
     failIfAsked(u"prepare"_s);
     loaded = kind;
