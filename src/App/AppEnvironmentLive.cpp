@@ -4,10 +4,11 @@
 // their inert mocks, in their place in the order.
 #include "Core/AppEnvironment.h"
 #include "Core/CueSound.h"
-#include "Core/Mocks/MockPolishModelManager.h"
 #include "Platform/Pulse/PulseSoundOutput.h"
 #include "Services/History/SwiftDataHistoryStore.h"
 #include "Services/Speech/LiveAudioCaptureService.h"
+#include "Services/Polish/LivePolishModelManager.h"
+#include "Services/Polish/LocalModelPolisher.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
 #include "Services/Speech/LiveVADService.h"
@@ -29,13 +30,13 @@ std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsSto
     auto engine = std::make_shared<LiveTranscriptionEngine>(models);
     auto audio = std::make_shared<LiveAudioCaptureService>();
     auto vad = std::make_shared<LiveVADService>();
-    auto enhancer = std::make_shared<LiveTextEnhancer>();
+    auto enhancer = std::make_shared<LiveTextEnhancer>(LocalModelPolisher::makeDefault);
     auto insertion = std::make_shared<AXInsertionService>(pasteboardRestoreDelay);
     auto hotkeys = std::make_shared<GlobalHotkeyService>();
     auto history = std::make_shared<SwiftDataHistoryStore>();
     auto profiles = std::make_shared<LiveProfileService>(*settings);
     auto permissions = std::make_shared<LivePermissionsService>();
-    auto polishModels = std::make_shared<MockPolishModelManager>();
+    auto polishModels = std::make_shared<LivePolishModelManager>();
     auto updates = std::make_shared<StandardUpdateService>();
     // The cue sounds play through the desktop's sound server.
     CueSound::setOutput(std::make_shared<PulseSoundOutput>());

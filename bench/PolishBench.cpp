@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The local polish model on 2 threads, with random weights in the shape of
+// the real one (Qwen3 1.7 B: 28 layers of 2048, 4-bit): the load time, the
+// resident memory once loaded, and one 60-word dictation answered with 80
+// generated tokens. Target: under 3 s for the dictation. Baseline: the same
+// dictation through a tiny model of the same kind, measured in the same run.
+#include "Services/Polish/LlamaPolishRuntime.h"
+#include "Services/Polish/LocalModelPolisher.h"
+
+#include "Services/Polish/TinyModel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString dictation = u"so I talked to the design team this morning and they want the new settings page "
+                          u"ready by friday, no wait, by next monday, because the review moved. can you check "
+                          u"whether the export button still works on the history page and send me a short "
+                          u"note about what is missing before the meeting"_s;
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+const QString &modelFile(bool fullSize)
+{
+    static QTemporaryDir dir;
+    static QString paths[2];
+    QString &path = paths[fullSize ? 1 : 0];
+    if (path.isEmpty()) {
+        path = dir.path() + (fullSize ? u"/full.gguf"_s : u"/tiny.gguf"_s);
+        TinyModel::Shape shape;
+        if (fullSize)
+            shape = {2048, 28, 6144, 16, 8, 128, true};
+        if (!TinyModel::write(path, QStringLiteral(QUENVO_LLAMA_VOCAB), shape))
+            path.clear();
+    }
+    return path;
+}
+
+void polishDictation(benchmark::State &state)
+{
+    const QString &file = modelFile(state.range(0) != 0);
+    if (file.isEmpty()) {
+        state.SkipWithError("could not write the model");
+        return;
+    }
+    LlamaPolishRuntime runtime(2);
+    const double before = residentMegabytes();
+    QElapsedTimer load;
+    load.start();
+    runtime.load(file);
+    state.counters["load_s"] = double(load.elapsed()) / 1000.0;
+    state.counters["resident_MB"] = residentMegabytes() - before;
+    for (auto _ : state) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        benchmark::DoNotOptimize(runtime.respond(LocalModelPolisher::instructions(), dictation, {deadline, 80}));
+    }
+}
+
+} // namespace
+
+BENCHMARK(polishDictation)->Arg(0)->Name("baseline_tiny_model")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(polishDictation)->Arg(1)->Name("polish_60_words_1.7B_4bit")->Unit(benchmark::kMillisecond)->Iterations(3);

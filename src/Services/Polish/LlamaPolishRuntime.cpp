@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Services/Polish/LlamaPolishRuntime.h"
+
+#include <llama.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The runtime's own log is noise for the user (and an abort at the deadline
+// logs a failed graph computation on purpose): failures come back as values.
+void quietLog(ggml_log_level, const char *, void *) {}
+
+void initBackend()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        llama_log_set(quietLog, nullptr);
+        llama_backend_init();
+    });
+}
+
+bool pastDeadline(void *data)
+{
+    const auto *deadline = static_cast<const std::chrono::steady_clock::time_point *>(data);
+    return std::chrono::steady_clock::now() >= *deadline;
+}
+
+struct ContextDeleter {
+    void operator()(llama_context *c) const { llama_free(c); }
+};
+struct SamplerDeleter {
+    void operator()(llama_sampler *s) const { llama_sampler_free(s); }
+};
+
+} // namespace
+
+LlamaPolishRuntime::LlamaPolishRuntime(int threads)
+    : m_threads(threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u)))
+{
+    initBackend();
+}
+
+LlamaPolishRuntime::~LlamaPolishRuntime()
+{
+    unload();
+}
+
+void LlamaPolishRuntime::load(const QString &modelFile)
+{
+    unload();
+    if (!QFileInfo(modelFile).isFile())
+        throw LoadError("model file not found");
+    llama_model_params params = llama_model_default_params();
+    params.n_gpu_layers = 0;
+    m_model = llama_model_load_from_file(QFile::encodeName(modelFile).constData(), params);
+    if (!m_model)
+        throw LoadError("the model file could not be read");
+}
+
+void LlamaPolishRuntime::applyAdapter(const QString &adapterFile)
+{
+    if (!m_model)
+        throw LoadError("no model is loaded");
+    llama_adapter_lora *adapter = llama_adapter_lora_init(m_model, QFile::encodeName(adapterFile).constData());
+    if (!adapter)
+        throw LoadError("the adapter does not fit the model");
+    if (m_adapter)
+        llama_adapter_lora_free(m_adapter);
+    m_adapter = adapter;
+}
+
+void LlamaPolishRuntime::unload()
+{
+    if (m_adapter)
+        llama_adapter_lora_free(m_adapter);
+    m_adapter = nullptr;
+    if (m_model)
+        llama_model_free(m_model);
+    m_model = nullptr;
+}
+
+std::string LlamaPolishRuntime::prompt(const QString &system, const QString &user) const
+{
+    const QByteArray systemText = system.toUtf8();
+    const QByteArray userText = user.toUtf8();
+    const llama_chat_message messages[] = {{"system", systemText.constData()}, {"user", userText.constData()}};
+    const char *model_template = llama_model_chat_template(m_model, nullptr);
+    // Without a template of its own the model gets the common chat markup.
+    const char *chatTemplate = model_template ? model_template : "chatml";
+    std::vector<char> buffer(size_t(2 * (systemText.size() + userText.size()) + 256));
+    int n = llama_chat_apply_template(chatTemplate, messages, 2, true, buffer.data(), int(buffer.size()));
+    if (n > int(buffer.size())) {
+        buffer.resize(size_t(n));
+        n = llama_chat_apply_template(chatTemplate, messages, 2, true, buffer.data(), int(buffer.size()));
+    }
+    if (n < 0)
+        return {};
+    std::string text(buffer.data(), size_t(n));
+    // A template that can think is told not to, the way it does so itself:
+    // an empty reasoning section opens the answer.
+    if (model_template && std::string_view(model_template).find("enable_thinking") != std::string_view::npos)
+        text += "<think>\n\n</think>\n\n";
+    return text;
+}
+
+std::vector<int> LlamaPolishRuntime::tokenize(const std::string &text) const
+{
+    const llama_vocab *vocab = llama_model_get_vocab(m_model);
+    std::vector<llama_token> tokens(text.size() + 8);
+    int n = llama_tokenize(vocab, text.data(), int(text.size()), tokens.data(), int(tokens.size()), true, true);
+    if (n < 0) {
+        tokens.resize(size_t(-n));
+        n = llama_tokenize(vocab, text.data(), int(text.size()), tokens.data(), int(tokens.size()), true, true);
+    }
+    tokens.resize(size_t(std::max(n, 0)));
+    return tokens;
+}
+
+std::optional<QString> LlamaPolishRuntime::respond(const QString &system, const QString &user,
+                                                   const Limits &limits)
+{
+    if (!m_model)
+        return std::nullopt;
+    const std::string text = prompt(system, user);
+    std::vector<int> tokens = text.empty() ? std::vector<int>() : tokenize(text);
+    if (tokens.empty() || int(tokens.size()) >= contextTokens)
+        return std::nullopt;
+
+    llama_context_params params = llama_context_default_params();
+    params.n_ctx = contextTokens;
+    params.n_batch = prefillStep;
+    params.n_ubatch = prefillStep;
+    params.n_threads = m_threads;
+    params.n_threads_batch = m_threads;
+    params.no_perf = true;
+    // The deadline also cuts a long computation short, not just the next token.
+    auto deadline = limits.deadline;
+    params.abort_callback = pastDeadline;
+    params.abort_callback_data = &deadline;
+    std::unique_ptr<llama_context, ContextDeleter> context(llama_init_from_model(m_model, params));
+    if (!context)
+        return std::nullopt;
+    if (m_adapter) {
+        float scale = 1.0f;
+        llama_set_adapters_lora(context.get(), &m_adapter, 1, &scale);
+    }
+    const std::optional<std::string> reply = generate(context.get(), std::move(tokens), limits);
+    if (!reply)
+        return std::nullopt;
+    return QString::fromUtf8(reply->data(), qsizetype(reply->size()));
+}
+
+std::optional<std::string> LlamaPolishRuntime::generate(llama_context *context, std::vector<int> tokens,
+                                                        const Limits &limits) const
+{
+    const auto expired = [&] { return std::chrono::steady_clock::now() >= limits.deadline; };
+    for (size_t start = 0; start < tokens.size(); start += prefillStep) {
+        const int count = int(std::min<size_t>(prefillStep, tokens.size() - start));
+        if (expired() || llama_decode(context, llama_batch_get_one(tokens.data() + start, count)) != 0)
+            return std::nullopt;
+    }
+    const llama_vocab *vocab = llama_model_get_vocab(m_model);
+    std::unique_ptr<llama_sampler, SamplerDeleter> sampler(llama_sampler_init_greedy());
+    std::string reply;
+    int used = int(tokens.size());
+    for (int generated = 0; limits.maxTokens == 0 || generated < limits.maxTokens; ++generated) {
+        llama_token token = llama_sampler_sample(sampler.get(), context, -1);
+        if (llama_vocab_is_eog(vocab, token))
+            break;
+        char piece[256];
+        const int n = llama_token_to_piece(vocab, token, piece, sizeof piece, 0, false);
+        if (n > 0)
+            reply.append(piece, size_t(n));
+        // A reply that fills the whole context ends there, as the model's answer.
+        if (++used >= contextTokens)
+            break;
+        if (expired() || llama_decode(context, llama_batch_get_one(&token, 1)) != 0)
+            return std::nullopt;
+    }
+    return reply;
+}
