@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -149,6 +151,15 @@ TEST_F(TranscriptExportTest, JsonTakesEditsAndNeverLosesTheExportToABadNumber)
     const QString edited = M::json(*job);
     EXPECT_TRUE(edited.contains(u"\"text\": \"Edited / by me\""_s));
     EXPECT_TRUE(edited.contains(u"\"text\": \"Just one voice.\""_s));
+
+    // Numbers are written so that they read back as the same double.
+    FileTranscriptionResult precise = noSpeakers;
+    precise.duration = 0.1 + 0.2;
+    precise.segments[0].start = 1e-7;
+    job->setResult(precise);
+    const nlohmann::json parsed = nlohmann::json::parse(M::json(*job).toStdString());
+    EXPECT_EQ(parsed["duration"].get<double>(), 0.1 + 0.2);
+    EXPECT_EQ(parsed["segments"][0]["start"].get<double>(), 1e-7);
 
     FileTranscriptionResult broken = noSpeakers;
     broken.duration = std::numeric_limits<double>::quiet_NaN();
