@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QUuid>
 
 #include <mutex>
 
@@ -30,9 +31,35 @@ std::optional<QString> DebugAudioStore::directory()
     return path;
 }
 
+QString DebugAudioStore::newRecordingName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + u".caf"_s;
+}
+
+bool DebugAudioStore::isRecordingName(const QString &fileName)
+{
+    static constexpr qsizetype uuidLength = 36;
+    if (fileName.size() != uuidLength + 4 || !fileName.endsWith(u".caf"_s))
+        return false;
+    const QStringView uuid = QStringView(fileName).first(uuidLength);
+    // QUuid also reads braced and loose forms: demand the exact canonical text.
+    const QUuid parsed = QUuid::fromString(uuid);
+    return !parsed.isNull() && parsed.toString(QUuid::WithoutBraces).compare(uuid, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> DebugAudioStore::filePath(const QString &fileName)
+{
+    if (!isRecordingName(fileName))
+        return std::nullopt;
+    const auto folder = directory();
+    if (!folder)
+        return std::nullopt;
+    return *folder + u'/' + fileName;
+}
+
 void DebugAudioStore::deleteFile(const std::optional<QString> &fileName)
 {
-    if (!fileName || !AppPaths::isSafeFileName(*fileName) || isRecording(*fileName))
+    if (!fileName || !isRecordingName(*fileName) || isRecording(*fileName))
         return;
     QFile::remove(folderPath() + u'/' + *fileName);
 }

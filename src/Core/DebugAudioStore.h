@@ -6,9 +6,9 @@
 #include <optional>
 
 /// The folder of kept debug recordings, "Quenvo/Recordings" in the data
-/// folder. Only file names that are one plain path component are ever
-/// joined to it, so a name read from the history database cannot reach
-/// outside the folder.
+/// folder. Each recording is named "<UUID>.caf"; only names of exactly that
+/// form are ever joined to the folder, so a name read from the history
+/// database cannot reach outside it or touch another file.
 ///
 /// A recording that is still being written is registered with
 /// beginRecording() until endRecording(); deleteFile() and deleteAll() leave
@@ -23,9 +23,20 @@ public:
     /// a failure to create it is ignored and the path still returned.
     static std::optional<QString> directory();
 
+    /// A new recording name: a random UUID in its 36-character form and ".caf".
+    static QString newRecordingName();
+
+    /// True when `fileName` is a recording name: 36 characters of a UUID
+    /// followed by ".caf", nothing else.
+    static bool isRecordingName(const QString &fileName);
+
+    /// The path of the recording `fileName` inside the folder (created when
+    /// missing); none when the name is not a recording name.
+    static std::optional<QString> filePath(const QString &fileName);
+
     /// Removes the recording `fileName` from the folder. Does nothing for no
-    /// name, a name that is not a single safe component, a recording still
-    /// being written, or a file that is already gone.
+    /// name, a name that is not a recording name, a recording still being
+    /// written, or a file that is already gone.
     static void deleteFile(const std::optional<QString> &fileName);
 
     /// Removes every recording, and the folder itself when no recording is

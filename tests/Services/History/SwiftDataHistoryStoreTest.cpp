@@ -37,6 +37,12 @@ protected:
 
     static QString recording(const QString &name) { return *DebugAudioStore::directory() + u'/' + name; }
 
+    /// The recording name ("<UUID>.caf") that stands for `label` in a test.
+    static QString rec(const QString &label)
+    {
+        return QUuid::createUuidV5(QUuid(), label).toString(QUuid::WithoutBraces) + u".caf"_s;
+    }
+
     static void touch(const QString &file)
     {
         QFile f(file);
@@ -60,7 +66,7 @@ QStringList texts(const QList<HistoryEntry> &entries)
 
 TEST_F(SwiftDataHistoryStoreTest, KeepsEntriesAcrossRestartsNewestFirst)
 {
-    const HistoryEntry older = makeEntry(u"older"_s, now.addSecs(-60), u"a.caf"_s);
+    const HistoryEntry older = makeEntry(u"older"_s, now.addSecs(-60), rec(u"a"_s));
     HistoryEntry newer = makeEntry(u"newer one"_s, now);
     newer.targetAppName.reset();
     newer.modelKind = ModelKind::multilingual;
@@ -81,7 +87,7 @@ TEST_F(SwiftDataHistoryStoreTest, KeepsEntriesAcrossRestartsNewestFirst)
 TEST_F(SwiftDataHistoryStoreTest, AddingAStoredIdReplacesEveryField)
 {
     SwiftDataHistoryStore store(path());
-    const HistoryEntry first = makeEntry(u"first"_s, now, u"a.caf"_s);
+    const HistoryEntry first = makeEntry(u"first"_s, now, rec(u"a"_s));
     await(store.add(first));
     HistoryEntry second = makeEntry(u"second text"_s, now.addDays(-3));
     second.id = first.id;
@@ -131,19 +137,19 @@ TEST_F(SwiftDataHistoryStoreTest, StoredValuesAreReadLeniently)
 TEST_F(SwiftDataHistoryStoreTest, DeleteRemovesTheEntryAndThenItsRecording)
 {
     SwiftDataHistoryStore store(path());
-    const HistoryEntry kept = makeEntry(u"kept"_s, now, u"kept.caf"_s);
-    const HistoryEntry gone = makeEntry(u"gone"_s, now, u"gone.caf"_s);
-    const HistoryEntry fileless = makeEntry(u"file already gone"_s, now, u"missing.caf"_s);
-    touch(recording(u"kept.caf"_s));
-    touch(recording(u"gone.caf"_s));
+    const HistoryEntry kept = makeEntry(u"kept"_s, now, rec(u"kept"_s));
+    const HistoryEntry gone = makeEntry(u"gone"_s, now, rec(u"gone"_s));
+    const HistoryEntry fileless = makeEntry(u"file already gone"_s, now, rec(u"missing"_s));
+    touch(recording(rec(u"kept"_s)));
+    touch(recording(rec(u"gone"_s)));
     for (const auto &e : {kept, gone, fileless})
         await(store.add(e));
     await(store.deleteEntry(gone.id));
     await(store.deleteEntry(fileless.id));
     await(store.deleteEntry(QUuid::createUuid()));
     EXPECT_EQ(texts(await(store.all())), QStringList{u"kept"_s});
-    EXPECT_FALSE(QFile::exists(recording(u"gone.caf"_s)));
-    EXPECT_TRUE(QFile::exists(recording(u"kept.caf"_s)));
+    EXPECT_FALSE(QFile::exists(recording(rec(u"gone"_s))));
+    EXPECT_TRUE(QFile::exists(recording(rec(u"kept"_s))));
 }
 
 TEST_F(SwiftDataHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
@@ -153,7 +159,9 @@ TEST_F(SwiftDataHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
     QDir().mkpath(*DebugAudioStore::directory() + u"/sub"_s);
     touch(recording(u"sub/inner.caf"_s));
     SwiftDataHistoryStore store(path());
-    const QString names[] = {u"../../precious.txt"_s, outside, u"sub/inner.caf"_s, u".."_s, u"sub"_s};
+    touch(recording(u"plain.caf"_s));
+    const QString names[] = {u"../../precious.txt"_s, outside, u"sub/inner.caf"_s, u".."_s, u"sub"_s, u"plain.caf"_s,
+                             u"{"_s + rec(u"braced"_s).chopped(4) + u"}.caf"_s, rec(u"x"_s) + u".caf"_s};
     for (const QString &name : names) {
         const HistoryEntry e = makeEntry(name, now, name);
         await(store.add(e));
@@ -162,20 +170,21 @@ TEST_F(SwiftDataHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
     EXPECT_TRUE(await(store.all()).isEmpty());
     EXPECT_TRUE(QFile::exists(outside));
     EXPECT_TRUE(QFile::exists(recording(u"sub/inner.caf"_s)));
+    EXPECT_TRUE(QFile::exists(recording(u"plain.caf"_s))) << "only <UUID>.caf names are recordings";
 }
 
 TEST_F(SwiftDataHistoryStoreTest, PurgeKeepsWhatIsWithinTheRetention)
 {
     SwiftDataHistoryStore store(path());
     await(store.add(makeEntry(u"recent"_s, now.addDays(-29))));
-    await(store.add(makeEntry(u"old"_s, now.addDays(-31), u"old.caf"_s)));
-    touch(recording(u"old.caf"_s));
+    await(store.add(makeEntry(u"old"_s, now.addDays(-31), rec(u"old"_s))));
+    touch(recording(rec(u"old"_s)));
     await(store.purge(0));
     await(store.purge(-5));
     EXPECT_EQ(await(store.all()).size(), 2) << "a retention below one day keeps everything";
     await(store.purge(30));
     EXPECT_EQ(texts(await(store.all())), QStringList{u"recent"_s});
-    EXPECT_FALSE(QFile::exists(recording(u"old.caf"_s)));
+    EXPECT_FALSE(QFile::exists(recording(rec(u"old"_s))));
 }
 
 TEST_F(SwiftDataHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDaylightSaving)
@@ -207,19 +216,19 @@ TEST_F(SwiftDataHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDay
 TEST_F(SwiftDataHistoryStoreTest, ClearAllSparesOnlyTheRecordingInProgress)
 {
     SwiftDataHistoryStore store(path());
-    await(store.add(makeEntry(u"one"_s, now, u"one.caf"_s)));
-    touch(recording(u"one.caf"_s));
-    touch(recording(u"orphan.caf"_s));
-    touch(recording(u"live.caf"_s));
-    DebugAudioStore::beginRecording(u"live.caf"_s);
+    await(store.add(makeEntry(u"one"_s, now, rec(u"one"_s))));
+    touch(recording(rec(u"one"_s)));
+    touch(recording(rec(u"orphan"_s)));
+    touch(recording(rec(u"live"_s)));
+    DebugAudioStore::beginRecording(rec(u"live"_s));
     await(store.clearAll());
     EXPECT_TRUE(await(store.all()).isEmpty());
-    EXPECT_FALSE(QFile::exists(recording(u"one.caf"_s)));
-    EXPECT_FALSE(QFile::exists(recording(u"orphan.caf"_s)));
-    EXPECT_TRUE(QFile::exists(recording(u"live.caf"_s)));
-    DebugAudioStore::deleteFile(u"live.caf"_s);
-    EXPECT_TRUE(QFile::exists(recording(u"live.caf"_s))) << "not while it is being written";
-    DebugAudioStore::endRecording(u"live.caf"_s);
+    EXPECT_FALSE(QFile::exists(recording(rec(u"one"_s))));
+    EXPECT_FALSE(QFile::exists(recording(rec(u"orphan"_s))));
+    EXPECT_TRUE(QFile::exists(recording(rec(u"live"_s))));
+    DebugAudioStore::deleteFile(rec(u"live"_s));
+    EXPECT_TRUE(QFile::exists(recording(rec(u"live"_s)))) << "not while it is being written";
+    DebugAudioStore::endRecording(rec(u"live"_s));
 
     await(store.clearAll());
     EXPECT_FALSE(QDir(AppPaths::appDataFolder() + u"/Recordings"_s).exists()) << "the folder goes too";
@@ -243,11 +252,11 @@ TEST_F(SwiftDataHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
     await(store.add(retry));
     EXPECT_EQ(texts(await(store.all())), QStringList{u"accepted"_s}) << "one entry for the id, no leftovers";
 
-    await(store.add(makeEntry(u"undeletable"_s, now.addSecs(-1), u"u.caf"_s)));
-    touch(recording(u"u.caf"_s));
+    await(store.add(makeEntry(u"undeletable"_s, now.addSecs(-1), rec(u"u"_s))));
+    touch(recording(rec(u"u"_s)));
     await(store.clearAll());
     EXPECT_EQ(await(store.all()).size(), 2) << "rolled back as a whole";
-    EXPECT_TRUE(QFile::exists(recording(u"u.caf"_s))) << "recordings stay with entries that stay";
+    EXPECT_TRUE(QFile::exists(recording(rec(u"u"_s)))) << "recordings stay with entries that stay";
 }
 
 TEST_F(SwiftDataHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMemory)

@@ -1,0 +1,872 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Core/Coordinator/AppCoordinator.h"
+
+#include "Core/AppEnvironment.h"
+#include "Core/Coordinator/DebugRecordingWriter.h"
+#include "Core/Coordinator/DesktopActions.h"
+#include "Core/Coordinator/FeedPump.h"
+#include "Core/Coordinator/HudVisibilityTimer.h"
+#include "Core/Coordinator/MicrophoneTest.h"
+#include "Core/Coordinator/StreamRouters.h"
+#include "Core/CueSound.h"
+#include "Core/DebugAudioStore.h"
+#include "Core/Logging/Log.h"
+#include "Core/Runtime/Tasks.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Core/SoundEffects.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString localized(const char *text, const char *comment)
+{
+    return QCoreApplication::translate("Quenvo", text, comment);
+}
+
+} // namespace
+
+AppCoordinator::AppCoordinator(std::shared_ptr<AppEnvironment> env, Clock &clock,
+                               std::shared_ptr<DesktopActions> desktop, QObject *parent)
+    : QObject(parent)
+    , m_env(std::move(env))
+    , m_clock(clock)
+    , m_desktop(std::move(desktop))
+    , m_activeLanguageCode(u"en-US"_s)
+    , m_feed(new FeedPump(m_env->engine, this))
+    , m_routers(std::make_unique<StreamRouters>(this))
+    , m_hudTimer(std::make_unique<HudVisibilityTimer>(clock, this))
+    , m_micTest(std::make_unique<MicrophoneTest>(m_env->permissions, m_env->audio))
+{
+    assign(m_activeModel, m_env->settings->primaryModel(), &AppCoordinator::activeModelChanged);
+    connect(m_env->settings.get(), &SettingsStore::primaryModelChanged, this,
+            &AppCoordinator::selectedModelDownloadProgressChanged);
+}
+
+AppCoordinator::~AppCoordinator()
+{
+    // A recording still open belongs to no history entry.
+    discardDebugAudio();
+}
+
+// ---- State that others assign ---------------------------------------------
+
+std::optional<double> AppCoordinator::selectedModelDownloadProgress() const
+{
+    const auto it = m_downloadStates.constFind(m_env->settings->primaryModel());
+    if (it == m_downloadStates.cend())
+        return std::nullopt;
+    if (it->kind == ModelDownloadState::Kind::downloading)
+        return it->fraction;
+    if (it->kind == ModelDownloadState::Kind::compiling)
+        return 1.0;
+    return std::nullopt;
+}
+
+void AppCoordinator::setMicDevices(const QList<MicDevice> &devices)
+{
+    assign(m_micDevices, devices, &AppCoordinator::micDevicesChanged);
+}
+
+void AppCoordinator::setErrorBanner(const std::optional<QString> &message)
+{
+    assign(m_errorBanner, message, &AppCoordinator::errorBannerChanged);
+    if (!message)
+        return;
+    const quint64 token = ++m_errorBannerToken;
+    // Only the newest message's clear can act, so one pending timer suffices:
+    // replacing it cancels a clear that would have found the token moved on.
+    m_bannerClear = m_clock.singleShot(bannerLifetime, this, [this, token] {
+        if (m_errorBannerToken == token)
+            setErrorBanner(std::nullopt);
+    });
+}
+
+void AppCoordinator::setSelectedSection(AppSection section)
+{
+    assign(m_selectedSection, section, &AppCoordinator::selectedSectionChanged);
+}
+
+void AppCoordinator::setOpenWindowAction(const WindowAction &action)
+{
+    m_openWindowAction = action;
+    Q_EMIT openWindowActionChanged();
+    if (m_pendingWindowID && m_openWindowAction) {
+        const QString windowID = *std::exchange(m_pendingWindowID, std::nullopt);
+        m_openWindowAction(windowID);
+    }
+}
+
+void AppCoordinator::setDismissWindowAction(const WindowAction &action)
+{
+    m_dismissWindowAction = action;
+    Q_EMIT dismissWindowActionChanged();
+}
+
+void AppCoordinator::openWindow(const QString &windowID, bool parkWhenNoAction)
+{
+    if (m_openWindowAction)
+        m_openWindowAction(windowID);
+    else if (parkWhenNoAction)
+        m_pendingWindowID = windowID;
+}
+
+void AppCoordinator::setDetectedLanguage(const std::optional<QString> &code)
+{
+    assign(m_detectedLanguage, code, &AppCoordinator::detectedLanguageChanged);
+}
+
+void AppCoordinator::setDownloadState(ModelKind kind, const ModelDownloadState &state)
+{
+    m_downloadStates.insert(kind, state);
+    Q_EMIT downloadStatesChanged();
+    if (kind == m_env->settings->primaryModel())
+        Q_EMIT selectedModelDownloadProgressChanged();
+}
+
+void AppCoordinator::setPermissionStatus(PermissionKind kind, PermissionStatus status)
+{
+    m_permissionStatuses.insert(kind, status);
+    Q_EMIT permissionStatusesChanged();
+}
+
+void AppCoordinator::startStreamRouters()
+{
+    m_routers->start();
+}
+
+// ---- Session start ----------------------------------------------------------
+
+bool AppCoordinator::isBusy() const
+{
+    using K = DictationStatus::Kind;
+    return m_status.kind == K::listening || m_status.kind == K::processing || m_status.kind == K::inserting;
+}
+
+QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
+{
+    if (isBusy() || m_isPaused || m_isStarting)
+        co_return;
+    QPointer self(this);
+    m_isStarting = true;
+    const quint64 session = ++m_session;
+    if (m_isMicTesting) {
+        co_await stopMicTest();
+        if (!self)
+            co_return;
+    }
+    if (m_idleUnloadTask)
+        m_idleUnloadTask->cancel();
+    const auto previous = std::exchange(m_prepareTask, nullptr);
+    if (previous)
+        previous->cancel();
+    co_await m_feed->waitIdle();
+    if (!self)
+        co_return;
+
+    const FrontmostApp target = resolveTarget();
+    m_activeTargetApp = target;
+    const ResolvedDictationConfig config = m_env->profiles->resolveConfig(target, preset);
+    applyConfig(config);
+
+    const bool micGranted = co_await checkMicrophone();
+    if (!self)
+        co_return;
+    if (!micGranted) {
+        m_isStarting = false;
+        co_return;
+    }
+    const bool modelReady = co_await checkModel(config.model);
+    if (!self)
+        co_return;
+    if (!modelReady) {
+        m_isStarting = false;
+        co_return;
+    }
+
+    resetSessionState();
+    co_await m_env->vad->reset();
+    if (!self)
+        co_return;
+    std::optional<QString> captureFailure;
+    try {
+        co_await m_env->audio->start();
+    } catch (const std::exception &error) {
+        captureFailure = describeError(error);
+    }
+    if (!self)
+        co_return;
+    if (captureFailure) {
+        fail(*captureFailure);
+        m_isStarting = false;
+        co_return;
+    }
+    setStatus(DictationStatus::listening());
+
+    if (m_env->settings->vadEnabled()) {
+        Tasks::detach([](std::shared_ptr<VADServiceProtocol> vad, double threshold) -> QCoro::Task<> {
+            try {
+                co_await vad->prepare(threshold);
+            } catch (const std::exception &) {
+                // The session runs with whatever state the detector has.
+            }
+        }(m_env->vad, m_env->settings->vadThreshold()), u"Detector preparation"_s);
+    }
+
+    const bool ready = co_await m_env->engine->isReady(config.model, config.latency);
+    if (!self)
+        co_return;
+    // A stop or cancel may have ended the session during that wait: then it
+    // must not come back to life with a display, a ticker and a prepare task.
+    if (!sessionIs(session) || m_status.kind != DictationStatus::Kind::listening) {
+        m_isStarting = false;
+        co_return;
+    }
+    setIsWarmingUp(!ready);
+    setIsHUDVisible(true);
+    startElapsedTimer();
+    startPrepareTask(config, session);
+    m_isStarting = false;
+}
+
+FrontmostApp AppCoordinator::resolveTarget() const
+{
+    const FrontmostApp front = m_env->insertion->frontmostApp();
+    const std::optional<QString> own = m_desktop ? m_desktop->ownBundleID() : std::nullopt;
+    if (front.bundleID == own && m_lastExternalApp)
+        return *m_lastExternalApp;
+    return front;
+}
+
+void AppCoordinator::applyConfig(const ResolvedDictationConfig &config)
+{
+    m_activeConfig = config;
+    assign(m_activeModel, config.model, &AppCoordinator::activeModelChanged);
+    const QString language = config.model == ModelKind::multilingual ? config.language.value_or(u"auto"_s) : u"en-US"_s;
+    assign(m_activeLanguageCode, language, &AppCoordinator::activeLanguageCodeChanged);
+    setDetectedLanguage(std::nullopt);
+}
+
+QCoro::Task<bool> AppCoordinator::checkMicrophone()
+{
+    if (m_env->permissions->status(PermissionKind::microphone) == PermissionStatus::granted)
+        co_return true;
+    QPointer self(this);
+    const PermissionStatus answer = co_await m_env->permissions->request(PermissionKind::microphone);
+    if (!self)
+        co_return false;
+    setPermissionStatus(PermissionKind::microphone, answer);
+    if (answer == PermissionStatus::granted)
+        co_return true;
+    setErrorBanner(u"Microphone access is needed to dictate. Enable it in your desktop's settings → Privacy → "
+                   "Microphone, then try again."_s);
+    Log::coordinator().error([&]() -> QString { return u"Dictation blocked: microphone not granted ("_s + rawValue(answer) + u')'; });
+    finishIdle();
+    co_return false;
+}
+
+QCoro::Task<bool> AppCoordinator::checkModel(ModelKind model)
+{
+    if (m_downloadStates.value(model) == ModelDownloadState::ready())
+        co_return true;
+    QPointer self(this);
+    const ModelDownloadState state = co_await m_env->models->state(model);
+    if (!self)
+        co_return false;
+    setDownloadState(model, state);
+    if (state == ModelDownloadState::ready())
+        co_return true;
+    setErrorBanner(localized("The %1 model isn't downloaded yet — downloading it now. Watch the progress in "
+                             "Settings → Language & Model and try again once it's ready.",
+                             "Error banner when dictation starts before the speech model was downloaded. %1 is the "
+                             "model name.")
+                       .arg(displayName(model)));
+    Tasks::detach(downloadModel(model), u"Model download"_s);
+    finishIdle();
+    co_return false;
+}
+
+void AppCoordinator::resetSessionState()
+{
+    m_feed->reset();
+    m_prepareFailed = false;
+    setPartialText(QString());
+    m_sessionStart = m_clock.now();
+    discardDebugAudio();
+    if (m_env->settings->keepAudioForDebug())
+        m_sessionAudioName = DebugAudioStore::newRecordingName();
+}
+
+void AppCoordinator::startElapsedTimer()
+{
+    const auto tick = [this] {
+        if (m_sessionStart)
+            setElapsed(double(m_sessionStart->msecsTo(m_clock.now())) / 1000.0);
+    };
+    tick();
+    m_elapsedTimer = m_clock.repeating(elapsedTick, this, tick);
+}
+
+void AppCoordinator::startPrepareTask(ResolvedDictationConfig config, quint64 session)
+{
+    QPointer self(this);
+    m_prepareTask = SessionTask::start(
+        [self, config, session](std::stop_token stop) { return prepare(self, config, session, stop); },
+        u"Engine preparation"_s);
+}
+
+QCoro::Task<> AppCoordinator::prepare(QPointer<AppCoordinator> self, ResolvedDictationConfig config,
+                                      quint64 session, std::stop_token stop)
+{
+    if (!self)
+        co_return;
+    const auto engine = self->m_env->engine;
+    std::optional<QString> failure;
+    try {
+        co_await engine->prepare(config.model, config.language, config.latency);
+        if (!self)
+            co_return;
+        self->assign(self->m_loadedModel, std::optional(config.model), &AppCoordinator::loadedModelChanged);
+        co_await engine->startSession();
+    } catch (const std::exception &error) {
+        failure = describeError(error);
+    }
+    if (!self)
+        co_return;
+    // A cancelled preparation belongs to a session that has already ended:
+    // its outcome, failure included, is nobody's business any more.
+    if (stop.stop_requested() || !self->sessionIs(session))
+        co_return;
+    if (failure) {
+        self->m_prepareFailed = true;
+        self->fail(localized("Couldn't prepare the %1 model: %2",
+                             "Error banner shown when the on-device speech model fails to initialize. First arg is "
+                             "the model name, second is the underlying error description.")
+                       .arg(displayName(config.model), *failure));
+        co_return;
+    }
+    self->m_feed->setEngineReady(true);
+    self->setIsWarmingUp(false);
+    self->m_feed->ensureRunning();
+}
+
+// ---- Session finish -----------------------------------------------------------
+
+QCoro::Task<> AppCoordinator::stopDictation()
+{
+    if (m_status.kind != DictationStatus::Kind::listening)
+        co_return;
+    QPointer self(this);
+    const quint64 session = m_session;
+    setStatus(DictationStatus::processing());
+    co_await m_env->audio->stop();
+    if (!self)
+        co_return;
+    m_elapsedTimer.cancel();
+    const auto prepare = m_prepareTask;
+    if (prepare) {
+        co_await prepare->finished();
+        if (!self)
+            co_return;
+    }
+    if (m_prepareFailed || !m_feed->engineReady()) {
+        finishIdle();
+        co_return;
+    }
+    co_await m_feed->waitIdle();
+    if (!self)
+        co_return;
+    const auto engine = m_env->engine;
+    for (const AudioBuffer &buffer : m_feed->takePending()) {
+        co_await engine->feed(buffer);
+        if (!self)
+            co_return;
+    }
+    co_await finishSession(session);
+}
+
+QCoro::Task<> AppCoordinator::finishSession(quint64 session)
+{
+    QPointer self(this);
+    const auto engine = m_env->engine;
+    QString text;
+    std::optional<QString> failure;
+    try {
+        text = co_await engine->finishSession();
+    } catch (const std::exception &error) {
+        failure = describeError(error);
+    }
+    if (!self || !sessionIs(session))
+        co_return;
+    if (failure) {
+        reportFinishFailure(*failure);
+        co_return;
+    }
+    const std::optional<QString> language = co_await engine->lastDetectedLanguage();
+    if (!self || !sessionIs(session))
+        co_return;
+    if (language)
+        setDetectedLanguage(language);
+    if (!m_activeConfig) {
+        finishIdle();
+        co_return;
+    }
+    const ResolvedDictationConfig config = *m_activeConfig;
+    const QString sessionLang = sessionLanguage();
+    setIsPolishing(config.polish == PolishTone::cleanup && m_polishModelState == ModelDownloadState::ready()
+                   && m_polishLanguageRule && m_polishLanguageRule(sessionLang));
+    const QString enhanced = co_await m_env->enhancer->enhance(text, makeEnhancementContext(config, sessionLang));
+    if (!self || !sessionIs(session))
+        co_return;
+    setIsPolishing(false);
+    if (enhanced.trimmed().isEmpty()) {
+        finishIdle();
+        co_return;
+    }
+    co_await deliver(enhanced, config, session);
+}
+
+void AppCoordinator::reportFinishFailure(const QString &description)
+{
+    // The text shown so far would otherwise be lost with the session.
+    if (!m_partialText.isEmpty() && m_desktop) {
+        m_desktop->writeClipboard(m_partialText);
+        fail(localized("Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.",
+                       "Error banner shown when finishing a dictation session fails after live text was shown. Arg "
+                       "is the underlying error description.")
+                 .arg(description));
+        return;
+    }
+    fail(localized("Transcription failed: %1",
+                   "Error banner shown when finishing a dictation session fails. Arg is the underlying error "
+                   "description.")
+             .arg(description));
+}
+
+QCoro::Task<> AppCoordinator::deliver(QString text, ResolvedDictationConfig config, quint64 session)
+{
+    QPointer self(this);
+    assign(m_lastFinalText, text, &AppCoordinator::lastFinalTextChanged);
+    setPartialText(text);
+    setStatus(DictationStatus::inserting());
+    co_await refocusTargetApp();
+    if (!self || !sessionIs(session))
+        co_return;
+    const InsertionOutcome outcome = co_await m_env->insertion->insert(text, config.insertMode);
+    if (!self || !sessionIs(session))
+        co_return;
+    if (outcome.kind == InsertionOutcome::Kind::blockedSecureField) {
+        assign(m_lastFinalText, QString(), &AppCoordinator::lastFinalTextChanged);
+        setPartialText(QString());
+        setErrorBanner(u"Quenvo doesn't enter text into password fields, so nothing was inserted."_s);
+        discardDebugAudio();
+        finishIdle();
+        scheduleIdleUnload();
+        co_return;
+    }
+    if (outcome.kind == InsertionOutcome::Kind::failed) {
+        if (m_desktop)
+            m_desktop->writeClipboard(text);
+        const QString app = m_activeTargetApp && m_activeTargetApp->name ? *m_activeTargetApp->name : u"that app"_s;
+        setErrorBanner(localized("Couldn't insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.",
+                                 "Error banner shown when text could not be inserted into the target app. First arg "
+                                 "is the app name, second is the failure reason.")
+                           .arg(app, outcome.reason));
+    }
+    playCue(true);
+    const std::optional<QString> recording = finishDebugAudio();
+    co_await recordHistory(text, config, sessionLanguage(), recording);
+    if (!self)
+        co_return;
+    finishIdle();
+    scheduleIdleUnload();
+}
+
+QString AppCoordinator::sessionLanguage() const
+{
+    return m_detectedLanguage.value_or(m_activeLanguageCode);
+}
+
+EnhancementContext AppCoordinator::makeEnhancementContext(const ResolvedDictationConfig &config,
+                                                          const QString &language) const
+{
+    EnhancementContext context;
+    if (m_activeTargetApp) {
+        context.bundleID = m_activeTargetApp->bundleID;
+        context.appName = m_activeTargetApp->name;
+    }
+    context.language = language;
+    context.formatting = config.formatting;
+    context.polish = config.polish;
+    for (const VocabularyTerm &term : m_env->settings->vocabulary())
+        if (term.isEnabled)
+            context.vocabulary.append(term);
+    for (const Snippet &snippet : m_env->settings->snippets())
+        if (snippet.isEnabled)
+            context.snippets.append(snippet);
+    return context;
+}
+
+QCoro::Task<> AppCoordinator::refocusTargetApp()
+{
+    if (!m_desktop || !m_activeTargetApp || !m_activeTargetApp->bundleID)
+        co_return;
+    const QString target = *m_activeTargetApp->bundleID;
+    if (m_desktop->ownBundleID() == target)
+        co_return;
+    if (m_env->insertion->frontmostApp().bundleID == target)
+        co_return;
+    if (!m_desktop->activate(target))
+        co_return;
+    QPointer self(this);
+    for (int look = 0; look < 12; ++look) {
+        co_await m_clock.sleep(50ms);
+        if (!self)
+            co_return;
+        if (m_env->insertion->frontmostApp().bundleID == target) {
+            co_await m_clock.sleep(60ms);
+            co_return;
+        }
+    }
+}
+
+QCoro::Task<> AppCoordinator::recordHistory(QString text, ResolvedDictationConfig config, QString language,
+                                            std::optional<QString> audioFileName)
+{
+    const SettingsStore &settings = *m_env->settings;
+    const std::optional<QString> bundleID = m_activeTargetApp ? m_activeTargetApp->bundleID : std::nullopt;
+    if (!settings.historyEnabled() || (bundleID && settings.excludedBundleIDs().contains(*bundleID))) {
+        DebugAudioStore::deleteFile(audioFileName);
+        co_return;
+    }
+    HistoryEntry fields;
+    fields.date = m_clock.now();
+    fields.text = text;
+    fields.language = language;
+    fields.modelKind = config.model;
+    fields.durationSeconds = m_elapsed;
+    fields.targetAppName = m_activeTargetApp ? m_activeTargetApp->name : std::nullopt;
+    fields.targetBundleID = bundleID;
+    fields.latency = config.latency;
+    fields.polished = config.polish == PolishTone::cleanup;
+    fields.audioFileName = audioFileName;
+    QPointer self(this);
+    const auto history = m_env->history;
+    co_await history->add(HistoryEntry::make(fields));
+    if (!self)
+        co_return;
+    const int days = m_env->settings->historyRetentionDays();
+    const QDateTime now = m_clock.now();
+    if (days >= 1 && (!m_lastRetentionPurge || m_lastRetentionPurge->secsTo(now) > purgeIntervalSeconds)) {
+        m_lastRetentionPurge = now;
+        co_await history->purge(days);
+    }
+}
+
+void AppCoordinator::playCue(bool completion) const
+{
+    if (!m_env->settings->soundsEnabled())
+        return;
+    if (const CueSound *sound = completion ? SoundEffects::completion() : SoundEffects::cancel()) {
+        sound->stop();
+        sound->play();
+    }
+}
+
+// ---- Cancel, pause and failure -------------------------------------------------
+
+QCoro::Task<> AppCoordinator::cancelDictation()
+{
+    if (m_status.kind != DictationStatus::Kind::listening && !m_isWarmingUp)
+        co_return;
+    QPointer self(this);
+    const auto prepare = m_prepareTask;
+    teardownCapture();
+    // The cancelled preparation still finishes its engine calls; the engine
+    // session it may have started must exist before it is cancelled below.
+    if (prepare) {
+        co_await prepare->finished();
+        if (!self)
+            co_return;
+    }
+    co_await m_env->audio->stop();
+    if (!self)
+        co_return;
+    co_await m_feed->waitIdle();
+    if (!self)
+        co_return;
+    co_await m_env->engine->cancelSession();
+    if (!self)
+        co_return;
+    setPartialText(QString());
+    setIsWarmingUp(false);
+    discardDebugAudio();
+    playCue(false);
+    finishIdle();
+}
+
+void AppCoordinator::togglePause()
+{
+    if (m_isPaused) {
+        setIsPaused(false);
+        setStatus(DictationStatus::idle());
+        return;
+    }
+    if (m_status.kind == DictationStatus::Kind::listening || m_isWarmingUp) {
+        Tasks::detach([](QPointer<AppCoordinator> self) -> QCoro::Task<> {
+            co_await self->cancelDictation();
+            if (!self)
+                co_return;
+            self->setIsPaused(true);
+            self->setStatus(DictationStatus::paused());
+        }(QPointer(this)), u"Pause"_s);
+        return;
+    }
+    setIsPaused(true);
+    setStatus(DictationStatus::paused());
+}
+
+void AppCoordinator::fail(const QString &message)
+{
+    Log::coordinator().error(message);
+    setErrorBanner(message);
+    setStatus(DictationStatus::error(message));
+    setIsWarmingUp(false);
+    const auto prepare = m_prepareTask;
+    teardownCapture();
+    // A failed session writes no history entry, so its recording goes too.
+    discardDebugAudio();
+    Tasks::detach(failTeardown(prepare, m_session), u"Failure teardown"_s);
+}
+
+QCoro::Task<> AppCoordinator::failTeardown(SessionTask::Ptr prepare, quint64 session)
+{
+    QPointer self(this);
+    const auto env = m_env;
+    co_await env->audio->stop();
+    if (!self)
+        co_return;
+    // Like a cancel: let the stopped preparation finish its engine calls, so
+    // the session it may still start is the one cancelled below.
+    if (prepare) {
+        co_await prepare->finished();
+        if (!self)
+            co_return;
+    }
+    co_await m_feed->waitIdle();
+    if (!self)
+        co_return;
+    co_await env->engine->cancelSession();
+    if (!self)
+        co_return;
+    // A session started meanwhile owns the state now.
+    if (sessionIs(session))
+        finishIdle();
+}
+
+void AppCoordinator::finishIdle()
+{
+    using K = DictationStatus::Kind;
+    m_env->hotkeys->clearActiveState();
+    setIsPolishing(false);
+    // A session that was running when dictation got paused ends showing the
+    // pause, not the step it was at.
+    if (m_isPaused)
+        setStatus(DictationStatus::paused());
+    else if (m_status.kind != K::idle && m_status.kind != K::error)
+        setStatus(DictationStatus::idle());
+    m_sessionStart.reset();
+    setElapsed(0);
+    setAudioLevel({});
+    m_feed->reset();
+    m_prepareTask.reset();
+    // Every end that wrote no history entry leaves no recording behind.
+    discardDebugAudio();
+    const bool afterError = m_status.kind == K::error;
+    m_hudTimer->schedule(afterError ? HudVisibilityTimer::afterError : HudVisibilityTimer::afterSession, [this] {
+        if (!isBusy() && !m_isWarmingUp)
+            setIsHUDVisible(false);
+    });
+}
+
+void AppCoordinator::teardownCapture()
+{
+    if (auto prepare = std::exchange(m_prepareTask, nullptr))
+        prepare->cancel();
+    m_elapsedTimer.cancel();
+    m_feed->cancel();
+    m_feed->reset();
+}
+
+void AppCoordinator::scheduleIdleUnload()
+{
+    // The idle unload belongs to the model warm-up controller, which hooks
+    // in here; without it a finished session leaves the model loaded.
+}
+
+// ---- Stream routers' handlers ---------------------------------------------------
+
+void AppCoordinator::handleEngineEvent(const TranscriptionEvent &event)
+{
+    using K = DictationStatus::Kind;
+    switch (event.kind) {
+    case TranscriptionEvent::Kind::partial:
+        if (m_status.kind == K::listening)
+            setPartialText(event.text);
+        return;
+    case TranscriptionEvent::Kind::final:
+        if (m_status.kind == K::listening || m_status.kind == K::processing)
+            setPartialText(event.text);
+        return;
+    case TranscriptionEvent::Kind::languageDetected:
+        setDetectedLanguage(event.text);
+        return;
+    case TranscriptionEvent::Kind::error:
+        Log::engine().error([&]() -> QString { return u"Engine event error: "_s + event.text; });
+        if (m_status.kind == K::listening || m_isWarmingUp) {
+            fail(localized("Transcription error: %1",
+                           "Error banner shown when a live dictation session hits an engine error. Arg is the error "
+                           "message.")
+                     .arg(event.text));
+        } else {
+            setErrorBanner(localized("Transcription error: %1",
+                                     "Error banner shown when a mid-session engine error occurs without an active "
+                                     "session. Arg is the error message.")
+                               .arg(event.text));
+        }
+        return;
+    }
+}
+
+QCoro::Task<> AppCoordinator::routeCapturedBuffer(AudioBuffer buffer)
+{
+    if (m_status.kind != DictationStatus::Kind::listening)
+        co_return;
+    writeDebugAudio(buffer);
+    m_feed->enqueue(buffer);
+    m_feed->ensureRunning();
+    const SettingsStore &settings = *m_env->settings;
+    if (settings.vadEnabled() && settings.trailingSilenceAutoStop() && m_activeConfig
+        && m_activeConfig->activation == HotkeyActivationMode::toggle)
+        co_await autoStopCheck(buffer);
+}
+
+QCoro::Task<> AppCoordinator::autoStopCheck(const AudioBuffer &buffer)
+{
+    QPointer self(this);
+    const quint64 session = m_session;
+    const auto vad = m_env->vad;
+    co_await vad->process(buffer);
+    if (!self || !sessionIs(session))
+        co_return;
+    if (!m_feed->engineReady() || m_status.kind != DictationStatus::Kind::listening)
+        co_return;
+    const double silence = co_await vad->trailingSilenceSeconds();
+    if (!self || !sessionIs(session) || m_status.kind != DictationStatus::Kind::listening)
+        co_return;
+    if (silence >= m_env->settings->trailingSilenceSeconds())
+        co_await stopDictation();
+}
+
+QCoro::Task<> AppCoordinator::handleCaptureFailure(AudioCaptureError error)
+{
+    const QString message = error.localizedDescription();
+    if (m_status.kind == DictationStatus::Kind::listening || m_isWarmingUp) {
+        fail(message);
+        co_return;
+    }
+    if (!m_isMicTesting)
+        co_return;
+    QPointer self(this);
+    co_await stopMicTest();
+    if (self)
+        setErrorBanner(message);
+}
+
+// ---- Debug recordings --------------------------------------------------------------
+
+void AppCoordinator::writeDebugAudio(const AudioBuffer &buffer)
+{
+    if (!m_sessionAudioName)
+        return;
+    if (!m_sessionAudioFile) {
+        const auto path = DebugAudioStore::filePath(*m_sessionAudioName);
+        if (!path)
+            return;
+        m_sessionAudioFile = DebugRecordingWriter::create(*path, buffer);
+        if (!m_sessionAudioFile)
+            return;
+        DebugAudioStore::beginRecording(*m_sessionAudioName);
+    }
+    // A buffer that cannot be written is simply missing from the recording.
+    m_sessionAudioFile->write(buffer);
+}
+
+std::optional<QString> AppCoordinator::finishDebugAudio()
+{
+    const bool wasOpen = bool(m_sessionAudioFile);
+    m_sessionAudioFile.reset();
+    const std::optional<QString> name = std::exchange(m_sessionAudioName, std::nullopt);
+    if (name)
+        DebugAudioStore::endRecording(*name);
+    return wasOpen ? name : std::nullopt;
+}
+
+void AppCoordinator::discardDebugAudio()
+{
+    DebugAudioStore::deleteFile(finishDebugAudio());
+}
+
+// ---- Microphone test and downloads ---------------------------------------------------
+
+QCoro::Task<> AppCoordinator::startMicTest()
+{
+    if (m_isMicTesting || isBusy())
+        co_return;
+    QPointer self(this);
+    const MicrophoneTest::StartResult result = co_await m_micTest->start();
+    if (!self)
+        co_return;
+    if (result.requested)
+        setPermissionStatus(PermissionKind::microphone, *result.requested);
+    if (result.banner)
+        setErrorBanner(result.banner);
+    if (result.started)
+        assign(m_isMicTesting, true, &AppCoordinator::isMicTestingChanged);
+}
+
+QCoro::Task<> AppCoordinator::stopMicTest()
+{
+    if (!m_isMicTesting)
+        co_return;
+    QPointer self(this);
+    co_await m_micTest->stop();
+    if (!self)
+        co_return;
+    assign(m_isMicTesting, false, &AppCoordinator::isMicTestingChanged);
+    setAudioLevel({});
+}
+
+QCoro::Task<> AppCoordinator::downloadModel(ModelKind kind)
+{
+    if (m_downloading.contains(kind))
+        co_return;
+    m_downloading.insert(kind);
+    QPointer self(this);
+    setDownloadState(kind, ModelDownloadState::downloading(0));
+    // Progress may come from any thread; it is applied on this one, in order.
+    auto progress = [self, kind](const ModelDownloadState &state) {
+        if (AppCoordinator *coordinator = self.data())
+            QMetaObject::invokeMethod(coordinator, [self, kind, state] {
+                if (self)
+                    self->setDownloadState(kind, state);
+            }, Qt::QueuedConnection);
+    };
+    const auto models = m_env->models;
+    co_await models->download(kind, m_env->settings->defaultLatency(), progress);
+    if (self)
+        m_downloading.remove(kind);
+}

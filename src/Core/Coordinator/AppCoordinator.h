@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Contracts/AudioBuffer.h"
+#include "Core/Contracts/AudioCaptureError.h"
+#include "Core/Contracts/EnhancementContext.h"
+#include "Core/Contracts/ResolvedDictationConfig.h"
+#include "Core/Coordinator/SessionTask.h"
+#include "Core/Models/AppSection.h"
+#include "Core/Models/AudioLevel.h"
+#include "Core/Models/DictationStatus.h"
+#include "Core/Models/FrontmostApp.h"
+#include "Core/Models/HotkeyPreset.h"
+#include "Core/Models/MicDevice.h"
+#include "Core/Models/ModelDownloadState.h"
+#include "Core/Models/ModelKind.h"
+#include "Core/Models/PermissionKind.h"
+#include "Core/Models/PermissionStatus.h"
+#include "Core/Models/TranscriptionEvent.h"
+#include "Core/Runtime/Clock.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppEnvironment;
+class DebugRecordingWriter;
+class DesktopActions;
+class FeedPump;
+class HudVisibilityTimer;
+class MicrophoneTest;
+class StreamRouters;
+
+/// The one object that holds the state of dictation for the whole
+/// application and runs one session at a time, from the shortcut's
+/// activation to the history entry: refusals and checks, capture, the queue
+/// into the recogniser, partial text, stop, enhancement, refocus, insertion,
+/// the cue sound and the history entry; cancel, pause and failure; the error
+/// banner, window requests and the microphone test.
+///
+/// Every property notifies only when an assignment changes its value (an
+/// equal assignment stores silently); a change to one entry of a map always
+/// notifies. Separable work lives in helpers it owns (FeedPump,
+/// StreamRouters, HudVisibilityTimer, MicrophoneTest, DebugRecordingWriter).
+///
+/// Main thread only. Tasks it starts hold it by QPointer and check both the
+/// owner and the session token after every co_await.
+class AppCoordinator : public QObject
+{
+    Q_OBJECT
+
+public:
+    using DownloadStates = QHash<ModelKind, ModelDownloadState>;
+    using DiskSizes = QHash<ModelKind, qint64>;
+    using PermissionStatuses = QHash<PermissionKind, PermissionStatus>;
+    /// Opens or closes the window with the given identifier ("main", "onboarding").
+    using WindowAction = std::function<void(const QString &)>;
+    /// Tells whether a language code allows the local-model polish.
+    using PolishLanguageRule = std::function<bool(const QString &)>;
+
+private:
+    /// The dictation state shown everywhere.
+    Q_PROPERTY(DictationStatus status READ status NOTIFY statusChanged)
+    /// Live text of the session; the inserted text afterwards.
+    Q_PROPERTY(QString partialText READ partialText NOTIFY partialTextChanged)
+    /// The last text handed to the insertion.
+    Q_PROPERTY(QString lastFinalText READ lastFinalText NOTIFY lastFinalTextChanged)
+    /// The input meter, from every captured buffer.
+    Q_PROPERTY(AudioLevel audioLevel READ audioLevel NOTIFY audioLevelChanged)
+    /// Seconds since the session started, in 100 ms steps.
+    Q_PROPERTY(double elapsed READ elapsed NOTIFY elapsedChanged)
+    /// The model of the current or next session.
+    Q_PROPERTY(ModelKind activeModel READ activeModel NOTIFY activeModelChanged)
+    /// The model the engine holds loaded, when known.
+    Q_PROPERTY(std::optional<ModelKind> loadedModel READ loadedModel NOTIFY loadedModelChanged)
+    /// The session's language code ("en-US", "auto" or a code).
+    Q_PROPERTY(QString activeLanguageCode READ activeLanguageCode NOTIFY activeLanguageCodeChanged)
+    /// The language the recogniser detected.
+    Q_PROPERTY(std::optional<QString> detectedLanguage READ detectedLanguage NOTIFY detectedLanguageChanged)
+    /// The heads-up display is shown.
+    Q_PROPERTY(bool isHUDVisible READ isHUDVisible NOTIFY isHUDVisibleChanged)
+    /// A model is being loaded.
+    Q_PROPERTY(bool isWarmingUp READ isWarmingUp NOTIFY isWarmingUpChanged)
+    /// The local-model polish runs on the session's text.
+    Q_PROPERTY(bool isPolishing READ isPolishing NOTIFY isPolishingChanged)
+    /// Dictation is paused: every start is refused.
+    Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
+    /// The microphone test runs.
+    Q_PROPERTY(bool isMicTesting READ isMicTesting NOTIFY isMicTestingChanged)
+    /// State of each streaming model.
+    Q_PROPERTY(DownloadStates downloadStates READ downloadStates NOTIFY downloadStatesChanged)
+    /// Bytes of each streaming model on disk.
+    Q_PROPERTY(DiskSizes modelDiskSizes READ modelDiskSizes NOTIFY modelDiskSizesChanged)
+    /// State of each batch model of file transcription.
+    Q_PROPERTY(DownloadStates batchDownloadStates READ batchDownloadStates NOTIFY batchDownloadStatesChanged)
+    /// Bytes of each batch model on disk.
+    Q_PROPERTY(DiskSizes batchModelDiskSizes READ batchModelDiskSizes NOTIFY batchModelDiskSizesChanged)
+    /// State of the polish model.
+    Q_PROPERTY(ModelDownloadState polishModelState READ polishModelState NOTIFY polishModelStateChanged)
+    /// Bytes of the polish model on disk.
+    Q_PROPERTY(qint64 polishModelDiskSize READ polishModelDiskSize NOTIFY polishModelDiskSizeChanged)
+    /// The last known state of each permission.
+    Q_PROPERTY(PermissionStatuses permissionStatuses READ permissionStatuses NOTIFY permissionStatusesChanged)
+    /// The microphones; the Advanced page assigns a fresh list.
+    Q_PROPERTY(QList<MicDevice> micDevices READ micDevices WRITE setMicDevices NOTIFY micDevicesChanged)
+    /// The one message the main window shows; cleared 6 s after the newest one.
+    Q_PROPERTY(std::optional<QString> errorBanner READ errorBanner WRITE setErrorBanner NOTIFY errorBannerChanged)
+    /// The page the main window shows.
+    Q_PROPERTY(AppSection selectedSection READ selectedSection WRITE setSelectedSection NOTIFY selectedSectionChanged)
+    /// Opens a window by identifier; registering one serves a parked request.
+    Q_PROPERTY(WindowAction openWindowAction READ openWindowAction WRITE setOpenWindowAction NOTIFY openWindowActionChanged)
+    /// Closes a window by identifier.
+    Q_PROPERTY(WindowAction dismissWindowAction READ dismissWindowAction WRITE setDismissWindowAction NOTIFY dismissWindowActionChanged)
+    /// The last application other than this one that became active.
+    Q_PROPERTY(std::optional<FrontmostApp> lastExternalApp READ lastExternalApp NOTIFY lastExternalAppChanged)
+    /// The identifier of the shortcut being recorded.
+    Q_PROPERTY(std::optional<QString> hotkeyRecordingTarget READ hotkeyRecordingTarget NOTIFY hotkeyRecordingTargetChanged)
+    /// A hint under the shortcut recorder.
+    Q_PROPERTY(std::optional<QString> hotkeyRecordingHint READ hotkeyRecordingHint NOTIFY hotkeyRecordingHintChanged)
+    /// Download progress of the settings' primary model: the fraction while
+    /// downloading, 1 while compiling, none otherwise.
+    Q_PROPERTY(std::optional<double> selectedModelDownloadProgress READ selectedModelDownloadProgress NOTIFY selectedModelDownloadProgressChanged)
+
+public:
+    /// How long a banner stays after its assignment.
+    static constexpr Clock::Duration bannerLifetime{6000};
+    /// Pause between the elapsed-time updates.
+    static constexpr Clock::Duration elapsedTick{100};
+    /// At most one history purge per this many seconds from finished sessions.
+    static constexpr qint64 purgeIntervalSeconds = 600;
+
+    /// Takes the container (shared with the application) and the clock every
+    /// wait uses. `desktop` refocuses the target and holds the clipboard of a
+    /// failed insertion; without it neither happens. Starts nothing.
+    AppCoordinator(std::shared_ptr<AppEnvironment> env, Clock &clock,
+                   std::shared_ptr<DesktopActions> desktop = {}, QObject *parent = nullptr);
+    ~AppCoordinator() override;
+
+    /// The service container.
+    const std::shared_ptr<AppEnvironment> &env() const { return m_env; }
+
+    DictationStatus status() const { return m_status; }
+    QString partialText() const { return m_partialText; }
+    QString lastFinalText() const { return m_lastFinalText; }
+    AudioLevel audioLevel() const { return m_audioLevel; }
+    double elapsed() const { return m_elapsed; }
+    ModelKind activeModel() const { return m_activeModel; }
+    std::optional<ModelKind> loadedModel() const { return m_loadedModel; }
+    QString activeLanguageCode() const { return m_activeLanguageCode; }
+    std::optional<QString> detectedLanguage() const { return m_detectedLanguage; }
+    bool isHUDVisible() const { return m_isHUDVisible; }
+    bool isWarmingUp() const { return m_isWarmingUp; }
+    bool isPolishing() const { return m_isPolishing; }
+    bool isPaused() const { return m_isPaused; }
+    bool isMicTesting() const { return m_isMicTesting; }
+    DownloadStates downloadStates() const { return m_downloadStates; }
+    DiskSizes modelDiskSizes() const { return m_modelDiskSizes; }
+    DownloadStates batchDownloadStates() const { return m_batchDownloadStates; }
+    DiskSizes batchModelDiskSizes() const { return m_batchModelDiskSizes; }
+    ModelDownloadState polishModelState() const { return m_polishModelState; }
+    qint64 polishModelDiskSize() const { return m_polishModelDiskSize; }
+    PermissionStatuses permissionStatuses() const { return m_permissionStatuses; }
+    QList<MicDevice> micDevices() const { return m_micDevices; }
+    std::optional<QString> errorBanner() const { return m_errorBanner; }
+    AppSection selectedSection() const { return m_selectedSection; }
+    WindowAction openWindowAction() const { return m_openWindowAction; }
+    WindowAction dismissWindowAction() const { return m_dismissWindowAction; }
+    std::optional<FrontmostApp> lastExternalApp() const { return m_lastExternalApp; }
+    std::optional<QString> hotkeyRecordingTarget() const { return m_hotkeyRecordingTarget; }
+    std::optional<QString> hotkeyRecordingHint() const { return m_hotkeyRecordingHint; }
+    std::optional<double> selectedModelDownloadProgress() const;
+
+    /// Assigns the microphone list (the Advanced page refreshes it).
+    void setMicDevices(const QList<MicDevice> &devices);
+    /// Shows `message` (none clears it); each message lives 6 s from its own
+    /// assignment, the same text assigned again restarts the 6 s silently.
+    void setErrorBanner(const std::optional<QString> &message);
+    void setSelectedSection(AppSection section);
+    /// Registers the open-window action; a present one serves a parked request.
+    void setOpenWindowAction(const WindowAction &action);
+    void setDismissWindowAction(const WindowAction &action);
+    /// Calls the open-window action with `windowID`. Without a registered
+    /// action the request is dropped, or, with `parkWhenNoAction` (the
+    /// onboarding request at launch), kept until an action is registered; a
+    /// later parked request replaces an earlier one.
+    void openWindow(const QString &windowID, bool parkWhenNoAction = false);
+
+    /// The rule that lets the polish run for a language (the text enhancer's);
+    /// without one the polish is never announced as running.
+    void setPolishLanguageRule(PolishLanguageRule rule) { m_polishLanguageRule = std::move(rule); }
+
+    /// Starts the four routers over the services' streams; once per process.
+    void startStreamRouters();
+
+    /// Opens a session for `preset` (none: a hold-to-talk session with the
+    /// defaults). Returns once the session is listening or was refused.
+    QCoro::Task<> startDictation(std::optional<HotkeyPreset> preset = std::nullopt);
+    /// Ends a listening session and delivers its text.
+    QCoro::Task<> stopDictation();
+    /// Abandons a listening or warming-up session: nothing is inserted or kept.
+    QCoro::Task<> cancelDictation();
+    /// Pauses dictation (abandoning a running session) or resumes it.
+    void togglePause();
+    /// Starts capture for the microphone test.
+    QCoro::Task<> startMicTest();
+    /// Ends the microphone test.
+    QCoro::Task<> stopMicTest();
+    /// Starts fetching a streaming model unless a fetch of it runs; progress
+    /// goes to `downloadStates`.
+    QCoro::Task<> downloadModel(ModelKind kind);
+
+Q_SIGNALS:
+    void statusChanged();
+    void partialTextChanged();
+    void lastFinalTextChanged();
+    void audioLevelChanged();
+    void elapsedChanged();
+    void activeModelChanged();
+    void loadedModelChanged();
+    void activeLanguageCodeChanged();
+    void detectedLanguageChanged();
+    void isHUDVisibleChanged();
+    void isWarmingUpChanged();
+    void isPolishingChanged();
+    void isPausedChanged();
+    void isMicTestingChanged();
+    void downloadStatesChanged();
+    void modelDiskSizesChanged();
+    void batchDownloadStatesChanged();
+    void batchModelDiskSizesChanged();
+    void polishModelStateChanged();
+    void polishModelDiskSizeChanged();
+    void permissionStatusesChanged();
+    void micDevicesChanged();
+    void errorBannerChanged();
+    void selectedSectionChanged();
+    void openWindowActionChanged();
+    void dismissWindowActionChanged();
+    void lastExternalAppChanged();
+    void hotkeyRecordingTargetChanged();
+    void hotkeyRecordingHintChanged();
+    void selectedModelDownloadProgressChanged();
+
+private:
+    friend class StreamRouters;
+
+    /// Stores `value`; notifies through `changed` only when it differs.
+    template<typename T>
+    void assign(T &member, const T &value, void (AppCoordinator::*changed)());
+
+    void setStatus(const DictationStatus &status) { assign(m_status, status, &AppCoordinator::statusChanged); }
+    void setPartialText(const QString &text) { assign(m_partialText, text, &AppCoordinator::partialTextChanged); }
+    void setIsWarmingUp(bool value) { assign(m_isWarmingUp, value, &AppCoordinator::isWarmingUpChanged); }
+    void setIsHUDVisible(bool value) { assign(m_isHUDVisible, value, &AppCoordinator::isHUDVisibleChanged); }
+    void setIsPolishing(bool value) { assign(m_isPolishing, value, &AppCoordinator::isPolishingChanged); }
+    void setIsPaused(bool value) { assign(m_isPaused, value, &AppCoordinator::isPausedChanged); }
+    void setAudioLevel(const AudioLevel &level) { assign(m_audioLevel, level, &AppCoordinator::audioLevelChanged); }
+    void setElapsed(double value) { assign(m_elapsed, value, &AppCoordinator::elapsedChanged); }
+    void setDetectedLanguage(const std::optional<QString> &code);
+    /// One entry of a map: always notifies.
+    void setDownloadState(ModelKind kind, const ModelDownloadState &state);
+    void setPermissionStatus(PermissionKind kind, PermissionStatus status);
+
+    bool isBusy() const;
+    bool sessionIs(quint64 session) const { return m_session == session; }
+    FrontmostApp resolveTarget() const;
+    void applyConfig(const ResolvedDictationConfig &config);
+    QCoro::Task<bool> checkMicrophone();
+    QCoro::Task<bool> checkModel(ModelKind model);
+    void resetSessionState();
+    void startElapsedTimer();
+    void startPrepareTask(ResolvedDictationConfig config, quint64 session);
+    static QCoro::Task<> prepare(QPointer<AppCoordinator> self, ResolvedDictationConfig config, quint64 session,
+                                 std::stop_token stop);
+
+    QCoro::Task<> finishSession(quint64 session);
+    QCoro::Task<> deliver(QString text, ResolvedDictationConfig config, quint64 session);
+    void reportFinishFailure(const QString &description);
+    EnhancementContext makeEnhancementContext(const ResolvedDictationConfig &config, const QString &language) const;
+    QString sessionLanguage() const;
+    QCoro::Task<> refocusTargetApp();
+    QCoro::Task<> recordHistory(QString text, ResolvedDictationConfig config, QString language,
+                                std::optional<QString> audioFileName);
+    void playCue(bool completion) const;
+
+    void fail(const QString &message);
+    QCoro::Task<> failTeardown(SessionTask::Ptr prepare, quint64 session);
+    void finishIdle();
+    void teardownCapture();
+    void scheduleIdleUnload();
+
+    // Stream routers' handlers.
+    void handleEngineEvent(const TranscriptionEvent &event);
+    QCoro::Task<> routeCapturedBuffer(AudioBuffer buffer);
+    QCoro::Task<> handleCaptureFailure(AudioCaptureError error);
+    QCoro::Task<> autoStopCheck(const AudioBuffer &buffer);
+
+    void writeDebugAudio(const AudioBuffer &buffer);
+    std::optional<QString> finishDebugAudio();
+    void discardDebugAudio();
+
+    const std::shared_ptr<AppEnvironment> m_env;
+    Clock &m_clock;
+    const std::shared_ptr<DesktopActions> m_desktop;
+    PolishLanguageRule m_polishLanguageRule;
+
+    // Observable state.
+    DictationStatus m_status = DictationStatus::idle();
+    QString m_partialText;
+    QString m_lastFinalText;
+    AudioLevel m_audioLevel;
+    double m_elapsed = 0;
+    ModelKind m_activeModel = ModelKind::english;
+    std::optional<ModelKind> m_loadedModel;
+    QString m_activeLanguageCode;
+    std::optional<QString> m_detectedLanguage;
+    bool m_isHUDVisible = false;
+    bool m_isWarmingUp = false;
+    bool m_isPolishing = false;
+    bool m_isPaused = false;
+    bool m_isMicTesting = false;
+    DownloadStates m_downloadStates;
+    DiskSizes m_modelDiskSizes;
+    DownloadStates m_batchDownloadStates;
+    DiskSizes m_batchModelDiskSizes;
+    ModelDownloadState m_polishModelState = ModelDownloadState::notDownloaded();
+    qint64 m_polishModelDiskSize = 0;
+    PermissionStatuses m_permissionStatuses;
+    QList<MicDevice> m_micDevices;
+    std::optional<QString> m_errorBanner;
+    quint64 m_errorBannerToken = 0;
+    ClockTimer m_bannerClear;
+    AppSection m_selectedSection = AppSection::dictate;
+    WindowAction m_openWindowAction;
+    WindowAction m_dismissWindowAction;
+    std::optional<QString> m_pendingWindowID;
+    std::optional<FrontmostApp> m_lastExternalApp;
+    std::optional<QString> m_hotkeyRecordingTarget;
+    std::optional<QString> m_hotkeyRecordingHint;
+
+    // Session bookkeeping.
+    /// Counts the sessions started; a task of an earlier session sees it move on.
+    quint64 m_session = 0;
+    bool m_isStarting = false;
+    bool m_prepareFailed = false;
+    SessionTask::Ptr m_prepareTask;
+    SessionTask::Ptr m_idleUnloadTask;
+    ClockTimer m_elapsedTimer;
+    std::optional<QDateTime> m_sessionStart;
+    std::unique_ptr<DebugRecordingWriter> m_sessionAudioFile;
+    std::optional<QString> m_sessionAudioName;
+    std::optional<ResolvedDictationConfig> m_activeConfig;
+    std::optional<FrontmostApp> m_activeTargetApp;
+    std::optional<QDateTime> m_lastRetentionPurge;
+    QSet<ModelKind> m_downloading;
+
+    // Helpers the coordinator owns.
+    FeedPump *m_feed;
+    std::unique_ptr<StreamRouters> m_routers;
+    std::unique_ptr<HudVisibilityTimer> m_hudTimer;
+    std::unique_ptr<MicrophoneTest> m_micTest;
+};
+
+template<typename T>
+void AppCoordinator::assign(T &member, const T &value, void (AppCoordinator::*changed)())
+{
+    const bool same = member == value;
+    member = value;
+    if (!same)
+        Q_EMIT(this->*changed)();
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// What the coordinator asks of the desktop itself, outside the service
+/// contracts: bringing the target application back to the front before the
+/// text is pasted, and leaving text on the clipboard when delivery failed.
+/// The application gives the X11 implementation; tests give a fake.
+class DesktopActions
+{
+public:
+    virtual ~DesktopActions() = default;
+
+    /// This application's own identifier (desktop-file id), when known.
+    virtual std::optional<QString> ownBundleID() const = 0;
+    /// Asks the desktop to activate a running application with that
+    /// identifier; false when none runs.
+    virtual bool activate(const QString &bundleID) = 0;
+    /// Clears the clipboard and puts `text` on it as plain text.
+    virtual void writeClipboard(const QString &text) = 0;
+};

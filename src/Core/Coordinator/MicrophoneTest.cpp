@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Core/Coordinator/MicrophoneTest.h"
+
+#include "Core/Contracts/AudioCaptureServiceProtocol.h"
+#include "Core/Contracts/PermissionsServiceProtocol.h"
+
+using namespace Qt::StringLiterals;
+
+MicrophoneTest::MicrophoneTest(std::shared_ptr<PermissionsServiceProtocol> permissions,
+                               std::shared_ptr<AudioCaptureServiceProtocol> audio)
+    : m_permissions(std::move(permissions))
+    , m_audio(std::move(audio))
+{
+}
+
+QCoro::Task<MicrophoneTest::StartResult> MicrophoneTest::start()
+{
+    StartResult result;
+    if (m_permissions->status(PermissionKind::microphone) != PermissionStatus::granted) {
+        const PermissionStatus answer = co_await m_permissions->request(PermissionKind::microphone);
+        result.requested = answer;
+        if (answer != PermissionStatus::granted) {
+            result.banner = u"Microphone access denied. Enable it in your desktop's settings → Privacy → Microphone."_s;
+            co_return result;
+        }
+    }
+    try {
+        co_await m_audio->start();
+        result.started = true;
+    } catch (const std::exception &error) {
+        result.banner = describeError(error);
+    }
+    co_return result;
+}
+
+QCoro::Task<> MicrophoneTest::stop()
+{
+    co_await m_audio->stop();
+}
