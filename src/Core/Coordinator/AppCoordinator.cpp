@@ -2,6 +2,7 @@
 #include "Core/Coordinator/AppCoordinator.h"
 
 #include "Core/AppEnvironment.h"
+#include "Core/Coordinator/CoordinatorLifecycleHost.h"
 #include "Core/Coordinator/DebugRecordingWriter.h"
 #include "Core/Coordinator/DesktopActions.h"
 #include "Core/Coordinator/FeedPump.h"
@@ -40,6 +41,11 @@ AppCoordinator::AppCoordinator(std::shared_ptr<AppEnvironment> env, Clock &clock
     , m_routers(std::make_unique<StreamRouters>(this))
     , m_hudTimer(std::make_unique<HudVisibilityTimer>(clock, this))
     , m_micTest(std::make_unique<MicrophoneTest>(m_env->permissions, m_env->audio))
+    , m_lifecycleHost(std::make_unique<CoordinatorLifecycleHost>(*this))
+    , m_downloads(new ModelDownloadController(m_env, *m_lifecycleHost, clock, nullptr, this))
+    , m_warmup(new WarmupController(m_env, *m_lifecycleHost, *m_downloads, clock, this))
+    , m_recorder(new ShortcutRecorder(m_env->hotkeys, *m_lifecycleHost, clock, nullptr, this))
+    , m_bootstrapper(new Bootstrapper(m_env, *m_lifecycleHost, *m_downloads, *m_warmup, nullptr, this))
 {
     assign(m_activeModel, m_env->settings->primaryModel(), &AppCoordinator::activeModelChanged);
     connect(m_env->settings.get(), &SettingsStore::primaryModelChanged, this,
@@ -50,6 +56,11 @@ AppCoordinator::~AppCoordinator()
 {
     // A recording still open belongs to no history entry.
     discardDebugAudio();
+    // The helpers go before the state they reach through the host.
+    delete m_bootstrapper;
+    delete m_recorder;
+    delete m_warmup;
+    delete m_downloads;
 }
 
 // ---- State that others assign ---------------------------------------------
@@ -158,8 +169,7 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
         if (!self)
             co_return;
     }
-    if (m_idleUnloadTask)
-        m_idleUnloadTask->cancel();
+    m_warmup->cancelIdleUnload();
     const auto previous = std::exchange(m_prepareTask, nullptr);
     if (previous)
         previous->cancel();
@@ -276,7 +286,9 @@ QCoro::Task<bool> AppCoordinator::checkModel(ModelKind model)
     const ModelDownloadState state = co_await m_env->models->state(model);
     if (!self)
         co_return false;
-    setDownloadState(model, state);
+    // The query never reports a running download: keep its progress shown.
+    if (!m_downloads->isDownloading(model))
+        setDownloadState(model, state);
     if (state == ModelDownloadState::ready())
         co_return true;
     setErrorBanner(localized("The %1 model isn't downloaded yet — downloading it now. Watch the progress in "
@@ -703,8 +715,16 @@ void AppCoordinator::teardownCapture()
 
 void AppCoordinator::scheduleIdleUnload()
 {
-    // The idle unload belongs to the model warm-up controller, which hooks
-    // in here; without it a finished session leaves the model loaded.
+    m_warmup->scheduleIdleUnload();
+}
+
+void AppCoordinator::setLifecyclePlatform(std::shared_ptr<FileRevealer> revealer,
+                                          std::shared_ptr<OutsideClickMonitor> clicks,
+                                          std::shared_ptr<DesktopEvents> desktop)
+{
+    m_downloads->setRevealer(std::move(revealer));
+    m_recorder->setClickMonitor(std::move(clicks));
+    m_bootstrapper->setDesktopEvents(std::move(desktop));
 }
 
 // ---- Stream routers' handlers ---------------------------------------------------
@@ -848,25 +868,4 @@ QCoro::Task<> AppCoordinator::stopMicTest()
         co_return;
     assign(m_isMicTesting, false, &AppCoordinator::isMicTestingChanged);
     setAudioLevel({});
-}
-
-QCoro::Task<> AppCoordinator::downloadModel(ModelKind kind)
-{
-    if (m_downloading.contains(kind))
-        co_return;
-    m_downloading.insert(kind);
-    QPointer self(this);
-    setDownloadState(kind, ModelDownloadState::downloading(0));
-    // Progress may come from any thread; it is applied on this one, in order.
-    auto progress = [self, kind](const ModelDownloadState &state) {
-        if (AppCoordinator *coordinator = self.data())
-            QMetaObject::invokeMethod(coordinator, [self, kind, state] {
-                if (self)
-                    self->setDownloadState(kind, state);
-            }, Qt::QueuedConnection);
-    };
-    const auto models = m_env->models;
-    co_await models->download(kind, m_env->settings->defaultLatency(), progress);
-    if (self)
-        m_downloading.remove(kind);
 }

@@ -6,6 +6,10 @@
 #include "Core/Contracts/EnhancementContext.h"
 #include "Core/Contracts/ResolvedDictationConfig.h"
 #include "Core/Coordinator/SessionTask.h"
+#include "Core/Lifecycle/Bootstrapper.h"
+#include "Core/Lifecycle/ModelDownloadController.h"
+#include "Core/Lifecycle/ShortcutRecorder.h"
+#include "Core/Lifecycle/WarmupController.h"
 #include "Core/Models/AppSection.h"
 #include "Core/Models/AudioLevel.h"
 #include "Core/Models/DictationStatus.h"
@@ -33,6 +37,10 @@
 #include <optional>
 
 class AppEnvironment;
+class CoordinatorLifecycleHost;
+class DesktopEvents;
+class FileRevealer;
+class OutsideClickMonitor;
 class DebugRecordingWriter;
 class DesktopActions;
 class FeedPump;
@@ -214,9 +222,59 @@ public:
     QCoro::Task<> startMicTest();
     /// Ends the microphone test.
     QCoro::Task<> stopMicTest();
-    /// Starts fetching a streaming model unless a fetch of it runs; progress
-    /// goes to `downloadStates`.
-    QCoro::Task<> downloadModel(ModelKind kind);
+    /// Starts fetching a streaming model unless a fetch of it runs, else
+    /// waits for the running one; progress goes to `downloadStates`.
+    QCoro::Task<> downloadModel(ModelKind kind) { return m_downloads->downloadModel(kind); }
+
+    // Start-up, models and shortcut recording, run by the lifecycle helpers.
+
+    /// Gives the desktop services of start-up, reveal and shortcut
+    /// recording (any may be null); call before bootstrap().
+    void setLifecyclePlatform(std::shared_ptr<FileRevealer> revealer, std::shared_ptr<OutsideClickMonitor> clicks,
+                              std::shared_ptr<DesktopEvents> desktop);
+    /// The start-up sequence; once per process.
+    QCoro::Task<> bootstrap() { return m_bootstrapper->bootstrap(); }
+    /// Re-reads the permissions; installs the shortcuts when now possible.
+    void refreshPermissions() { m_bootstrapper->refreshPermissions(); }
+    /// Asks for one permission and stores the answer.
+    QCoro::Task<> requestPermission(PermissionKind kind) { return m_bootstrapper->requestPermission(kind); }
+    /// Installs the shortcut handlers and bindings and starts the key watch.
+    void configureHotkeys() { m_bootstrapper->configureHotkeys(); }
+    /// Marks onboarding done, closes its window and warms the model.
+    void completeOnboarding() { m_bootstrapper->completeOnboarding(); }
+    /// Brings the application to the front and opens the main window.
+    void openMain() { m_bootstrapper->openMain(); }
+    /// Downloads the primary model when needed and loads it.
+    QCoro::Task<> warmActiveModel() { return m_warmup->warmActiveModel(); }
+    /// Makes `model` the primary model and warms it; refused while recording.
+    QCoro::Task<> switchModel(ModelKind model) { return m_warmup->switchModel(model); }
+    /// Loads the polish model when polish is on and its model is ready.
+    QCoro::Task<> prewarmPolishIfReady() { return m_warmup->prewarmPolishIfReady(); }
+    /// Deletes and downloads a streaming model again.
+    QCoro::Task<> repairModel(ModelKind kind) { return m_downloads->repairModel(kind); }
+    /// Downloads a batch model (or waits for a running download of it).
+    QCoro::Task<> downloadBatchModel(ModelKind kind) { return m_downloads->downloadBatchModel(kind); }
+    /// Re-reads the streaming models' states and sizes.
+    QCoro::Task<> refreshDownloadStates() { return m_downloads->refreshDownloadStates(); }
+    /// Re-reads the batch models' states and sizes.
+    QCoro::Task<> refreshBatchDownloadStates() { return m_downloads->refreshBatchDownloadStates(); }
+    /// Shows a streaming model's folder in the file manager.
+    QCoro::Task<> revealModel(ModelKind kind) { return m_downloads->revealModel(kind); }
+    /// Shows a batch model's folder in the file manager.
+    QCoro::Task<> revealBatchModel(ModelKind kind) { return m_downloads->revealBatchModel(kind); }
+    /// Downloads the polish model unless a download of it runs.
+    QCoro::Task<> downloadPolishModel() { return m_downloads->downloadPolishModel(); }
+    /// Deletes the polish model.
+    QCoro::Task<> removePolishModel() { return m_downloads->removePolishModel(); }
+    /// Re-reads the polish model's state and size.
+    QCoro::Task<> refreshPolishModelState() { return m_downloads->refreshPolishModelState(); }
+    /// Records a shortcut for `target` (or stops when it already records for it).
+    void beginHotkeyRecording(const QString &target, ShortcutRecorder::Commit onCommit)
+    {
+        m_recorder->begin(target, std::move(onCommit));
+    }
+    /// Ends a running shortcut recording without a commit.
+    void endHotkeyRecording() { m_recorder->end(); }
 
 Q_SIGNALS:
     void statusChanged();
@@ -252,6 +310,7 @@ Q_SIGNALS:
 
 private:
     friend class StreamRouters;
+    friend class CoordinatorLifecycleHost;
 
     /// Stores `value`; notifies through `changed` only when it differs.
     template<typename T>
@@ -353,7 +412,6 @@ private:
     bool m_isStarting = false;
     bool m_prepareFailed = false;
     SessionTask::Ptr m_prepareTask;
-    SessionTask::Ptr m_idleUnloadTask;
     ClockTimer m_elapsedTimer;
     std::optional<QDateTime> m_sessionStart;
     std::unique_ptr<DebugRecordingWriter> m_sessionAudioFile;
@@ -361,13 +419,17 @@ private:
     std::optional<ResolvedDictationConfig> m_activeConfig;
     std::optional<FrontmostApp> m_activeTargetApp;
     std::optional<QDateTime> m_lastRetentionPurge;
-    QSet<ModelKind> m_downloading;
 
     // Helpers the coordinator owns.
     FeedPump *m_feed;
     std::unique_ptr<StreamRouters> m_routers;
     std::unique_ptr<HudVisibilityTimer> m_hudTimer;
     std::unique_ptr<MicrophoneTest> m_micTest;
+    std::unique_ptr<CoordinatorLifecycleHost> m_lifecycleHost;
+    ModelDownloadController *m_downloads;
+    WarmupController *m_warmup;
+    ShortcutRecorder *m_recorder;
+    Bootstrapper *m_bootstrapper;
 };
 
 template<typename T>

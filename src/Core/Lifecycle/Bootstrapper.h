@@ -50,6 +50,9 @@ public:
     /// Brings the application to the front and opens the main window.
     void openMain();
 
+    /// Replaces the desktop events; call before bootstrap().
+    void setDesktopEvents(std::shared_ptr<DesktopEvents> desktop) { m_desktop = std::move(desktop); }
+
     /// The cancel combination to bind: the setting's when the cancel key is
     /// on, else one that matches no key.
     static KeyCombo cancelCombination(bool enabled, const KeyCombo &combo);
@@ -61,6 +64,6 @@ private:
     LifecycleHost &m_host;
     ModelDownloadController &m_downloads;
     WarmupController &m_warmup;
-    const std::shared_ptr<DesktopEvents> m_desktop;
+    std::shared_ptr<DesktopEvents> m_desktop;
     QObject *m_anchor;
 };

@@ -68,6 +68,9 @@ public:
     /// Re-reads the polish model's state and disk size.
     QCoro::Task<> refreshPolishModelState();
 
+    /// Replaces the file revealer (null: revealing does nothing).
+    void setRevealer(std::shared_ptr<FileRevealer> revealer) { m_revealer = std::move(revealer); }
+
     /// True while this controller downloads or repairs the streaming model of `kind`.
     bool isDownloading(ModelKind kind) const { return m_streamFlights.contains(kind); }
 
@@ -88,7 +91,7 @@ private:
     const std::shared_ptr<AppEnvironment> m_env;
     LifecycleHost &m_host;
     Clock &m_clock;
-    const std::shared_ptr<FileRevealer> m_revealer;
+    std::shared_ptr<FileRevealer> m_revealer;
     /// The running streaming downloads and repairs, with the variant they fetch.
     QHash<ModelKind, std::optional<LatencyPreset>> m_streamFlights;
     QHash<ModelKind, bool> m_batchFlights;

@@ -55,6 +55,9 @@ public:
     /// Applies the capture rules to one recorded event.
     void handleRecordedKey(const RecordedKeyEvent &event);
 
+    /// Replaces the outside-click monitor; call while no recording runs.
+    void setClickMonitor(std::shared_ptr<OutsideClickMonitor> clicks) { m_clicks = std::move(clicks); }
+
     /// The eight modifier key codes (left and right Shift, Control, Option,
     /// Command) with their modifier bit.
     static const QHash<quint16, quint64> &modifierKeyCodeToFlag();
@@ -67,7 +70,7 @@ private:
     const std::shared_ptr<HotkeyServiceProtocol> m_hotkeys;
     LifecycleHost &m_host;
     Clock &m_clock;
-    const std::shared_ptr<OutsideClickMonitor> m_clicks;
+    std::shared_ptr<OutsideClickMonitor> m_clicks;
     Commit m_commit;
     std::optional<quint16> m_loneModifier;
     bool m_clickMonitorRunning = false;
