@@ -60,7 +60,7 @@ void silenceLibraryLog()
 
 } // namespace
 
-PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder)
+PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes)
 {
     silenceLibraryLog();
     if (!looksLoadable(folder))
@@ -69,7 +69,8 @@ PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder)
     const QByteArray lm = SpeechModelLayout::languageModelFile(folder).toLocal8Bit();
     const QByteArray dict = SpeechModelLayout::dictionaryFile(folder).toLocal8Bit();
     m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
-                           "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
+                           "-dict", dict.constData(), "-logfn", "/dev/null", "-remove_silence",
+                           exactTimes ? "no" : "yes", nullptr);
     if (m_config)
         m_decoder = ps_init(m_config);
     if (!m_decoder) {
@@ -120,6 +121,17 @@ RecognitionResult PocketsphinxDecoder::endUtterance()
         throw SpeechError(u"The recogniser could not finish the utterance."_s);
     int32 score = 0;
     return {cleanText(ps_get_hyp(m_decoder, &score)), words()};
+}
+
+RecognitionResult PocketsphinxDecoder::decodeUtterance(std::span<const int16_t> samples)
+{
+    abandon();
+    startIfNeeded();
+    if (ps_process_raw(m_decoder, samples.data(), samples.size(), FALSE, TRUE) < 0) {
+        abandon();
+        throw SpeechError(u"The recogniser could not process the audio."_s);
+    }
+    return endUtterance();
 }
 
 void PocketsphinxDecoder::abandon()

@@ -20,8 +20,10 @@ public:
     /// The sample rate the models expect.
     static constexpr int sampleRate = 16000;
 
-    /// Loads the model in `folder`. Throws SpeechError when it cannot.
-    explicit PocketsphinxDecoder(const QString &folder);
+    /// Loads the model in `folder`. Throws SpeechError when it cannot. With
+    /// `exactTimes` the library keeps silent frames, which it otherwise drops
+    /// (shifting every later word time).
+    explicit PocketsphinxDecoder(const QString &folder, bool exactTimes = false);
     ~PocketsphinxDecoder();
     PocketsphinxDecoder(const PocketsphinxDecoder &) = delete;
     PocketsphinxDecoder &operator=(const PocketsphinxDecoder &) = delete;
@@ -35,6 +37,10 @@ public:
     /// Ends the utterance and gives its text and word times; an empty result
     /// when no utterance runs.
     RecognitionResult endUtterance();
+
+    /// Decodes `samples` as one complete utterance (the whole audio at once,
+    /// which the library handles better than a stream) and gives its result.
+    RecognitionResult decodeUtterance(std::span<const int16_t> samples);
 
     /// Ends the utterance without a result.
     void abandon();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <mutex>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -146,8 +147,18 @@ QString SpeechModelStore::fetchMultilingual(const QString &code, int chunkMs, co
 QString SpeechModelStore::fetchBatch(bool multilingual, const HubProgressHandler &progress) const
 {
     const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual);
+    // One fetch per batch model at a time in this process, whoever asks
+    // (dictation settings or the file queue): a second caller waits and then
+    // finds the model in place.
+    static std::mutex fetching[2];
+    std::lock_guard lock(fetching[multilingual ? 1 : 0]);
+    if (batchPresent(multilingual))
+        return folder;
     QDir().mkpath(m_base);
-    m_hub.downloadSnapshot(batchRepository(multilingual), revision, {}, folder, progress);
+    if (!multilingual && hasSystemEnglishModel())
+        installSystemEnglish(folder, progress);
+    else
+        m_hub.downloadSnapshot(batchRepository(multilingual), revision, {}, folder, progress);
     return folder;
 }
 

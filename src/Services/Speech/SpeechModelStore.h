@@ -7,10 +7,11 @@
 
 /// Fetches speech models into the models folder (see SpeechModelLayout).
 ///
-/// The English streaming variants come from the system's pocketsphinx
-/// US English model when that package is installed (copied, size-checked,
-/// no network), otherwise from the model hub; the multilingual variants and
-/// the batch models always come from the hub. Every fetch gathers its files
+/// The English streaming variants and the English batch model come from the
+/// system's pocketsphinx US English model when that package is installed
+/// (copied, size-checked, no network), otherwise from the model hub; the
+/// multilingual variants and the multilingual batch model always come from
+/// the hub. Every fetch gathers its files
 /// beside the target folder and moves them into place only when complete, so
 /// a failed fetch leaves no partial model. Calls block (run them on a worker
 /// thread) and throw UserError subclasses with user-readable messages.
@@ -51,7 +52,8 @@ public:
     /// fetched first unless it is already complete.
     QString fetchMultilingual(const QString &code, int chunkMs, const HubProgressHandler &progress) const;
 
-    /// Fetches the batch model into its folder and gives that folder.
+    /// Fetches the batch model into its folder unless it is complete, and
+    /// gives that folder. Concurrent calls for one model fetch it once.
     QString fetchBatch(bool multilingual, const HubProgressHandler &progress) const;
 
     /// True when the batch model's files are complete.

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole transcriptions with the real recogniser and diarizer, on a
+// conversation synthesised with two flite voices.
+#include "MediaFixtures.h"
+#include "Services/FileTranscription/FileTranscriptionService.h"
+#include "Services/Speech/SpeechModelStore.h"
+#include "Support/CoroTest.h"
+#include "Support/SynthesizedSpeech.h"
+
+#include <QDataStream>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+using Stage = FileTranscriptionService::TranscriptionStage;
+
+namespace {
+
+struct Turn {
+    QString voice;
+    QString text;
+    double start = 0, end = 0;
+};
+
+// Writes 16 kHz mono 16-bit samples as a WAV file.
+void writeWav(const QString &path, const std::vector<float> &samples)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 bytes = quint32(samples.size() * 2);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(16000) << quint32(32000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    for (float s : samples)
+        out << qint16(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+}
+
+// awb and slt take turns, 0.7 s apart, with one longer pause of 4 s.
+std::vector<Turn> conversation(std::vector<float> &audio)
+{
+    std::vector<Turn> turns;
+    for (int i = 0; i < 6; ++i) {
+        Turn t{i % 2 ? u"slt"_s : u"awb"_s, SynthesizedSpeech::sentences[i + 6]};
+        const std::vector<float> speech = SynthesizedSpeech::speak(t.voice, t.text);
+        audio.insert(audio.end(), i == 3 ? 64000 : 11200, 0.0f);
+        t.start = double(audio.size()) / 16000.0;
+        audio.insert(audio.end(), speech.begin(), speech.end());
+        t.end = double(audio.size()) / 16000.0;
+        turns.push_back(t);
+    }
+    audio.insert(audio.end(), 11200, 0.0f);
+    return turns;
+}
+
+// Recognised words paired with reference words by edit-distance alignment:
+// for every matched word, the label of the reference and of the recognition.
+std::vector<std::pair<QString, QString>> matchedLabels(const std::vector<std::pair<QString, QString>> &reference,
+                                                       const std::vector<std::pair<QString, QString>> &recognised)
+{
+    const size_t n = reference.size(), m = recognised.size();
+    std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = 0; i <= n; ++i)
+        cost[i][0] = int(i);
+    for (size_t j = 0; j <= m; ++j)
+        cost[0][j] = int(j);
+    for (size_t i = 1; i <= n; ++i)
+        for (size_t j = 1; j <= m; ++j)
+            cost[i][j] = std::min({cost[i - 1][j] + 1, cost[i][j - 1] + 1,
+                                   cost[i - 1][j - 1] + (reference[i - 1].first == recognised[j - 1].first ? 0 : 1)});
+    std::vector<std::pair<QString, QString>> pairs;
+    for (size_t i = n, j = m; i > 0 && j > 0;) {
+        const bool same = reference[i - 1].first == recognised[j - 1].first;
+        if (cost[i][j] == cost[i - 1][j - 1] + (same ? 0 : 1)) {
+            if (same)
+                pairs.emplace_back(reference[i - 1].second, recognised[j - 1].second);
+            --i, --j;
+        } else if (cost[i][j] == cost[i - 1][j] + 1) {
+            --i;
+        } else {
+            --j;
+        }
+    }
+    return pairs;
+}
+
+class FileTranscriptionServiceTest : public ::testing::Test
+{
+protected:
+    // The English batch model comes from the system's model: no hub is reachable.
+    FileTranscriptionServiceTest()
+        : service(std::make_shared<SpeechModelStore>(dir.filePath(u"Models"_s), HubClient(u"http://127.0.0.1:9"_s)))
+    {
+    }
+
+    QTemporaryDir dir;
+    FileTranscriptionService service;
+};
+
+} // namespace
+
+TEST_F(FileTranscriptionServiceTest, ATwoVoiceConversationComesBackWithItsSpeakers)
+{
+    std::vector<float> audio;
+    const std::vector<Turn> turns = conversation(audio);
+    ASSERT_GT(audio.size(), 16000u * 10);
+    const QString wav = dir.filePath(u"conversation.wav"_s), m4a = dir.filePath(u"conversation.m4a"_s);
+    writeWav(wav, audio);
+    ASSERT_TRUE(MediaFixtures::ffmpeg({u"-i"_s, wav, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"96k"_s, m4a}));
+
+    EXPECT_FALSE(service.batchModelExists(ModelKind::english));
+    std::vector<double> downloads;
+    CoroTest::run(service.downloadBatchModel(ModelKind::english, [&](double f) { downloads.push_back(f); }), 60000);
+    EXPECT_TRUE(service.batchModelExists(ModelKind::english));
+    ASSERT_FALSE(downloads.empty());
+    EXPECT_DOUBLE_EQ(downloads.back(), 1.0);
+    EXPECT_FALSE(service.modelsResident(ModelKind::english, false));
+
+    std::mutex reportsLock;
+    std::vector<std::pair<Stage, double>> reports;
+    const FileTranscriptionResult result = CoroTest::run(
+        service.transcribe(m4a, ModelKind::english, u"de-DE"_s, true, [&](Stage s, double f) {
+            std::lock_guard lock(reportsLock);
+            reports.emplace_back(s, f);
+        }),
+        120000);
+    EXPECT_TRUE(service.modelsResident(ModelKind::english, true));
+
+    QString spoken;
+    for (const Turn &t : turns)
+        spoken += t.text + u' ';
+    const int errors = SynthesizedSpeech::wordErrors(spoken, result.text);
+    const double wer = double(errors) / double(SynthesizedSpeech::words(spoken).size());
+    EXPECT_LT(wer, 0.10) << result.text.toStdString();
+    EXPECT_EQ(result.language, u"en"_s);
+    EXPECT_NEAR(result.duration, double(audio.size()) / 16000.0, 0.1);
+    EXPECT_GT(result.rtfx, 1.0);
+
+    // Each recognised word carries its segment's speaker; awb speaks first.
+    std::vector<std::pair<QString, QString>> reference, recognised;
+    for (const Turn &t : turns)
+        for (const QString &w : SynthesizedSpeech::words(t.text))
+            reference.emplace_back(w, t.voice == u"awb"_s ? u"Speaker 1"_s : u"Speaker 2"_s);
+    std::set<QString> speakers;
+    for (const TranscriptSegment &s : result.segments) {
+        ASSERT_TRUE(s.speaker);
+        speakers.insert(*s.speaker);
+        for (const QString &w : SynthesizedSpeech::words(s.text))
+            recognised.emplace_back(w, *s.speaker);
+        std::printf("%s %.2f-%.2f: %s\n", qPrintable(*s.speaker), s.start, s.end, qPrintable(s.text));
+    }
+    const auto pairs = matchedLabels(reference, recognised);
+    const auto right = std::count_if(pairs.begin(), pairs.end(), [](const auto &p) { return p.first == p.second; });
+    const double words = double(pairs.size());
+    EXPECT_EQ(speakers.size(), 2u);
+    EXPECT_GE(double(right) / words, 0.9);
+    std::printf("word error rate %.1f %%, words on the right speaker %.1f %%\n", wer * 100, 100.0 * right / words);
+
+    // Reports come in stage order, decoding ends at 1, recognition starts at 0.35.
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), std::pair(Stage::decoding, 0.0));
+    EXPECT_EQ(reports.back(), std::pair(Stage::diarizing, 1.0));
+    const auto firstOf = [&](Stage s) {
+        return std::find_if(reports.begin(), reports.end(), [&](const auto &r) { return r.first == s; });
+    };
+    ASSERT_NE(firstOf(Stage::transcribing), reports.end());
+    EXPECT_EQ(*std::prev(firstOf(Stage::transcribing)), std::pair(Stage::decoding, 1.0));
+    EXPECT_EQ(firstOf(Stage::transcribing)->second, 0.35);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end(),
+                               [](const auto &a, const auto &b) { return int(a.first) < int(b.first); }));
+}
+
+TEST_F(FileTranscriptionServiceTest, WithoutSpeakersOneSegmentCoversTheFile)
+{
+    const std::vector<float> speech = SynthesizedSpeech::speak(u"awb"_s, SynthesizedSpeech::sentences[4]);
+    const QString wav = dir.filePath(u"one.wav"_s);
+    writeWav(wav, speech);
+    const FileTranscriptionResult result =
+        CoroTest::run(service.transcribe(wav, ModelKind::english, std::nullopt, false, {}), 60000);
+    ASSERT_EQ(result.segments.size(), 1u);
+    EXPECT_FALSE(result.segments[0].speaker);
+    EXPECT_EQ(result.segments[0].start, 0.0);
+    EXPECT_DOUBLE_EQ(result.segments[0].end, result.duration);
+    EXPECT_EQ(result.segments[0].text, result.text);
+    EXPECT_LE(SynthesizedSpeech::wordErrors(SynthesizedSpeech::sentences[4], result.text), 1) << result.text.toStdString();
+    EXPECT_TRUE(service.modelsResident(ModelKind::english, false));
+    EXPECT_FALSE(service.modelsResident(ModelKind::english, true));
+    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, false));
+}
+
+TEST_F(FileTranscriptionServiceTest, AMissingModelFailsToLoadAndLeavesNothingCached)
+{
+    // The multilingual batch model exists nowhere here: its fetch fails.
+    try {
+        CoroTest::run(service.prepareModels(ModelKind::multilingual, false), 30000);
+        ADD_FAILURE() << "the load should fail";
+    } catch (const FileTranscriptionError &e) {
+        EXPECT_EQ(e.kind(), FileTranscriptionError::Kind::modelLoadFailed);
+        EXPECT_TRUE(e.localizedDescription().startsWith(u"Couldn't load the transcription model: "_s));
+    }
+    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, false));
+    EXPECT_FALSE(service.modelsResident(ModelKind::english, false));
+}
+
+TEST(FileTranscriptionLanguageTest, TheResultNamesTheLanguageAsAsked)
+{
+    using S = FileTranscriptionService;
+    EXPECT_EQ(S::resultLanguage(ModelKind::english, u"de-DE"_s), u"en"_s);
+    EXPECT_EQ(S::resultLanguage(ModelKind::english, std::nullopt), u"en"_s);
+    for (const std::optional<QString> &none : {std::optional<QString>(), std::optional(u""_s), std::optional(u"auto"_s),
+                                              std::optional(u"AUTO"_s)})
+        EXPECT_EQ(S::resultLanguage(ModelKind::multilingual, none), std::nullopt);
+    EXPECT_EQ(S::resultLanguage(ModelKind::multilingual, u"de-DE"_s), u"de-DE"_s);
+    EXPECT_EQ(S::resultLanguage(ModelKind::multilingual, u"ja"_s), u"ja"_s);
+}
