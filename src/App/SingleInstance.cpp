@@ -53,7 +53,7 @@ void SingleInstance::listen()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_path)) {
-        Log::app().error([&] { return u"Cannot listen for later launches: "_s + m_server->errorString(); });
+        Log::app().error([&]() -> QString { return u"Cannot listen for later launches: "_s + m_server->errorString(); });
         return;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "App/AppDelegate.h"
+
+#include "App/LiveDesktopActions.h"
+#include "Core/AppEnvironment.h"
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Logging/Log.h"
+#include "Core/Runtime/SystemClock.h"
+#include "Core/Runtime/Tasks.h"
+#include "Core/Settings/AppLanguage.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Core/Settings/ThemeCurrent.h"
+#include "DesignSystem/Theme.h"
+#include "Features/HUD/HUDController.h"
+#include "Platform/X11/X11ActiveAppTracker.h"
+#include "Platform/X11/X11DesktopEvents.h"
+#include "Platform/X11/X11TaskbarPresence.h"
+#include "Platform/Xdg/FileManagerRevealer.h"
+#include "Platform/Xdg/PortalDesktopAppearance.h"
+#include "Services/System/AXInsertionService.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(0x1f, 0x1f, 0x23);
+    const QColor base(0x16, 0x16, 0x19);
+    const QColor text(0xee, 0xee, 0xf0);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, QColor(0x2c, 0x2c, 0x31));
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x8a, 0x93));
+    palette.setColor(QPalette::Highlight, QColor(0x7c, 0x3a, 0xed));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6a, 0x6a, 0x73));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6a, 0x6a, 0x73));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6a, 0x6a, 0x73));
+    return palette;
+}
+} // namespace
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    // The coordinator's tasks reach into the container: it goes first.
+    m_hud.reset();
+    m_coordinator.reset();
+    if (Theme::instance() == m_theme.get())
+        Theme::setInstance(nullptr);
+}
+
+SettingsStore &AppDelegate::settings()
+{
+    if (!m_settings)
+        m_settings = std::make_shared<SettingsStore>();
+    return *m_settings;
+}
+
+const std::shared_ptr<AppEnvironment> &AppDelegate::env()
+{
+    if (!m_env) {
+        settings();
+        m_env = AppEnvironment::live(m_settings);
+    }
+    return m_env;
+}
+
+AppCoordinator &AppDelegate::coordinator()
+{
+    if (!m_coordinator) {
+        auto environment = env();
+        m_clock = std::make_unique<SystemClock>();
+        auto tracker = std::make_unique<X11ActiveAppTracker>();
+        auto desktop = std::make_shared<LiveDesktopActions>(*tracker);
+        m_coordinator = std::make_unique<AppCoordinator>(environment, *m_clock, desktop);
+        m_coordinator->setLifecyclePlatform(std::make_shared<FileManagerRevealer>(), nullptr,
+                                            std::make_shared<X11DesktopEvents>(*tracker));
+        m_tracker = std::move(tracker);
+        m_coordinator->setOpenWindowAction([this](const QString &id) {
+            // The onboarding window is not built yet: its steps are reached
+            // from the main window until then.
+            Q_UNUSED(id);
+            showMainWindow();
+        });
+        m_coordinator->setDismissWindowAction([](const QString &) {});
+    }
+    return *m_coordinator;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    AppLanguage::apply(settings().uiLanguage());
+    Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel()));
+    connect(&settings(), &SettingsStore::loggingLevelChanged, this,
+            [this] { Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel())); });
+    applyActivationPolicy();
+    applyAppearance();
+    m_hud = std::make_unique<HUDController>(coordinator());
+    watchCoordinator();
+    Tasks::detach(coordinator().bootstrap(), QStringLiteral("Start-up"));
+}
+
+void AppDelegate::watchCoordinator()
+{
+    AppCoordinator &coordinator = *m_coordinator;
+    connect(&coordinator, &AppCoordinator::loadedModelChanged, this, [&coordinator] {
+        if (const auto model = coordinator.loadedModel())
+            Log::engine().info([&]() -> QString { return u"Model ready: "_s + rawValue(*model); });
+    });
+    connect(&coordinator, &AppCoordinator::errorBannerChanged, this, [&coordinator] {
+        if (const auto banner = coordinator.errorBanner())
+            Log::ui().info([&]() -> QString { return u"Banner: "_s + *banner; });
+    });
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminated || !m_coordinator)
+        return;
+    m_terminated = true;
+    m_env->hotkeys->stop();
+    m_env->permissions->stopMonitoring();
+    // A paste that borrowed the clipboard gives it back before the process
+    // (and with it the clipboard's owner) goes away.
+    if (auto insertion = std::dynamic_pointer_cast<AXInsertionService>(m_env->insertion))
+        insertion->flushPendingRestores();
+}
+
+void AppDelegate::applicationShouldHandleReopen()
+{
+    coordinator().openMain();
+}
+
+void AppDelegate::applyAppearance()
+{
+    theme().setAppearance(settings().appearance());
+    applyPalette();
+}
+
+Theme &AppDelegate::theme()
+{
+    if (!m_theme) {
+        m_desktopAppearance = std::make_unique<PortalDesktopAppearance>();
+        m_theme = std::make_unique<Theme>(ThemeCurrent::shared(), m_desktopAppearance.get());
+        Theme::setInstance(m_theme.get());
+        // "system" follows the desktop's scheme as it changes.
+        connect(m_theme.get(), &Theme::darkChanged, this, &AppDelegate::applyPalette);
+    }
+    return *m_theme;
+}
+
+void AppDelegate::applyPalette()
+{
+    // The plain controls draw with the application palette.
+    QApplication::setPalette(theme().dark() ? darkPalette() : QPalette(QColor(0xef, 0xef, 0xf2)));
+}
+
+void AppDelegate::applyActivationPolicy()
+{
+    if (!m_mainWindow)
+        return;
+    const bool shown = settings().showDockIcon();
+    X11TaskbarPresence::apply(*m_mainWindow, shown);
+    // Without forcing: come forward only when nothing else has the focus.
+    if (shown && m_tracker && !m_tracker->activeApp())
+        m_mainWindow->requestActivate();
+}
+
+void AppDelegate::setMainWindow(QWindow *window)
+{
+    m_mainWindow = window;
+}
+
+void AppDelegate::showMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Coordinator/DesktopActions.h"
+
+class ActiveAppTracker;
+
+/// The coordinator's desktop actions on a live X11 desktop: activation
+/// through the window manager, the clipboard through Qt. Main thread only.
+class LiveDesktopActions final : public DesktopActions
+{
+public:
+    /// The desktop-file id this application installs under.
+    static const QString applicationID;
+
+    /// `tracker` must outlive this object.
+    explicit LiveDesktopActions(ActiveAppTracker &tracker);
+
+    std::optional<QString> ownBundleID() const override;
+    bool activate(const QString &bundleID) override;
+    void writeClipboard(const QString &text) override;
+
+private:
+    ActiveAppTracker &m_tracker;
+};

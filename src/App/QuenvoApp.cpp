@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "App/QuenvoApp.h"
+
+#include "App/AppDelegate.h"
+#include "App/ApplicationWindowLoader.h"
+#include "App/MenuBarExtra.h"
+#include "App/QuenvoCommands.h"
+#include "App/SingleInstance.h"
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Logging/Log.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Platform/Xdg/LaunchAtLoginManager.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+QuenvoApp::QuenvoApp()
+    : m_instance(std::make_unique<SingleInstance>())
+    , m_delegate(std::make_unique<AppDelegate>())
+{
+}
+
+QuenvoApp::~QuenvoApp()
+{
+    // The window and the tray read the commands, which read the coordinator.
+    m_menuBarExtra.reset();
+    m_engine.reset();
+    m_commands.reset();
+}
+
+int QuenvoApp::run()
+{
+    if (m_instance->forwardToRunningInstance()) {
+        Log::app().info(QStringLiteral("Quenvo already runs: asked it to come forward"));
+        return 0;
+    }
+    // Closing the window leaves the shortcuts working; the tray or a second
+    // launch brings the window back.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!openScenes())
+        return 1;
+    connect(m_instance.get(), &SingleInstance::activationRequested, m_delegate.get(),
+            &AppDelegate::applicationShouldHandleReopen);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_delegate.get(), &AppDelegate::applicationWillTerminate);
+    m_delegate->applicationDidFinishLaunching();
+    watchSettings();
+    startMainWindow();
+    return QApplication::exec();
+}
+
+bool QuenvoApp::openScenes()
+{
+    AppDelegate &delegate = *m_delegate;
+    m_commands = std::make_unique<QuenvoCommands>(delegate.coordinator(), [&delegate] {
+        delegate.applicationShouldHandleReopen();
+    });
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty(QStringLiteral("commands"), m_commands.get());
+    m_mainWindow = ApplicationWindowLoader::loadMainWindow(*m_engine);
+    if (!m_mainWindow)
+        return false;
+    delegate.setMainWindow(m_mainWindow);
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(*m_commands, delegate.settings());
+    return true;
+}
+
+void QuenvoApp::watchSettings()
+{
+    SettingsStore &settings = m_delegate->settings();
+    connect(&settings, &SettingsStore::appearanceChanged, m_delegate.get(), &AppDelegate::applyAppearance);
+    connect(&settings, &SettingsStore::showDockIconChanged, m_delegate.get(), &AppDelegate::applyActivationPolicy);
+    connect(&settings, &SettingsStore::launchAtLoginChanged, this,
+            [&settings] { LaunchAtLoginManager::setEnabled(settings.launchAtLogin()); });
+}
+
+void QuenvoApp::startMainWindow()
+{
+    // Once the window is on screen: the taskbar state needs its native window.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_delegate->applyAppearance();
+            m_delegate->applyActivationPolicy();
+            LaunchAtLoginManager::setEnabled(m_delegate->settings().launchAtLogin());
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppDelegate;
+class MenuBarExtra;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class QuenvoCommands;
+class SingleInstance;
+
+/// The application description: the delegate, the main window with its menu
+/// commands and the tray icon, and the reactions of the main window to the
+/// settings it applies. Needs a QApplication. Main thread only.
+class QuenvoApp : public QObject
+{
+    Q_OBJECT
+public:
+    QuenvoApp();
+    ~QuenvoApp() override;
+
+    /// Starts the application unless another instance runs (that one is
+    /// asked to come forward instead). Returns the exit code: runs the event
+    /// loop until the application quits.
+    int run();
+
+    /// The delegate (for tests).
+    AppDelegate &delegate() { return *m_delegate; }
+
+private:
+    bool openScenes();
+    void watchSettings();
+    void startMainWindow();
+
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<QuenvoCommands> m_commands;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
+    QQuickWindow *m_mainWindow = nullptr;
+};

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole road of a dictation on a real desktop: Quenvo runs as its own
+// process with a fresh home folder, the shortcut is pressed with xdotool,
+// flite speaks into the virtual microphone, and the text has to arrive in
+// another application's field.
+#include "Core/Models/HotkeyPreset.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Services/History/SwiftDataHistoryStore.h"
+#include "Support/CoroTest.h"
+#include "Support/SynthesizedSpeech.h"
+#include "Support/TargetApp.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString sentence = u"please send me the report before the meeting tomorrow"_s;
+
+QString configHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
+
+// Openbox takes Alt+Space for its window menu; free it, as a user who wants
+// the default dictation shortcut would.
+void freeAltSpace()
+{
+    QFile system(u"/etc/xdg/openbox/rc.xml"_s);
+    if (!system.open(QIODevice::ReadOnly))
+        return;
+    QByteArray rc = system.readAll();
+    const qsizetype at = rc.indexOf(R"(<keybind key="A-space">)");
+    if (at < 0)
+        return;
+    const QByteArray end = "</keybind>";
+    rc.remove(at, rc.indexOf(end, at) + end.size() - at);
+    const QString dir = QDir::homePath() + u"/.config/openbox"_s;
+    QDir().mkpath(dir);
+    QFile user(dir + u"/rc.xml"_s);
+    if (user.open(QIODevice::WriteOnly) && user.write(rc) == rc.size()) {
+        user.close();
+        run(u"openbox"_s, {u"--reconfigure"_s});
+        QTest::qWait(300);
+    }
+}
+
+// Quenvo started like the desktop starts it, with the test's private XDG
+// folders as its home; its log lines are kept for waiting on them.
+class QuenvoProcess
+{
+public:
+    ~QuenvoProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+        }
+    }
+
+    /// `runtimeDir` keeps this instance apart from any other Quenvo.
+    bool start(const QString &runtimeDir)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
+        m_process.start(QStringLiteral(QUENVO_APP), {});
+        return m_process.waitForStarted(10000);
+    }
+
+    /// Waits for a log line holding `text`; false on time-out.
+    bool waitForLog(const QByteArray &text, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_log.contains(text) && clock.elapsed() < timeoutMs && m_process.state() == QProcess::Running)
+            QTest::qWait(50);
+        return m_log.contains(text);
+    }
+
+    QByteArray log() const { return m_log; }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+class DictationEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
+            GTEST_SKIP() << "needs the headless desktop (scripts/desktop-session.sh)";
+        freeAltSpace();
+        ASSERT_TRUE(run(u"flite"_s, {u"-voice"_s, u"slt"_s, u"-t"_s, sentence, u"-o"_s, speech()}));
+        // A user who finished onboarding; the cue sounds would go into the
+        // virtual microphone, so they are off.
+        settings().setHasCompletedOnboarding(true);
+        settings().setSoundsEnabled(false);
+        settings().setWarmUpOnLaunch(true);
+    }
+
+    SettingsStore &settings()
+    {
+        if (!m_settings)
+            m_settings = std::make_unique<SettingsStore>(
+                std::make_unique<QSettings>(configHome() + u"/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
+        return *m_settings;
+    }
+
+    QString speech() const { return m_dir.filePath(u"sentence.wav"_s); }
+
+    // Starts Quenvo, waits until its shortcut watch runs and the English
+    // model is loaded, then starts the target, which takes the focus.
+    void startQuenvoAndTarget(const QByteArray &field = "plain")
+    {
+        m_settings.reset(); // written; Quenvo reads the file
+        ASSERT_TRUE(m_quenvo.start(m_dir.path()));
+        ASSERT_TRUE(m_quenvo.waitForLog("Global hotkey tap installed", 60000)) << m_quenvo.log().toStdString();
+        ASSERT_TRUE(m_quenvo.waitForLog("Model ready: english", 120000)) << m_quenvo.log().toStdString();
+        ASSERT_TRUE(m_target.start(TargetApp::pasteTargetPath()));
+        m_target.send("focus " + field);
+        ASSERT_FALSE(m_target.waitFor("focused").isNull());
+        QTest::qWait(300);
+        m_target.send("copy " + QByteArray("before").toPercentEncoding());
+        ASSERT_FALSE(m_target.waitFor("copied").isNull());
+    }
+
+    void speak()
+    {
+        ASSERT_TRUE(run(u"paplay"_s, {u"--device="_s + qEnvironmentVariable("QUENVO_TEST_MIC_SINK"), speech()}));
+    }
+
+    void press(const QStringList &xdotoolArguments) { ASSERT_TRUE(run(u"xdotool"_s, xdotoolArguments)); }
+
+    // Waits for the plain field to change; returns its text and how long it took.
+    std::pair<QString, qint64> awaitText(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray line = m_target.waitFor("text plain ", timeoutMs);
+        return {TargetApp::decode(line.trimmed()), clock.elapsed()};
+    }
+
+    void expectRecognised(const QString &text)
+    {
+        EXPECT_FALSE(text.isEmpty()) << m_quenvo.log().toStdString();
+        EXPECT_TRUE(text.at(0).isUpper()) << text.toStdString(); // enhanced: capitalised
+        EXPECT_LE(SynthesizedSpeech::wordErrors(sentence, text), 3) << text.toStdString();
+    }
+
+    void expectClipboardRestored()
+    {
+        QTest::qWait(2500); // the restore delay is 1.5 s
+        m_target.send("dump");
+        const QList<QByteArray> words = m_target.waitFor("clipboard ").trimmed().split(' ');
+        EXPECT_EQ(TargetApp::decode(words.value(0)), u"before"_s);
+    }
+
+    void expectHistoryHolds(const QString &text)
+    {
+        SwiftDataHistoryStore history(qEnvironmentVariable("XDG_DATA_HOME") + u"/Quenvo/History.store"_s);
+        // The tests of this run share one data folder: look for this dictation.
+        const QList<HistoryEntry> entries = CoroTest::run(history.all());
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const HistoryEntry &e) { return e.text == text; });
+        ASSERT_NE(entry, entries.end()) << text.toStdString();
+        EXPECT_EQ(entry->modelKind, ModelKind::english);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    QuenvoProcess m_quenvo;
+    TargetApp m_target;
+};
+
+} // namespace
+
+TEST_F(DictationEndToEndTest, HoldToTalkPutsTheSpokenSentenceIntoTheFocusedField)
+{
+    ASSERT_NO_FATAL_FAILURE(startQuenvoAndTarget());
+    press({u"keydown"_s, u"alt+space"_s});
+    QTest::qWait(400);
+    speak();
+    QTest::qWait(300);
+    press({u"keyup"_s, u"space"_s, u"alt"_s});
+    const auto [text, latency] = awaitText(15000);
+    std::printf("[ e2e ] shortcut release to text in the field: %lld ms (4-second sentence)\n",
+                static_cast<long long>(latency));
+    expectRecognised(text);
+    expectClipboardRestored();
+    expectHistoryHolds(text);
+}
+
+TEST_F(DictationEndToEndTest, ToggleWithAutoStopEndsOnTrailingSilence)
+{
+    HotkeyPreset preset = HotkeyPreset::primaryDefault();
+    preset.activation = HotkeyActivationMode::toggle;
+    settings().setPresets({preset});
+    settings().setTrailingSilenceAutoStop(true);
+    settings().setTrailingSilenceSeconds(1.0);
+    ASSERT_NO_FATAL_FAILURE(startQuenvoAndTarget());
+    press({u"key"_s, u"alt+space"_s});
+    QTest::qWait(400);
+    speak();
+    // No second press: the silence after the sentence ends the session.
+    const auto [text, latency] = awaitText(20000);
+    Q_UNUSED(latency);
+    expectRecognised(text);
+    expectClipboardRestored();
+    expectHistoryHolds(text);
+}
+
+TEST_F(DictationEndToEndTest, APasswordFieldGetsNothingAndTheBannerSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(startQuenvoAndTarget("secret"));
+    press({u"keydown"_s, u"alt+space"_s});
+    QTest::qWait(400);
+    speak();
+    QTest::qWait(300);
+    press({u"keyup"_s, u"space"_s, u"alt"_s});
+    EXPECT_TRUE(m_quenvo.waitForLog("Banner: Quenvo doesn't enter text into password fields", 15000))
+        << m_quenvo.log().toStdString();
+    EXPECT_TRUE(m_target.waitFor("text secret ", 1000).isNull());
+}
