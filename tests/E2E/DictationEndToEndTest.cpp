@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,6 +35,8 @@ bool run(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
+QString userOpenboxConfig() { return QDir::homePath() + u"/.config/openbox/rc.xml"_s; }
+
 // Openbox takes Alt+Space for its window menu; free it, as a user who wants
 // the default dictation shortcut would.
 void freeAltSpace()
@@ -47,14 +50,20 @@ void freeAltSpace()
         return;
     const QByteArray end = "</keybind>";
     rc.remove(at, rc.indexOf(end, at) + end.size() - at);
-    const QString dir = QDir::homePath() + u"/.config/openbox"_s;
-    QDir().mkpath(dir);
-    QFile user(dir + u"/rc.xml"_s);
+    QDir().mkpath(QFileInfo(userOpenboxConfig()).path());
+    QFile user(userOpenboxConfig());
     if (user.open(QIODevice::WriteOnly) && user.write(rc) == rc.size()) {
         user.close();
         run(u"openbox"_s, {u"--reconfigure"_s});
         QTest::qWait(300);
     }
+}
+
+// Gives the desktop its own shortcuts back for the tests that follow.
+void restoreAltSpace()
+{
+    if (QFile::remove(userOpenboxConfig()))
+        run(u"openbox"_s, {u"--reconfigure"_s});
 }
 
 // Quenvo started like the desktop starts it, with the test's private XDG
@@ -115,6 +124,8 @@ protected:
         settings().setSoundsEnabled(false);
         settings().setWarmUpOnLaunch(true);
     }
+
+    void TearDown() override { restoreAltSpace(); }
 
     SettingsStore &settings()
     {
