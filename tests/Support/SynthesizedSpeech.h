@@ -4,12 +4,14 @@
 // Header-only so the benchmarks, which have their own main(), can use it.
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -58,6 +60,27 @@ inline std::vector<float> speak(const QString &voice, const QString &text)
         samples.push_back(float(s) / 32768.0f);
     }
     return samples;
+}
+
+/// Writes 16 kHz mono samples from -1 to 1 as a 16-bit PCM WAV file.
+inline bool writeWav(const QString &path, const std::vector<float> &samples)
+{
+    QByteArray data;
+    const auto put = [&](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            data.append(char((value >> (8 * i)) & 0xff));
+    };
+    const quint32 bytes = quint32(samples.size() * 2);
+    data.append("RIFF");
+    put(36 + bytes, 4);
+    data.append("WAVEfmt ");
+    put(16, 4), put(1, 2), put(1, 2), put(16000, 4), put(32000, 4), put(2, 2), put(16, 2);
+    data.append("data");
+    put(bytes, 4);
+    for (float s : samples)
+        put(quint16(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))), 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 /// Lower-case words without punctuation.

@@ -7,7 +7,6 @@
 #include "Support/CoroTest.h"
 #include "Support/SynthesizedSpeech.h"
 
-#include <QDataStream>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,24 +23,6 @@ struct Turn {
     QString text;
     double start = 0, end = 0;
 };
-
-// Writes 16 kHz mono 16-bit samples as a WAV file.
-void writeWav(const QString &path, const std::vector<float> &samples)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 bytes = quint32(samples.size() * 2);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + bytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(16000) << quint32(32000) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << bytes;
-    for (float s : samples)
-        out << qint16(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-}
 
 // awb and slt take turns, 0.7 s apart, with one longer pause of 4 s.
 std::vector<Turn> conversation(std::vector<float> &audio)
@@ -112,7 +93,7 @@ TEST_F(FileTranscriptionServiceTest, ATwoVoiceConversationComesBackWithItsSpeake
     const std::vector<Turn> turns = conversation(audio);
     ASSERT_GT(audio.size(), 16000u * 10);
     const QString wav = dir.filePath(u"conversation.wav"_s), m4a = dir.filePath(u"conversation.m4a"_s);
-    writeWav(wav, audio);
+    SynthesizedSpeech::writeWav(wav, audio);
     ASSERT_TRUE(MediaFixtures::ffmpeg({u"-i"_s, wav, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"96k"_s, m4a}));
 
     EXPECT_FALSE(service.batchModelExists(ModelKind::english));
@@ -181,7 +162,7 @@ TEST_F(FileTranscriptionServiceTest, WithoutSpeakersOneSegmentCoversTheFile)
 {
     const std::vector<float> speech = SynthesizedSpeech::speak(u"awb"_s, SynthesizedSpeech::sentences[4]);
     const QString wav = dir.filePath(u"one.wav"_s);
-    writeWav(wav, speech);
+    SynthesizedSpeech::writeWav(wav, speech);
     const FileTranscriptionResult result =
         CoroTest::run(service.transcribe(wav, ModelKind::english, std::nullopt, false, {}), 60000);
     ASSERT_EQ(result.segments.size(), 1u);
