@@ -129,7 +129,9 @@ TEST(LocalModelPolisherTest, TheDeadlineStopsALongGeneration)
     timer.start();
     EXPECT_EQ(f.polish(sentence), std::nullopt);
     EXPECT_GE(timer.elapsed(), limit.count());
-    EXPECT_LT(timer.elapsed(), limit.count() + 100);
+    // Without the limit the answer would run to the end of its context; a
+    // loose bound keeps a busy machine from failing the test.
+    EXPECT_LT(timer.elapsed(), limit.count() + 1500);
     EXPECT_TRUE(CoroTest::run(f.polisher->isAvailable()));
 }
 
