@@ -109,6 +109,14 @@ TEST(KeyComboTest, DisplayStringUsesFixedModifierOrderAndKeyNames)
     EXPECT_NE((KeyCombo{49, KeyCombo::option | 0x1}), (KeyCombo{49, KeyCombo::option}));
 }
 
+TEST(KeyComboTest, KeyCapsListOneCapPerModifierThenTheKey)
+{
+    const quint64 all = KeyCombo::command | KeyCombo::shift | KeyCombo::option | KeyCombo::control;
+    EXPECT_EQ((KeyCombo{49, all | 0x1}).keyCaps(), (QStringList{u"Ctrl"_s, u"Alt"_s, u"Shift"_s, u"Super"_s, u"Space"_s}));
+    EXPECT_EQ((KeyCombo{53, 0}).keyCaps(), QStringList{u"⎋"_s});
+    EXPECT_EQ((KeyCombo{61, 0x1}).keyCaps(), QStringList{u"Key61"_s});
+}
+
 TEST(KeyComboTest, KeyTablesAreDisjointAndComplete)
 {
     EXPECT_EQ(KeyCombo::namedKeys().size(), 22);

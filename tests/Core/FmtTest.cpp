@@ -39,6 +39,8 @@ TEST_F(FmtTest, UnitedStatesEnglish)
         {[] { return Fmt::plain(3600); }, u"3600"},
         {[] { return Fmt::plain(1234567); }, u"1234567"},
         {[] { return Fmt::plain(-42); }, u"-42"},
+        {[] { return Fmt::grouped(12345); }, u"12,345"},
+        {[] { return Fmt::grouped(9223372036854775807); }, u"9,223,372,036,854,775,807"},
         {[] { return Fmt::decimal(3600, 0); }, u"3,600"},
         {[] { return Fmt::decimal(1234.56, 1); }, u"1,234.6"},
         {[] { return Fmt::decimal(0.5, 2); }, u"0.50"},
@@ -69,6 +71,7 @@ TEST_F(FmtTest, GermanGroupsWithFullStopsAndWritesAComma)
         {[] { return Fmt::decimal(3600, 0); }, u"3.600"},
         {[] { return Fmt::decimal(0.5, 2); }, u"0,50"},
         {[] { return Fmt::plain(12345); }, u"12345"},
+        {[] { return Fmt::grouped(12345); }, u"12.345"},
         {[] { return Fmt::pad2(5); }, u"05"},
         {[] { return Fmt::timecode(3725); }, u"1:02:05"},
     });

@@ -46,6 +46,11 @@ QString plain(qint64 n)
     return formatInteger(formatter().grouping(UNUM_GROUPING_OFF), n);
 }
 
+QString grouped(qint64 n)
+{
+    return formatInteger(formatter(), n);
+}
+
 QString decimal(double value, int fraction)
 {
     const auto format = formatter()

@@ -13,6 +13,10 @@ namespace Fmt {
 /// `n` in the locale's digits and minus sign, never grouped: 3600 → "3600".
 QString plain(qint64 n);
 
+/// `n` in the locale's digits with the locale's grouping: 12345 → "12,345"
+/// in en-US, "12.345" in de-DE.
+QString grouped(qint64 n);
+
 /// `value` with exactly `fraction` digits after the locale's decimal separator
 /// (ties round to the even digit) and the locale's grouping:
 /// 1234.56 with 1 → "1,234.6" in en-US, "1.234,6" in de-DE. A negative

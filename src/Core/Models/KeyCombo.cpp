@@ -5,16 +5,22 @@
 
 QString KeyCombo::displayString() const
 {
-    QString text;
+    return keyCaps().join(u'+');
+}
+
+QStringList KeyCombo::keyCaps() const
+{
+    QStringList caps;
     if (modifiers & control)
-        text += u"Ctrl+";
+        caps << QStringLiteral("Ctrl");
     if (modifiers & option)
-        text += u"Alt+";
+        caps << QStringLiteral("Alt");
     if (modifiers & shift)
-        text += u"Shift+";
+        caps << QStringLiteral("Shift");
     if (modifiers & command)
-        text += u"Super+";
-    return text + keyName(keyCode);
+        caps << QStringLiteral("Super");
+    caps << keyName(keyCode);
+    return caps;
 }
 
 QString KeyCombo::keyName(quint16 keyCode)

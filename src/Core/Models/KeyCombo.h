@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 /// One key with its modifier keys, in the stored form: a virtual key code of
@@ -28,6 +29,11 @@ struct KeyCombo
     /// "Super+" for the Control, Option, Shift and Command bits, always in that
     /// order, then keyName(keyCode). For example "Alt+Space" or "⎋".
     QString displayString() const;
+
+    /// The texts of the key caps that draw the combination, in drawing order:
+    /// "Ctrl", "Alt", "Shift", "Super" for the bits that are set, then
+    /// keyName(keyCode). Other bits draw nothing: {Alt+Space} → {"Alt", "Space"}.
+    QStringList keyCaps() const;
 
     /// The name of a key code: its named key ("Space", "F1", "↩"…), else its
     /// printable character ("A", "1", "§"…), else "Key" and the decimal code.
