@@ -529,20 +529,39 @@ QCoro::Task<> AppCoordinator::refocusTargetApp()
     const QString target = *m_activeTargetApp->bundleID;
     if (m_desktop->ownBundleID() == target)
         co_return;
-    if (m_env->insertion->frontmostApp().bundleID == target)
-        co_return;
-    if (!m_desktop->activate(target))
-        co_return;
+    co_await bringToFront(target);
+}
+
+QCoro::Task<bool> AppCoordinator::bringToFront(QString bundleID)
+{
+    if (m_env->insertion->frontmostApp().bundleID == bundleID)
+        co_return true;
+    if (!m_desktop->activate(bundleID))
+        co_return false;
     QPointer self(this);
     for (int look = 0; look < 12; ++look) {
         co_await m_clock.sleep(50ms);
         if (!self)
-            co_return;
-        if (m_env->insertion->frontmostApp().bundleID == target) {
+            co_return false;
+        if (m_env->insertion->frontmostApp().bundleID == bundleID) {
             co_await m_clock.sleep(60ms);
-            co_return;
+            co_return true;
         }
     }
+    co_return false;
+}
+
+QCoro::Task<InsertionOutcome> AppCoordinator::reinsert(QString text)
+{
+    const std::shared_ptr<AppEnvironment> env = m_env;
+    const std::optional<QString> target = resolveTarget().bundleID;
+    bool inFront = false;
+    if (m_desktop && target && target != m_desktop->ownBundleID()) {
+        auto raise = bringToFront(*target);
+        inFront = co_await raise;
+    }
+    auto delivery = env->insertion->insert(text, inFront ? InsertMode::directInsert : InsertMode::clipboard);
+    co_return co_await delivery;
 }
 
 QCoro::Task<> AppCoordinator::recordHistory(QString text, ResolvedDictationConfig config, QString language,

@@ -15,6 +15,7 @@
 #include "Core/Models/DictationStatus.h"
 #include "Core/Models/FrontmostApp.h"
 #include "Core/Models/HotkeyPreset.h"
+#include "Core/Models/InsertionOutcome.h"
 #include "Core/Models/MicDevice.h"
 #include "Core/Models/ModelDownloadState.h"
 #include "Core/Models/ModelKind.h"
@@ -222,6 +223,13 @@ public:
     QCoro::Task<> startMicTest();
     /// Ends the microphone test.
     QCoro::Task<> stopMicTest();
+    /// Delivers `text` again (a History entry) into the application the user
+    /// last worked in: the frontmost one, or when that is Quenvo itself the
+    /// last other application, brought to the front first as after a
+    /// dictation. When no other application is known or it does not come to
+    /// the front, the text is only copied, so that it never lands in Quenvo's
+    /// own window. Returns the insertion's outcome.
+    QCoro::Task<InsertionOutcome> reinsert(QString text);
     /// Starts fetching a streaming model unless a fetch of it runs, else
     /// waits for the running one; progress goes to `downloadStates`.
     QCoro::Task<> downloadModel(ModelKind kind) { return m_downloads->downloadModel(kind); }
@@ -347,6 +355,9 @@ private:
     EnhancementContext makeEnhancementContext(const ResolvedDictationConfig &config, const QString &language) const;
     QString sessionLanguage() const;
     QCoro::Task<> refocusTargetApp();
+    /// Activates `bundleID` unless it is in front already and waits (up to 12
+    /// looks 50 ms apart, then 60 ms) for it to come up; true once it is in front.
+    QCoro::Task<bool> bringToFront(QString bundleID);
     QCoro::Task<> recordHistory(QString text, ResolvedDictationConfig config, QString language,
                                 std::optional<QString> audioFileName);
     void playCue(bool completion) const;

@@ -184,11 +184,13 @@ public:
     FrontmostApp front{u"org.example.Editor"_s, u"Editor"_s};
     InsertionOutcome outcome = InsertionOutcome::pastedViaClipboard();
     QStringList inserted;
+    QList<InsertMode> modes;
     std::function<void()> onInsert;
     FrontmostApp frontmostApp() override { return front; }
-    QCoro::Task<InsertionOutcome> insert(QString text, InsertMode) override
+    QCoro::Task<InsertionOutcome> insert(QString text, InsertMode mode) override
     {
         inserted << text;
+        modes << mode;
         if (onInsert)
             onInsert();
         co_return InsertionOutcome(outcome);
