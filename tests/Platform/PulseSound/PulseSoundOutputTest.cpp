@@ -4,9 +4,9 @@
 #include "Core/CueSound.h"
 #include "Core/SoundEffects.h"
 #include "Platform/Pulse/PulseSoundOutput.h"
+#include "SpeakerMonitor.h"
 
 #include <gtest/gtest.h>
-#include <pulse/simple.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,57 +15,10 @@
 
 namespace {
 
-constexpr int kRate = 48000;
-
-/// Records the speaker's monitor for `seconds` while `during` runs.
-std::vector<qint16> recordWhile(double seconds, const std::function<void()> &during)
-{
-    const QByteArray monitor = qgetenv("QUENVO_TEST_MIC_SINK").append(".monitor");
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<uint32_t>(-1);
-    attr.fragsize = kRate / 50 * 2; // 20 ms
-    int error = 0;
-    pa_simple *rec = pa_simple_new(nullptr, "quenvo-test", PA_STREAM_RECORD, monitor.constData(), "monitor", &spec,
-                                   nullptr, &attr, &error);
-    if (!rec) {
-        ADD_FAILURE() << "cannot record the monitor: " << error;
-        return {};
-    }
-    std::vector<qint16> samples(static_cast<std::size_t>(seconds * kRate));
-    std::thread player([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        during();
-    });
-    pa_simple_read(rec, samples.data(), samples.size() * sizeof(qint16), &error);
-    player.join();
-    pa_simple_free(rec);
-    return samples;
-}
-
-struct Span
-{
-    double seconds = 0;
-    int peak = 0;
-};
-
-Span audibleSpan(const std::vector<qint16> &samples)
-{
-    std::ptrdiff_t first = -1, last = -1;
-    Span span;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const int level = std::abs(int(samples[i]));
-        span.peak = std::max(span.peak, level);
-        if (level > 300) {
-            if (first < 0)
-                first = std::ptrdiff_t(i);
-            last = std::ptrdiff_t(i);
-        }
-    }
-    if (first >= 0)
-        span.seconds = double(last - first) / kRate;
-    return span;
-}
+constexpr int kRate = SpeakerMonitor::rate;
+using SpeakerMonitor::audibleSpan;
+using SpeakerMonitor::recordWhile;
+using SpeakerMonitor::Span;
 
 } // namespace
 
