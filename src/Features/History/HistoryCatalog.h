@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Models/HistoryEntry.h"
+#include "Features/History/HistoryDayGroup.h"
+#include "Features/History/HistorySortField.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+/// The loaded history prepared for searching and sorting: the entries in
+/// the store's order (newest first) with their search texts case-folded,
+/// the rank of their application name in the locale's case-insensitive
+/// collation, and their local day, so that each keystroke only compares.
+/// Building it is the slow part and may run on any thread; a built catalog
+/// is read-only.
+class HistoryCatalog
+{
+public:
+    HistoryCatalog() = default;
+    /// Prepares `entries` with the current locale's collation and language names.
+    explicit HistoryCatalog(QList<HistoryEntry> entries);
+
+    /// The entries as given.
+    const QList<HistoryEntry> &entries() const { return m_entries; }
+    qsizetype size() const { return m_entries.size(); }
+
+    /// Positions (in entries()) of the entries that match `query`, in the
+    /// order of `field` and `descending`. The query is trimmed; an empty one
+    /// keeps all. An entry matches when its text, its application name or
+    /// its language's display name contains the query, ignoring case (accents
+    /// count). The sort is stable: entries that tie on the key and on the
+    /// date keep the store's order.
+    QList<qsizetype> visible(const QString &query, HistorySortField field, bool descending) const;
+
+    /// The local days of `visible` (positions in entries(), in shown order),
+    /// each with the positions in `visible` of its entries. Days run newest
+    /// first, except oldest first when sorting by date ascending.
+    QList<HistoryDayGroup> groups(const QList<qsizetype> &visible, HistorySortField field, bool descending) const;
+
+    /// The sort key of a duration: the value itself, or 0 when it is not a
+    /// finite number (a damaged row must not break the order of the rest).
+    static double sortableDuration(double seconds);
+
+private:
+    struct Keys
+    {
+        QString text;      // case-folded
+        QString app;       // case-folded, empty when absent
+        QString language;  // case-folded display name
+        qint64 msecs = 0;  // the date, as UTC milliseconds
+        qint64 julianDay = 0;
+        int appRank = 0;   // equal names share a rank; no name ranks first
+        double duration = 0;
+    };
+    bool ascending(const Keys &a, const Keys &b, HistorySortField field) const;
+
+    QList<HistoryEntry> m_entries;
+    std::vector<Keys> m_keys;
+};

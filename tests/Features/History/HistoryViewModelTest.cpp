@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The History page's view model over a small fixture: search, every sort
+// and its ties, day groups, selection repair on load and delete.
+#include "HistoryFixture.h"
+
+#include "Support/CoroTest.h"
+#include "Core/Mocks/MockHistoryStore.h"
+#include "Features/History/HistoryViewModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QLocale>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace HistoryFixture;
+
+namespace {
+
+class HistoryViewModelTest : public ::testing::Test
+{
+protected:
+    HistoryViewModelTest()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        store->entries = HistoryFixture::entries();
+    }
+    ~HistoryViewModelTest() override { QLocale::setDefault(QLocale::c()); }
+
+    void load() { CoroTest::run(model.load()); }
+    void remove(int n) { CoroTest::run(model.deleteEntry(id(n))); }
+    QStringList shown() const { return names(model.visibleEntries()); }
+    /// The list model's rows, read through its roles.
+    QStringList rows() const
+    {
+        QStringList out;
+        const auto *list = model.visibleModel();
+        for (int row = 0; row < list->rowCount(); ++row)
+            out << u"e"_s
+                       + QString::number(list->data(list->index(row), HistoryEntryListModel::EntryIdRole)
+                                             .toString()
+                                             .right(2)
+                                             .toInt());
+        return out;
+    }
+    QString selected() const
+    {
+        return model.selection() ? names({HistoryEntry{.id = *model.selection()}}).first() : u"none"_s;
+    }
+
+    std::shared_ptr<MockHistoryStore> store = std::make_shared<MockHistoryStore>();
+    HistoryViewModel model{store};
+    QAbstractItemModelTester entryTester{model.visibleModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester groupTester{model.dayGroupModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+} // namespace
+
+TEST_F(HistoryViewModelTest, StartsEmptyNewestFirstAndLoadsNothingByItself)
+{
+    EXPECT_TRUE(model.entries().isEmpty());
+    EXPECT_EQ(model.sortField(), HistorySortField::date);
+    EXPECT_TRUE(model.sortDescending());
+    EXPECT_FALSE(model.selection());
+    EXPECT_EQ(model.emptyTitle(), u"No dictations yet"_s);
+    EXPECT_FALSE(model.canExport());
+    EXPECT_FALSE(model.canClearAll());
+}
+
+TEST_F(HistoryViewModelTest, SearchMatchesTextAppAndLanguageIgnoringCaseButNotAccents)
+{
+    load();
+    const struct
+    {
+        QString query;
+        QStringList expected;
+    } cases[] = {
+        {u" \n\t "_s, {u"e1"_s, u"e2"_s, u"e3"_s, u"e4"_s, u"e5"_s, u"e6"_s, u"e7"_s, u"e8"_s}},
+        {u"draft"_s, {u"e1"_s, u"e5"_s}},
+        {u"  DRAFT \n"_s, {u"e1"_s, u"e5"_s}},           // trimmed, any case
+        {u"the draft"_s, {u"e1"_s}},                     // inner spaces count
+        {u"NOTES"_s, {u"e2"_s, u"e7"_s}},                // application names
+        {u"café"_s, {u"e3"_s}},
+        {u"CAFÉ"_s, {u"e3"_s}},
+        {u"cafe"_s, {}},                                 // accents are significant
+        {u"german"_s, {u"e4"_s}},                        // language display name
+        {u"en-US"_s, {}},                                // a known code is found by its name only
+        {u"xx-yy"_s, {u"e6"_s}},                         // an unknown code by itself
+        {u"zebra"_s, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        model.setSearchQuery(c.query);
+        EXPECT_EQ(shown(), c.expected);
+        EXPECT_EQ(rows(), c.expected);
+        EXPECT_EQ(model.canExport(), !c.expected.isEmpty());
+        EXPECT_TRUE(model.canClearAll());
+    }
+}
+
+TEST_F(HistoryViewModelTest, EverySortOrdersWithItsTieBreaksAndDescendingIsTheExactReverse)
+{
+    load();
+    const struct
+    {
+        HistorySortField field;
+        bool descending;
+        QStringList expected;
+    } cases[] = {
+        {HistorySortField::date, true, {u"e1"_s, u"e2"_s, u"e3"_s, u"e4"_s, u"e5"_s, u"e6"_s, u"e7"_s, u"e8"_s}},
+        {HistorySortField::date, false, {u"e8"_s, u"e7"_s, u"e6"_s, u"e5"_s, u"e4"_s, u"e3"_s, u"e2"_s, u"e1"_s}},
+        // No name ("" or absent) first, then A to Z ignoring case; oldest first within a name.
+        {HistorySortField::app, false, {u"e6"_s, u"e3"_s, u"e8"_s, u"e5"_s, u"e1"_s, u"e7"_s, u"e2"_s, u"e4"_s}},
+        {HistorySortField::app, true, {u"e4"_s, u"e2"_s, u"e7"_s, u"e1"_s, u"e5"_s, u"e8"_s, u"e3"_s, u"e6"_s}},
+        // The duration that is not a number sorts as zero instead of scrambling the rest.
+        {HistorySortField::duration, false, {u"e4"_s, u"e7"_s, u"e8"_s, u"e3"_s, u"e1"_s, u"e5"_s, u"e2"_s, u"e6"_s}},
+        {HistorySortField::duration, true, {u"e6"_s, u"e2"_s, u"e5"_s, u"e1"_s, u"e3"_s, u"e8"_s, u"e7"_s, u"e4"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(rawValue(c.field).toStdString() + (c.descending ? " descending" : " ascending"));
+        model.setSortField(c.field);
+        model.setSortDescending(c.descending);
+        EXPECT_EQ(shown(), c.expected);
+    }
+}
+
+TEST_F(HistoryViewModelTest, EntriesThatTieOnKeyAndDateKeepTheStoreOrderBothWays)
+{
+    HistoryEntry a = entry("01", "2025-03-03T15:00:00Z", u"first"_s, u"Mail"_s, "en-US", 4.0);
+    HistoryEntry b = entry("02", "2025-03-03T15:00:00Z", u"second"_s, u"mail"_s, "en-US", 4.0);
+    store->entries = {a, b};
+    load();
+    for (const HistorySortField field : allCases<HistorySortField>())
+        for (const bool descending : {true, false}) {
+            model.setSortField(field);
+            model.setSortDescending(descending);
+            EXPECT_EQ(shown(), (QStringList{u"e1"_s, u"e2"_s})) << rawValue(field).toStdString() << descending;
+        }
+}
+
+TEST_F(HistoryViewModelTest, DaysRunNewestFirstUnlessSortingByDateAscending)
+{
+    load();
+    // Each day with its entries; the list model must draw exactly that, day by day.
+    const auto days = [&] {
+        QStringList out, drawn;
+        for (const HistoryDayGroup &group : model.groupedByDay()) {
+            QStringList members;
+            for (const qsizetype row : group.rows)
+                members << shown().at(row);
+            out << group.day.toString(u"d:"_s) + members.join(u',');
+            drawn << members;
+        }
+        EXPECT_EQ(rows(), drawn);
+        return out;
+    };
+    EXPECT_EQ(days(), (QStringList{u"3:e1,e2,e3"_s, u"2:e4,e5,e6"_s, u"1:e7,e8"_s}));
+    model.setSortDescending(false);
+    EXPECT_EQ(days(), (QStringList{u"1:e8,e7"_s, u"2:e6,e5,e4"_s, u"3:e3,e2,e1"_s}));
+    model.setSortField(HistorySortField::app);
+    EXPECT_EQ(days(), (QStringList{u"3:e3,e1,e2"_s, u"2:e6,e5,e4"_s, u"1:e8,e7"_s}));
+    model.setSortField(HistorySortField::duration);
+    model.setSortDescending(true);
+    EXPECT_EQ(days(), (QStringList{u"3:e2,e1,e3"_s, u"2:e6,e5,e4"_s, u"1:e8,e7"_s}));
+    model.setSearchQuery(u"zebra"_s);
+    EXPECT_TRUE(model.groupedByDay().isEmpty());
+    EXPECT_EQ(model.dayGroupModel()->rowCount(), 0);
+}
+
+TEST_F(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
+{
+    load();
+    const auto *groups = model.dayGroupModel();
+    ASSERT_EQ(groups->rowCount(), 3);
+    const QModelIndex first = groups->index(0);
+    EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::DayKeyRole).toString(), u"2025-03-03"_s);
+    EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::DayRole).toDateTime(),
+              QDateTime(QDate(2025, 3, 3), QTime(0, 0)));
+    EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::HeaderRole).toString(), u"Monday, March 3, 2025"_s);
+    EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::CountTextRole).toString(), u"3 items"_s);
+    EXPECT_EQ(groups->countTextFor(u"2025-03-01"_s), u"2 items"_s);
+    model.setSearchQuery(u"plumber"_s);
+    EXPECT_EQ(groups->countTextFor(u"2025-03-01"_s), u"1 item"_s);
+
+    const QDate today(2025, 3, 3);
+    EXPECT_EQ(HistoryDayGroup::header(today, today), u"Today"_s);
+    EXPECT_EQ(HistoryDayGroup::header(QDate(2025, 3, 2), today), u"Yesterday"_s);
+    EXPECT_EQ(HistoryDayGroup::header(QDate(2025, 2, 28), QDate(2025, 3, 1)), u"Yesterday"_s);
+    EXPECT_EQ(HistoryDayGroup::header(QDate(2025, 3, 1), today), u"Saturday, March 1, 2025"_s);
+}
+
+TEST_F(HistoryViewModelTest, ToolbarTextsFollowTheVisibleAndLoadedCounts)
+{
+    load();
+    EXPECT_EQ(model.countText(), u"8 dictations"_s);
+    EXPECT_EQ(model.clearAllMessage(),
+              u"This permanently deletes all 8 saved dictations from this computer. This can't be undone."_s);
+    model.setSearchQuery(u"plumber"_s);
+    EXPECT_EQ(model.countText(), u"1 dictation"_s);
+    EXPECT_EQ(model.countAccessibleName(), u"1 dictations shown"_s);
+    EXPECT_EQ(model.clearAllMessage(),
+              u"This permanently deletes all 8 saved dictations from this computer. This can't be undone."_s)
+        << "counts every loaded dictation, not the shown ones";
+    model.setSearchQuery(u"  zebra "_s);
+    EXPECT_EQ(model.countText(), u""_s);
+    EXPECT_EQ(model.emptySymbol(), u"magnifyingglass"_s);
+    EXPECT_EQ(model.emptyTitle(), u"No matches"_s);
+    EXPECT_EQ(model.emptyMessage(), u"No dictations match “  zebra ”."_s) << "the query as typed";
+    EXPECT_FALSE(model.canExport());
+    EXPECT_TRUE(model.canClearAll());
+    model.setSearchQuery(u"   "_s);
+    EXPECT_TRUE(model.canClearSearch());
+    EXPECT_EQ(model.countText(), u"8 dictations"_s);
+}
+
+TEST_F(HistoryViewModelTest, OrderLabelsFollowTheSortField)
+{
+    const struct
+    {
+        HistorySortField field;
+        const char16_t *descending, *ascending;
+    } cases[] = {{HistorySortField::date, u"Newest first", u"Oldest first"},
+                 {HistorySortField::app, u"Z to A", u"A to Z"},
+                 {HistorySortField::duration, u"Longest first", u"Shortest first"}};
+    for (const auto &c : cases) {
+        model.setSortField(c.field);
+        EXPECT_EQ(model.descendingLabel(), QString::fromUtf16(c.descending));
+        EXPECT_EQ(model.ascendingLabel(), QString::fromUtf16(c.ascending));
+    }
+}
+
+TEST_F(HistoryViewModelTest, PropertiesNotifyOnlyOnChange)
+{
+    QSignalSpy search(&model, &HistoryViewModel::searchQueryChanged);
+    QSignalSpy sort(&model, &HistoryViewModel::sortFieldChanged);
+    QSignalSpy order(&model, &HistoryViewModel::sortDescendingChanged);
+    QSignalSpy list(&model, &HistoryViewModel::listChanged);
+    QSignalSpy loading(&model, &HistoryViewModel::isLoadingChanged);
+    load();
+    EXPECT_EQ(loading.count(), 2) << "true, then false";
+    EXPECT_EQ(list.count(), 1);
+    load();
+    EXPECT_EQ(list.count(), 1) << "an equal history changes nothing";
+    model.setSearchQuery(u""_s);
+    model.setSortField(HistorySortField::date);
+    model.setSortDescending(true);
+    EXPECT_EQ(search.count() + sort.count() + order.count(), 0);
+    model.setSortFieldName(u"app"_s);
+    model.setSortFieldName(u"bogus"_s);
+    EXPECT_EQ(sort.count(), 1);
+    EXPECT_EQ(model.sortField(), HistorySortField::app);
+}
+
+TEST_F(HistoryViewModelTest, LoadSelectsTheFirstVisibleEntryUnlessTheSelectionIsStillStored)
+{
+    load();
+    EXPECT_EQ(selected(), u"e1"_s);
+    model.setSearchQuery(u"plants"_s);
+    load();
+    EXPECT_EQ(selected(), u"e1"_s) << "stored but hidden by the search: kept";
+    store->entries.removeFirst(); // purged behind the page's back
+    load();
+    EXPECT_EQ(selected(), u"e2"_s);
+    store->entries.clear();
+    load();
+    EXPECT_EQ(selected(), u"none"_s);
+    EXPECT_TRUE(model.visibleEntries().isEmpty());
+    EXPECT_TRUE(model.groupedByDay().isEmpty());
+}
+
+TEST_F(HistoryViewModelTest, DeletingMovesTheSelectionToWhatTookItsPlace)
+{
+    load();
+    const struct
+    {
+        const char *name;
+        QString query;
+        int selectedBefore, deleted;
+        QString selectedAfter;
+    } cases[] = {
+        {"selected in the middle: its successor", u""_s, 2, 2, u"e3"_s},
+        {"selected last: the new last", u""_s, 8, 8, u"e7"_s},
+        {"another entry: selection kept", u""_s, 4, 6, u"e4"_s},
+        {"the only visible one: none", u"plumber"_s, 7, 7, u"none"_s},
+        {"hidden by the search: the first visible", u"draft"_s, 3, 3, u"e1"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        store->entries = HistoryFixture::entries();
+        model.setSearchQuery(c.query);
+        load();
+        model.setSelection(id(c.selectedBefore));
+        remove(c.deleted);
+        EXPECT_EQ(selected(), c.selectedAfter);
+        EXPECT_FALSE(names(model.entries()).contains(u"e"_s + QString::number(c.deleted)));
+    }
+}
