@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Models/HistoryEntry.h"
+
+#include <QList>
+#include <QString>
+
+/// The totals of the stored dictations that the home page sums up, and their
+/// texts in the user's locale.
+///
+/// A history read from disk can hold anything: an entry whose duration is not
+/// a finite, non-negative number adds no seconds, a negative word count adds
+/// no words, and the sums stop at the largest value they can hold, so no text
+/// ever reads "nan", "inf" or a negative figure.
+struct HomeStats
+{
+    /// Sum of the entries' word counts.
+    qint64 words = 0;
+    /// Number of entries.
+    qint64 sessions = 0;
+    /// Sum of the entries' durations, in seconds of dictated audio.
+    double totalSeconds = 0.0;
+
+    /// The totals of `entries`.
+    static HomeStats tally(const QList<HistoryEntry> &entries);
+
+    /// `words` with the locale's grouping: "12,345".
+    QString wordsText() const;
+    /// `sessions` with the locale's grouping.
+    QString sessionsText() const;
+    /// Average words per minute, truncated, with grouping; "—" while there is
+    /// one second of audio or less.
+    QString wpmFormatted() const;
+    /// Time saved against typing at 40 words per minute: "42s", "59m" or
+    /// "1.5h"; never below "0s".
+    QString timeSaved() const;
+
+    friend bool operator==(const HomeStats &, const HomeStats &) = default;
+};
