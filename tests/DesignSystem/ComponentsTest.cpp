@@ -4,6 +4,7 @@
 #include "DesignSystem/Symbols.h"
 #include "QuickFixture.h"
 
+#include <QQmlContext>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,4 +117,17 @@ TEST_F(ComponentsTest, SpeedAccuracyBarFillsTheLeadingCapsules)
     render();
     EXPECT_EQ(bar->property("filled").toInt(), 0);
     EXPECT_EQ(bar->implicitWidth(), 0);
+}
+
+TEST_F(ComponentsTest, ShortcutHintDrawsOneCapPerTextAndSpeaksOnce)
+{
+    QQuickItem *hint = show("ShortcutHint { caps: [\"Ctrl\", \"Alt\", \"Space\", \"Space\"]; accessibleName: \"Shortcut Ctrl+Alt+Space\" }");
+    ASSERT_NE(hint, nullptr);
+    const QList<QQuickItem *> caps = hint->childItems();
+    int shown = 0;
+    for (QQuickItem *cap : caps)
+        shown += cap->width() >= 20 ? 1 : 0;
+    EXPECT_EQ(shown, 4); // equal texts still make two caps
+    EXPECT_GT(hint->width(), 4 * 20);
+    EXPECT_EQ(QQmlProperty::read(hint, QStringLiteral("Accessible.name"), qmlContext(hint)).toString(), QStringLiteral("Shortcut Ctrl+Alt+Space"));
 }
