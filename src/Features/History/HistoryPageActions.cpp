@@ -8,8 +8,10 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +120,14 @@ QString HistoryPageActions::exportFilename(const QString &format, QDate day) con
     return tr("Quenvo History %1.%2",
               "Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension")
         .arg(date.toString(u"yyyy-MM-dd"_s), extension(kind));
+}
+
+QUrl HistoryPageActions::proposedExportFile(const QString &format) const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(exportFilename(format)));
 }
 
 void HistoryPageActions::prepareExport(const QString &format)

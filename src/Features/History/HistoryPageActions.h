@@ -48,6 +48,9 @@ public:
     /// format named "plainText", "markdown" or "json", dated `day` (today
     /// when invalid) in the Gregorian calendar with ASCII digits.
     Q_INVOKABLE QString exportFilename(const QString &format, QDate day = {}) const;
+    /// The proposed file of an export: exportFilename() in the user's
+    /// documents folder (the home folder when there is none).
+    Q_INVOKABLE QUrl proposedExportFile(const QString &format) const;
     /// Takes the export text of the entries visible now, in shown order, for
     /// the file the user is about to choose.
     Q_INVOKABLE void prepareExport(const QString &format);

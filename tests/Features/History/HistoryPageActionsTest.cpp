@@ -84,6 +84,7 @@ TEST_F(HistoryPageTest, ExportFileNamesAreGregorianWithAsciiDigitsInEveryLocale)
         EXPECT_EQ(actions.exportFilename(u"markdown"_s, day), u"Quenvo History 2025-03-03.md"_s) << locale;
     }
     EXPECT_TRUE(actions.exportFilename(u"json"_s).contains(QDate::currentDate().toString(u"yyyy-MM-dd"_s)));
+    EXPECT_TRUE(actions.proposedExportFile(u"json"_s).toLocalFile().endsWith(u"/"_s + actions.exportFilename(u"json"_s)));
 }
 
 TEST_F(HistoryPageTest, ExportWritesTheVisibleEntriesInShownOrder)
