@@ -9,6 +9,7 @@
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/DebugAudioStore.h"
 #include "Core/Mocks/MockEnvironment.h"
+#include "Core/Mocks/MockHistoryStore.h"
 #include "Core/Runtime/SystemClock.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Features/History/HistoryCardController.h"
@@ -111,23 +112,38 @@ TEST_F(HistoryPageTest, ExportWritesTheVisibleEntriesInShownOrder)
 
 TEST_F(HistoryPageTest, AFailedExportShowsABannerAndWritesNothing)
 {
-    fill(HistoryFixture::entries()); // e4's duration is not a number: no JSON form
+    // A store whose JSON export fails, as the real one does for a value JSON cannot hold.
+    struct FailingJson : MockHistoryStore
+    {
+        QString exportEntries(const QList<HistoryEntry> &, HistoryExportFormat format) override
+        {
+            return format == HistoryExportFormat::json ? QString() : u"exported"_s;
+        }
+    };
+    auto failing = std::make_shared<FailingJson>();
+    failing->entries = HistoryFixture::entries();
+    HistoryViewModel failingModel(failing);
+    CoroTest::run(failingModel.load());
+    actions.setViewModel(&failingModel);
+
     const QString existing = dir.filePath(u"keep.json"_s);
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old contents");
     file.close();
-
     actions.prepareExport(u"json"_s);
     EXPECT_FALSE(actions.finishExport(QUrl::fromLocalFile(existing)));
     EXPECT_TRUE(banner().startsWith(u"Export failed: "_s)) << banner().toStdString();
     EXPECT_EQ(readFile(existing), u"old contents"_s);
 
-    coordinator->setErrorBanner(std::nullopt);
-    actions.prepareExport(u"markdown"_s);
-    EXPECT_FALSE(actions.finishExport(target(u"no/such/folder/out.md"_s)));
-    EXPECT_TRUE(banner().startsWith(u"Export failed: "_s)) << banner().toStdString();
+    for (const QString &unwritable : {dir.filePath(u"no/such/folder/out.md"_s), dir.path()}) {
+        coordinator->setErrorBanner(std::nullopt);
+        actions.prepareExport(u"markdown"_s);
+        EXPECT_FALSE(actions.finishExport(QUrl::fromLocalFile(unwritable)));
+        EXPECT_TRUE(banner().startsWith(u"Export failed: "_s)) << banner().toStdString();
+    }
     EXPECT_FALSE(QFile::exists(dir.filePath(u"no/such/folder/out.md"_s)));
+    actions.setViewModel(&model);
 }
 
 TEST_F(HistoryPageTest, ClearAllEmptiesTheStoreAndThePage)
