@@ -13,10 +13,14 @@ function(quenvo_library target folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
-    # AUTOMOC does not rescan when the glob gains a file (a rebase brings in a
-    # new QObject header): an incremental build then links without its moc
-    # code. When the file list changed since the last configure, drop moc's
-    # stamp so that it scans again.
+    quenvo_rescan_moc_when_files_change(${target} "${sources}")
+endfunction()
+
+# AUTOMOC does not rescan when a glob gains a file (a rebase brings in a new
+# QObject header): an incremental build then links without its moc code. When
+# the file list changed since the last configure, drop moc's stamp so that it
+# scans again.
+function(quenvo_rescan_moc_when_files_change target sources)
     list(SORT sources)
     string(JOIN "\n" source_list ${sources})
     set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
@@ -28,6 +32,32 @@ function(quenvo_library target folder)
         file(WRITE ${list_file} "${source_list}")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
+endfunction()
+
+# quenvo_feature(<Name> [LIBS ...])
+# One page or panel of the interface: the static library QuenvoFeature<Name>
+# and the QML module Quenvo.Features.<Name>, made of every .cpp, .h and .qml
+# below src/Features/<Name>. The application links and imports every feature
+# by itself.
+function(quenvo_feature name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    file(GLOB_RECURSE qml_files RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*.qml)
+    set(target QuenvoFeature${name})
+    qt_add_library(${target} STATIC)
+    qt_add_qml_module(${target}
+        URI Quenvo.Features.${name}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt-project.org/imports
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Quenvo/Features/${name}
+        SOURCES ${sources}
+        QML_FILES ${qml_files})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC QuenvoCore QuenvoDesignSystem Qt6::Quick Qt6::QuickControls2
+        QCoro6::Core ${ARG_LIBS})
+    quenvo_rescan_moc_when_files_change(${target} "${sources}")
+    set_property(GLOBAL APPEND PROPERTY QUENVO_FEATURES ${name})
 endfunction()
 
 # quenvo_gtest(<name> [LIBS ...] [DESKTOP] [SERIAL])
@@ -55,7 +85,7 @@ function(quenvo_gtest name)
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${labels} TIMEOUT 300 RUN_SERIAL ${serial}
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENVO_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots")
 endfunction()
 
 # Adds every immediate sub-folder of the calling folder that has a CMakeLists.txt.

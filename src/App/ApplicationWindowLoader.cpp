@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/ApplicationWindowLoader.h"
 
+#include "App/FeaturePlugins.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 

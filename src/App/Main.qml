@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import Quenvo.Features.Main
 
 ApplicationWindow {
     id: window
     objectName: "main"
-    title: qsTr("Quenvo")
+    title: window.cmd.sectionTitle
     width: 1020
     height: 680
     minimumWidth: 900
     minimumHeight: 580
     visible: true
 
-    // The menu commands and the status; absent when the window is loaded on
-    // its own (tests).
-    readonly property var cmd: typeof commands === "undefined" ? null : commands
+    readonly property CoordinatorCommands cmd: AppContext.commands
 
     menuBar: MenuBar {
-        visible: window.cmd !== null
         Menu {
             title: qsTr("Quenvo")
             Action { text: qsTr("Settings…"); shortcut: "Ctrl+,"; onTriggered: window.cmd.openSettings() }
@@ -29,7 +26,7 @@ ApplicationWindow {
         Menu {
             title: qsTr("Dictation")
             Action {
-                text: window.cmd ? window.cmd.dictationTitle : qsTr("Start Dictation")
+                text: window.cmd.dictationTitle
                 shortcut: "Ctrl+D"
                 onTriggered: window.cmd.toggleDictation()
             }
@@ -44,42 +41,7 @@ ApplicationWindow {
         }
     }
 
-    Shortcut {
-        enabled: window.cmd === null
-        sequences: [StandardKey.Quit, "Ctrl+Q"]
-        context: Qt.ApplicationShortcut
-        onActivated: Qt.quit()
-    }
-
-    ColumnLayout {
+    MainWindowView {
         anchors.fill: parent
-        spacing: 0
-
-        Label {
-            objectName: "banner"
-            Layout.fillWidth: true
-            visible: text.length > 0
-            text: window.cmd ? window.cmd.banner : ""
-            wrapMode: Text.WordWrap
-            padding: 12
-            color: "white"
-            background: Rectangle { color: "#c0392b" }
-        }
-
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 180
-            text: qsTr("Quenvo")
-            font.pixelSize: 32
-        }
-
-        Label {
-            objectName: "status"
-            Layout.alignment: Qt.AlignHCenter
-            text: window.cmd ? window.cmd.statusText : ""
-            opacity: 0.7
-        }
-
-        Item { Layout.fillHeight: true }
     }
 }

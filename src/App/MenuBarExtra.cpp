@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/MenuBarExtra.h"
 
-#include "App/QuenvoCommands.h"
+#include "Features/Main/CoordinatorCommands.h"
 #include "Core/Logging/Log.h"
 #include "Core/Settings/SettingsStore.h"
 
@@ -12,14 +12,14 @@
 
 using namespace Qt::StringLiterals;
 
-MenuBarExtra::MenuBarExtra(QuenvoCommands &commands, SettingsStore &settings, QObject *parent)
+MenuBarExtra::MenuBarExtra(CoordinatorCommands &commands, SettingsStore &settings, QObject *parent)
     : QObject(parent)
     , m_commands(commands)
     , m_settings(settings)
     , m_menu(std::make_unique<QMenu>())
 {
-    m_dictation = m_menu->addAction(commands.dictationTitle(), &commands, &QuenvoCommands::toggleDictation);
-    m_menu->addAction(tr("Open Quenvo"), &commands, &QuenvoCommands::openMain);
+    m_dictation = m_menu->addAction(commands.dictationTitle(), &commands, &CoordinatorCommands::toggleDictation);
+    m_menu->addAction(tr("Open Quenvo"), &commands, &CoordinatorCommands::openMain);
     m_menu->addSeparator();
     m_menu->addAction(tr("Quit Quenvo"), qApp, &QCoreApplication::quit);
 
@@ -29,7 +29,7 @@ MenuBarExtra::MenuBarExtra(QuenvoCommands &commands, SettingsStore &settings, QO
         if (reason == QSystemTrayIcon::Trigger)
             m_commands.openMain();
     });
-    connect(&commands, &QuenvoCommands::statusTextChanged, this, &MenuBarExtra::refreshTexts);
+    connect(&commands, &CoordinatorCommands::statusTextChanged, this, &MenuBarExtra::refreshTexts);
     connect(&settings, &SettingsStore::showMenuBarExtraChanged, this, &MenuBarExtra::follow);
     refreshTexts();
     follow();

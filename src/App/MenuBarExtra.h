@@ -8,7 +8,7 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QuenvoCommands;
+class CoordinatorCommands;
 class SettingsStore;
 
 /// The tray icon: shows the dictation status in its tooltip and offers start
@@ -20,7 +20,7 @@ class MenuBarExtra : public QObject
     Q_OBJECT
 public:
     /// `commands` and `settings` must outlive the icon.
-    MenuBarExtra(QuenvoCommands &commands, SettingsStore &settings, QObject *parent = nullptr);
+    MenuBarExtra(CoordinatorCommands &commands, SettingsStore &settings, QObject *parent = nullptr);
     ~MenuBarExtra() override;
 
     /// Whether the icon is in the tray now.
@@ -30,7 +30,7 @@ private:
     void follow();
     void refreshTexts();
 
-    QuenvoCommands &m_commands;
+    CoordinatorCommands &m_commands;
     SettingsStore &m_settings;
     std::unique_ptr<QMenu> m_menu;
     QAction *m_dictation = nullptr;

@@ -4,16 +4,18 @@
 #include "App/AppDelegate.h"
 #include "App/ApplicationWindowLoader.h"
 #include "App/MenuBarExtra.h"
-#include "App/QuenvoCommands.h"
 #include "App/SingleInstance.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
 #include "Core/Settings/SettingsStore.h"
+#include "Features/FileTranscription/FileTranscriptionModel.h"
+#include "Features/Main/AppContext.h"
+#include "Features/Main/CoordinatorCommands.h"
 #include "Platform/Xdg/LaunchAtLoginManager.h"
+#include "Services/FileTranscription/FileTranscriptionService.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 
 QuenvoApp::QuenvoApp()
@@ -27,6 +29,9 @@ QuenvoApp::~QuenvoApp()
     // The window and the tray read the commands, which read the coordinator.
     m_menuBarExtra.reset();
     m_engine.reset();
+    AppContext::setInstance(nullptr);
+    m_context.reset();
+    m_fileTranscription.reset();
     m_commands.reset();
 }
 
@@ -53,11 +58,15 @@ int QuenvoApp::run()
 bool QuenvoApp::openScenes()
 {
     AppDelegate &delegate = *m_delegate;
-    m_commands = std::make_unique<QuenvoCommands>(delegate.coordinator(), [&delegate] {
+    m_commands = std::make_unique<CoordinatorCommands>(delegate.coordinator(), [&delegate] {
         delegate.applicationShouldHandleReopen();
     });
+    m_fileTranscription =
+        std::make_unique<FileTranscriptionModel>(std::make_shared<FileTranscriptionService>());
+    m_context = std::make_unique<AppContext>(delegate.coordinator(), delegate.settings(), *m_commands,
+                                             *m_fileTranscription);
+    AppContext::setInstance(m_context.get());
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("commands"), m_commands.get());
     m_mainWindow = ApplicationWindowLoader::loadMainWindow(*m_engine);
     if (!m_mainWindow)
         return false;

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+class AppContext;
 class AppDelegate;
+class FileTranscriptionModel;
 class MenuBarExtra;
 class QQmlApplicationEngine;
 class QQuickWindow;
-class QuenvoCommands;
+class CoordinatorCommands;
 class SingleInstance;
 
 /// The application description: the delegate, the main window with its menu
@@ -37,7 +39,9 @@ private:
 
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<QuenvoCommands> m_commands;
+    std::unique_ptr<CoordinatorCommands> m_commands;
+    std::unique_ptr<FileTranscriptionModel> m_fileTranscription;
+    std::unique_ptr<AppContext> m_context;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
     QQuickWindow *m_mainWindow = nullptr;

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/ApplicationWindowLoader.h"
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Features/Main/SectionRouter.h"
+#include "Support/MockAppContext.h"
+#include "Support/PageScreenshot.h"
 
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,33 +16,69 @@
 
 Q_IMPORT_QML_PLUGIN(Quenvo_AppPlugin)
 
-TEST(MainWindowScreenshotTest, RendersTitledWindow)
+using namespace Qt::StringLiterals;
+
+namespace {
+struct MainWindowTest : ::testing::Test
 {
+    MockAppContext app;
     QQmlApplicationEngine engine;
-    QQuickWindow *window = ApplicationWindowLoader::loadMainWindow(engine);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->title(), QStringLiteral("Quenvo"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QQuickWindow *window = nullptr;
+
+    void SetUp() override
+    {
+        window = ApplicationWindowLoader::loadMainWindow(engine);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+};
+} // namespace
+
+TEST_F(MainWindowTest, TitleFollowsTheSelectedSection)
+{
+    EXPECT_EQ(window->title(), u"Dictate"_s);
+    app.coordinator().setSelectedSection(AppSection::general);
+    EXPECT_EQ(window->title(), u"General"_s);
+}
+
+TEST_F(MainWindowTest, ASectionWithoutItsPageShowsAnEmptyStateAndTheBannerShowsOverIt)
+{
+    auto *page = window->findChild<QObject *>(u"page"_s);
+    ASSERT_NE(page, nullptr);
+    for (AppSection section : allCases<AppSection>()) {
+        app.coordinator().setSelectedSection(section);
+        EXPECT_EQ(page->property("source").toUrl(), SectionRouter::pageUrl(section)) << rawValue(section).toStdString();
+    }
+    app.coordinator().setErrorBanner(u"Something went wrong"_s);
+    auto *banner = window->findChild<QQuickItem *>(u"banner"_s);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->property("message").toString(), u"Something went wrong"_s);
+    QMetaObject::invokeMethod(banner, "dismiss");
+    EXPECT_FALSE(app.coordinator().errorBanner().has_value());
 
     const QImage shot = window->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
-    // The label draws dark text on a light background: the picture is not one colour.
-    const QRgb corner = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 4)
-        for (int x = 0; x < shot.width() && !varied; x += 4)
-            varied = shot.pixel(x, y) != corner;
-    EXPECT_TRUE(varied);
 }
 
-TEST(MainWindowScreenshotTest, CtrlQQuits)
+TEST_F(MainWindowTest, CtrlQQuits)
 {
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = ApplicationWindowLoader::loadMainWindow(engine);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QSignalSpy quit(&engine, &QQmlApplicationEngine::quit);
     QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quit.count(), 1);
+}
+
+TEST(MainWindowViewScreenshotTest, RendersInBothAppearances)
+{
+    MockAppContext app;
+    app.coordinator().setErrorBanner(u"Couldn't reach the microphone."_s);
+    EXPECT_TRUE(PageScreenshot::save(u"MainWindow"_s, u"banner"_s, "import Quenvo.Features.Main\nMainWindowView {}",
+                                     QSize(1020, 680)));
+    const QImage light(PageScreenshot::path(u"MainWindow"_s, u"banner"_s, false));
+    const QImage dark(PageScreenshot::path(u"MainWindow"_s, u"banner"_s, true));
+    ASSERT_FALSE(light.isNull());
+    ASSERT_FALSE(dark.isNull());
+    // The page background follows the appearance.
+    EXPECT_GT(qGray(light.pixel(600, 600)), qGray(dark.pixel(600, 600)));
 }

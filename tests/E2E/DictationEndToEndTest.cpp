@@ -7,6 +7,7 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Services/History/SwiftDataHistoryStore.h"
 #include "Support/CoroTest.h"
+#include "Support/QuenvoProcess.h"
 #include "Support/SynthesizedSpeech.h"
 #include "Support/TargetApp.h"
 
@@ -65,49 +66,6 @@ void restoreAltSpace()
     if (QFile::remove(userOpenboxConfig()))
         run(u"openbox"_s, {u"--reconfigure"_s});
 }
-
-// Quenvo started like the desktop starts it, with the test's private XDG
-// folders as its home; its log lines are kept for waiting on them.
-class QuenvoProcess
-{
-public:
-    ~QuenvoProcess()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-        }
-    }
-
-    /// `runtimeDir` keeps this instance apart from any other Quenvo.
-    bool start(const QString &runtimeDir)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
-        m_process.start(QStringLiteral(QUENVO_APP), {});
-        return m_process.waitForStarted(10000);
-    }
-
-    /// Waits for a log line holding `text`; false on time-out.
-    bool waitForLog(const QByteArray &text, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_log.contains(text) && clock.elapsed() < timeoutMs && m_process.state() == QProcess::Running)
-            QTest::qWait(50);
-        return m_log.contains(text);
-    }
-
-    QByteArray log() const { return m_log; }
-
-private:
-    QProcess m_process;
-    QByteArray m_log;
-};
 
 class DictationEndToEndTest : public ::testing::Test
 {

@@ -151,8 +151,9 @@ void HistoryViewModel::refresh()
     for (const HistoryDayGroup &group : groups)
         for (const qsizetype position : group.rows)
             shown.append(m_visible.at(position));
-    m_entryModel->reset(m_catalog, std::move(shown));
+    // Groups first: the list asks for its section headers while it resets.
     m_groupModel->reset(std::move(groups), QDate::currentDate());
+    m_entryModel->reset(m_catalog, std::move(shown));
     Q_EMIT listChanged();
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FakeFileTranscriptionService.h"
+#include "Support/FakeFileTranscriptionService.h"
 
 #include "Features/FileTranscription/FileTranscriptionModel.h"
 

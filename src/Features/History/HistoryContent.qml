@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Quenvo.DesignSystem
+import Quenvo.Features.History
+
+// The history browser: toolbar, hairline, then the dictations by day under
+// pinned day headers, or an empty state. Only the cards on screen exist.
+ColumnLayout {
+    id: content
+
+    required property HistoryViewModel viewModel
+    required property HistoryPageActions actions
+    required property var coordinator
+
+    spacing: 0
+
+    HistoryToolbar {
+        Layout.fillWidth: true
+        viewModel: content.viewModel
+        onExportRequested: (format) => {
+            content.actions.prepareExport(format)
+            saveDialog.selectedFile = content.actions.proposedExportFile(format)
+            saveDialog.open()
+        }
+        onClearAllRequested: confirmDialog.open()
+    }
+
+    Divider1px {}
+
+    EmptyStateView {
+        visible: content.viewModel.visibleCount === 0
+        systemImage: content.viewModel.emptySymbol
+        title: content.viewModel.emptyTitle
+        message: content.viewModel.emptyMessage
+    }
+
+    ListView {
+        id: list
+        visible: content.viewModel.visibleCount > 0
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        topMargin: 20
+        bottomMargin: 20
+        leftMargin: 20
+        rightMargin: 20
+        spacing: 12
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Dictations")
+        model: content.viewModel.visibleEntries
+
+        section.property: "dayKey"
+        section.criteria: ViewSection.FullString
+        section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+        section.delegate: HistoryDayHeader {
+            required property string section
+            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            title: content.viewModel.dayGroups.headerFor(section)
+            countText: content.viewModel.dayGroups.countTextFor(section)
+            // 12 more points above every day but the first: 24 between days.
+            gap: content.viewModel.dayGroups.isFirstDay(section) ? 0 : 12
+        }
+
+        delegate: HistoryCard {
+            id: card
+            required property string entryId
+            required property string text
+            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            coordinator: content.coordinator
+            onCopyRequested: content.actions.copy(card.text)
+            onReinsertRequested: content.actions.reinsert(card.text)
+            onDeleteRequested: content.viewModel.remove(card.entryId)
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        title: "Export History"
+        acceptLabel: "Export"
+        fileMode: FileDialog.SaveFile
+        onAccepted: content.actions.finishExport(selectedFile)
+    }
+
+    Dialog {
+        id: confirmDialog
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        width: 440
+        title: qsTr("Clear all history?")
+        Label {
+            width: confirmDialog.availableWidth
+            wrapMode: Text.Wrap
+            text: content.viewModel.clearAllMessage
+            font: Theme.font.body
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Clear All History")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                Accessible.name: text
+                onClicked: {
+                    confirmDialog.close()
+                    content.actions.clearAll()
+                }
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                Accessible.name: text
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of the History page for a person to look at: no dictations yet,
+// a populated history, a search that finds nothing, and history switched off.
+#include "HistoryFixture.h"
+
+#include "Core/AppEnvironment.h"
+#include "Core/Mocks/MockEnvironment.h"
+#include "Core/Mocks/MockHistoryStore.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Features/History/HistoryViewModel.h"
+#include "Support/CoroTest.h"
+#include "Support/MockAppContext.h"
+#include "Support/PageScreenshot.h"
+
+#include <QLocale>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Quenvo_Features_HistoryPlugin)
+Q_IMPORT_QML_PLUGIN(Quenvo_Features_MainPlugin)
+Q_IMPORT_QML_PLUGIN(Quenvo_DesignSystemPlugin)
+
+namespace {
+
+const QByteArray kPage = "import Quenvo.Features.History\nHistoryWindowView {}\n";
+
+/// The fixture's dictations moved to today, yesterday and the day before.
+QList<HistoryEntry> recentHistory()
+{
+    QList<HistoryEntry> entries = HistoryFixture::entries();
+    const QDate newest = entries.first().date.date();
+    for (HistoryEntry &e : entries) {
+        const qint64 daysBack = e.date.date().daysTo(newest);
+        e.date = QDateTime(QDate::currentDate().addDays(-daysBack), e.date.time());
+        if (std::isnan(e.durationSeconds))
+            e.durationSeconds = 7;
+    }
+    entries[1].polished = true;
+    entries[1].modelKind = ModelKind::multilingual;
+    entries[2].text = u"Let's move the quarterly planning meeting to Thursday afternoon, and ask the design team to "
+                      u"bring the updated mock-ups for the onboarding flow, the settings pages and the new history "
+                      u"browser so that we can go through them together."_s;
+    entries[2].wordCount = HistoryEntry::countWords(entries[2].text);
+    return entries;
+}
+
+class HistoryPageScreenshotTest : public ::testing::Test
+{
+protected:
+    HistoryPageScreenshotTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~HistoryPageScreenshotTest() override { QLocale::setDefault(QLocale::c()); }
+
+    std::shared_ptr<MockHistoryStore> store = std::make_shared<MockHistoryStore>();
+    MockAppContext context{[this](std::shared_ptr<SettingsStore> settings) {
+        auto mocks = MockEnvironment::make(settings);
+        return std::make_shared<AppEnvironment>(settings, mocks->engine, mocks->audio, mocks->vad, mocks->enhancer,
+                                                mocks->insertion, mocks->hotkeys, store, mocks->profiles,
+                                                mocks->permissions, mocks->models, mocks->polishModels,
+                                                mocks->updates);
+    }};
+};
+
+} // namespace
+
+TEST_F(HistoryPageScreenshotTest, EmptyHistory)
+{
+    EXPECT_TRUE(PageScreenshot::save(u"History"_s, u"empty"_s, kPage));
+}
+
+TEST_F(HistoryPageScreenshotTest, PopulatedHistory)
+{
+    store->entries = recentHistory();
+    EXPECT_TRUE(PageScreenshot::save(u"History"_s, u"populated"_s, kPage));
+}
+
+TEST_F(HistoryPageScreenshotTest, SearchWithoutResult)
+{
+    store->entries = recentHistory();
+    HistoryViewModel model(store);
+    model.setCoordinator(&context.coordinator());
+    CoroTest::run(model.load());
+    model.setSearchQuery(u"invoice"_s);
+    EXPECT_TRUE(PageScreenshot::save(u"History"_s, u"no-match"_s, kPage, PageScreenshot::pageSize,
+                                     {{u"viewModel"_s, QVariant::fromValue<QObject *>(&model)}}));
+}
+
+TEST_F(HistoryPageScreenshotTest, HistoryOff)
+{
+    context.settings().setHistoryEnabled(false);
+    EXPECT_TRUE(PageScreenshot::save(u"History"_s, u"off"_s, kPage));
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Support/QuenvoProcess.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+QuenvoProcess::~QuenvoProcess()
+{
+    stop();
+}
+
+QString QuenvoProcess::program()
+{
+    return QStringLiteral(QUENVO_APP_PATH);
+}
+
+bool QuenvoProcess::start(const QString &runtimeDir, const QProcessEnvironment &extra)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    // On the desktop, whatever the test process itself renders to.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString &key : extra.keys())
+        env.insert(key, extra.value(key));
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
+    m_process.start(program(), {});
+    return m_process.waitForStarted(10000);
+}
+
+bool QuenvoProcess::waitForLog(const QByteArray &text, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_log.contains(text) && clock.elapsed() < timeoutMs && m_process.state() == QProcess::Running)
+        QTest::qWait(50);
+    return m_log.contains(text);
+}
+
+void QuenvoProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        m_process.kill();
+    m_process.waitForFinished(2000);
+}
