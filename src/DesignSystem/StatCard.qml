@@ -67,6 +67,8 @@ Item {
 
         RowLayout {
             id: figureRow
+            // Hug the symbol and figure, so the alignment places them together.
+            Layout.fillWidth: false
             Layout.alignment: root.horizontalAlignment | Qt.AlignVCenter
             Layout.maximumWidth: column.width
             spacing: 4
