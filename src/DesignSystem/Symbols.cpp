@@ -91,6 +91,7 @@ constexpr Entry table[] = {
     {u"mic", 0xF36E}, // microphone-outline
     {u"mic.fill", 0xF36C}, // microphone
     {u"mic.slash", 0xF36D}, // microphone-off
+    {u"number", 0xF423}, // pound
     {u"pause.circle", 0xF3E6}, // pause-circle-outline
     {u"pause.fill", 0xF3E4}, // pause
     {u"pencil", 0xF3EB}, // pencil
@@ -103,6 +104,7 @@ constexpr Entry table[] = {
     {u"power", 0xF425}, // power
     {u"quote.opening", 0xF27E}, // format-quote
     {u"rectangle.inset.bottomleft.filled", 0xF0C8}, // border-bottom
+    {u"scissors", 0xF190}, // content-cut
     {u"slider.horizontal.3", 0xF62E}, // tune
     {u"sparkles", 0xF068}, // auto-fix
     {u"speaker.wave.2", 0xF57E}, // volume-high

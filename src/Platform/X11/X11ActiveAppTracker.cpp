@@ -14,6 +14,11 @@ struct X11ActiveAppTracker::Atoms {
     xcb_atom_t wmPid = XCB_ATOM_NONE;
     xcb_atom_t gtkApplicationId = XCB_ATOM_NONE;
     xcb_atom_t kdeDesktopFile = XCB_ATOM_NONE;
+    xcb_atom_t clientList = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t wmWindowType = XCB_ATOM_NONE;
+    xcb_atom_t typeNormal = XCB_ATOM_NONE;
 };
 
 namespace {
@@ -93,6 +98,11 @@ X11ActiveAppTracker::X11ActiveAppTracker(const QByteArray &displayName, QObject 
     m_atoms->wmPid = internAtom(conn, "_NET_WM_PID");
     m_atoms->gtkApplicationId = internAtom(conn, "_GTK_APPLICATION_ID");
     m_atoms->kdeDesktopFile = internAtom(conn, "_KDE_NET_WM_DESKTOP_FILE");
+    m_atoms->clientList = internAtom(conn, "_NET_CLIENT_LIST");
+    m_atoms->wmState = internAtom(conn, "_NET_WM_STATE");
+    m_atoms->skipTaskbar = internAtom(conn, "_NET_WM_STATE_SKIP_TASKBAR");
+    m_atoms->wmWindowType = internAtom(conn, "_NET_WM_WINDOW_TYPE");
+    m_atoms->typeNormal = internAtom(conn, "_NET_WM_WINDOW_TYPE_NORMAL");
     watchRoot();
 }
 
@@ -127,6 +137,22 @@ AppIdentity X11ActiveAppTracker::identify(quint32 window)
     app.desktopFileId = declaredId.isEmpty() ? entry.id : declaredId;
     app.displayName = entry.name.isEmpty() ? (app.wmClass.isEmpty() ? app.wmInstance : app.wmClass) : entry.name;
     return app;
+}
+
+QList<quint32> X11ActiveAppTracker::clientWindows()
+{
+    const auto windows = cardinals(readProperty(m_conn.get(), m_root, m_atoms->clientList));
+    return QList<quint32>(windows.cbegin(), windows.cend());
+}
+
+bool X11ActiveAppTracker::showsInTaskbar(quint32 window)
+{
+    xcb_connection_t *conn = m_conn.get();
+    if (cardinals(readProperty(conn, window, m_atoms->wmState)).contains(m_atoms->skipTaskbar))
+        return false;
+    // Without a type the window is a normal one; its first type is the one that counts.
+    const auto types = cardinals(readProperty(conn, window, m_atoms->wmWindowType));
+    return types.isEmpty() || types.first() == m_atoms->typeNormal;
 }
 
 bool X11ActiveAppTracker::activate(const AppIdentity &app)

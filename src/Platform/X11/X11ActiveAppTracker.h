@@ -28,6 +28,12 @@ public:
 
     /// The identity of one top-level client window.
     AppIdentity identify(quint32 window);
+    /// The top-level client windows, in the window manager's order (oldest
+    /// first); empty without a connection or a list.
+    QList<quint32> clientWindows();
+    /// Whether a taskbar would show the window: a normal window (or one of no
+    /// type) that does not ask to be left out of the taskbar.
+    bool showsInTaskbar(quint32 window);
 
 private:
     struct Atoms;

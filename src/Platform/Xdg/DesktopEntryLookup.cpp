@@ -72,7 +72,8 @@ DesktopEntryLookup::Entry DesktopEntryLookup::byId(const QString &id)
     const QString path = pathFor(id);
     if (path.isEmpty())
         return {};
-    return {id, nameFrom(readEntry(path), QLocale().name())};
+    const QByteArray contents = readEntry(path);
+    return {id, nameFrom(contents, QLocale().name()), valueOf(contents, u"Icon"_s)};
 }
 
 QString DesktopEntryLookup::nameFrom(const QByteArray &contents, const QString &localeName)
@@ -112,7 +113,8 @@ void DesktopEntryLookup::indexStartupClasses()
             QString id = path.mid(dir.size() + 1);
             id.chop(int(qstrlen(".desktop")));
             id.replace(u'/', u'-');
-            m_byStartupClass.insert(startupClass, {id, nameFrom(contents, QLocale().name())});
+            m_byStartupClass.insert(startupClass,
+                                    {id, nameFrom(contents, QLocale().name()), valueOf(contents, u"Icon"_s)});
         }
     }
 }

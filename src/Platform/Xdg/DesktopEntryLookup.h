@@ -11,10 +11,12 @@ class DesktopEntryLookup
 {
 public:
     /// One desktop entry: its id (file name without ".desktop", sub-folders
-    /// joined by '-') and its display name.
+    /// joined by '-'), its display name and its icon (a theme icon name or a
+    /// file path, as the entry's Icon key gives it).
     struct Entry {
         QString id;
         QString name;
+        QString icon;
     };
 
     /// Searches `dirs` (the application folders, most important first);
@@ -26,7 +28,7 @@ public:
     /// Empty id when none matches.
     Entry find(const QString &wmInstance, const QString &wmClass);
 
-    /// The entry with this id, with its name; empty when there is no such file.
+    /// The entry with this id, with its name and icon; empty when there is no such file.
     Entry byId(const QString &id);
 
     /// The name in a desktop file's text: Name[locale], Name[language], else Name.

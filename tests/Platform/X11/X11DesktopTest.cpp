@@ -2,6 +2,7 @@
 // The X11 layers against real applications on the headless desktop.
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
+#include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/XTestKeySynth.h"
 #include "Support/TargetApp.h"
 #include "Support/XServerWithoutXTest.h"
@@ -213,4 +214,45 @@ TEST(QtClipboard, SnapshotStaysWithinItsLimitsAndMarksTransientText)
 
     clipboard.restore({});
     EXPECT_TRUE(clipboard.snapshot().payloads.isEmpty());
+}
+
+TEST(X11RunningApplications, ListsEachVisibleApplicationOnceWithItsEntry)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString apps = data + u"/applications"_s;
+    const QString iconDir = data + u"/icons/hicolor/48x48/apps"_s;
+    QDir().mkpath(apps);
+    QDir().mkpath(iconDir);
+    QFile entry(apps + u"/org.example.PasteTarget.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Paste Target\nIcon=org.example.PasteTarget\n"
+                "StartupWMClass=quenvo_paste_target\n");
+    entry.close();
+    QFile icon(iconDir + u"/org.example.PasteTarget.png"_s);
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.close();
+
+    X11ActiveAppTracker tracker;
+    X11RunningApplications running(tracker);
+    TargetApp first;
+    TargetApp second;
+    TargetApp tk;
+    ASSERT_TRUE(first.start(TargetApp::pasteTargetPath()));
+    ASSERT_TRUE(second.start(TargetApp::pasteTargetPath()));
+    ASSERT_TRUE(tk.start(TargetApp::tkEntryCommand().first(), TargetApp::tkEntryCommand().mid(1)));
+    QList<RunningApp> listed;
+    const auto countOf = [&](const QString &id) {
+        return std::count_if(listed.cbegin(), listed.cend(), [&](const RunningApp &app) { return app.bundleID == id; });
+    };
+    ASSERT_TRUE(eventually([&] {
+        listed = running.list();
+        return countOf(u"org.example.PasteTarget"_s) == 1 && countOf(u"Tk"_s) == 1;
+    }));
+    const RunningApp target = *std::find_if(listed.cbegin(), listed.cend(), [](const RunningApp &app) {
+        return app.bundleID == u"org.example.PasteTarget";
+    });
+    EXPECT_EQ(target.name, u"Paste Target"_s);
+    EXPECT_EQ(target.iconPath, icon.fileName());
+    entry.remove();
+    icon.remove();
 }

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Core/Settings/SettingsStore.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+/// A settings store over a private file; `reopen()` reads what was saved.
+class SettingsFixture : public ::testing::Test
+{
+protected:
+    SettingsFixture()
+        : settings(open())
+    {
+    }
+
+    std::unique_ptr<SettingsStore> open() const
+    {
+        return std::make_unique<SettingsStore>(
+            std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> settings;
+};
