@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Settings/SettingsStore.h"
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class SettingsStore;
 
 /// The four global formatting switches of the Text & Formatting page, one
 /// row each, over `SettingsStore.formatting`. Switching a row writes the
@@ -15,7 +14,6 @@ class FormattingSwitchModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("Core/Settings/SettingsStore.h")
 
     Q_PROPERTY(SettingsStore *settings READ settings WRITE setSettings NOTIFY settingsChanged REQUIRED)
 

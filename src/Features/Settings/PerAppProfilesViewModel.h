@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Settings/SettingsStore.h"
 #include "Core/Models/AppProfile.h"
 #include "Core/Models/FrontmostApp.h"
 #include "Features/Settings/ProfileListModel.h"
@@ -11,9 +13,6 @@
 
 #include <optional>
 
-class AppCoordinator;
-class SettingsStore;
-
 /// The Per-App Profiles page: the profile list with one card per profile,
 /// adding a profile for the application the user came from, and removing one.
 /// It edits `SettingsStore.profiles` only; dictations read the list when they
@@ -22,8 +21,6 @@ class PerAppProfilesViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("Core/Coordinator/AppCoordinator.h")
-    Q_MOC_INCLUDE("Core/Settings/SettingsStore.h")
 
     Q_PROPERTY(AppCoordinator *coordinator READ coordinator WRITE setCoordinator NOTIFY coordinatorChanged REQUIRED)
     Q_PROPERTY(SettingsStore *settings READ settings WRITE setSettings NOTIFY settingsChanged REQUIRED)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Settings/SettingsStore.h"
 #include "Core/Models/ModelDownloadState.h"
 #include "Core/Models/ModelKind.h"
 
@@ -11,9 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
-class AppCoordinator;
-class SettingsStore;
 
 /// The AI Polish section of the Text & Formatting page: the switch, the
 /// notes around it and the polish model card, all derived from the polish
@@ -32,8 +31,6 @@ class PolishSettingsViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("Core/Coordinator/AppCoordinator.h")
-    Q_MOC_INCLUDE("Core/Settings/SettingsStore.h")
 
     Q_PROPERTY(AppCoordinator *coordinator READ coordinator WRITE setCoordinator NOTIFY inputsChanged REQUIRED)
     Q_PROPERTY(SettingsStore *settings READ settings WRITE setSettings NOTIFY inputsChanged REQUIRED)

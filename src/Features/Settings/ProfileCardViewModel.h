@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Settings/SettingsStore.h"
 #include "Core/Models/AppProfile.h"
 
 #include <QObject>
@@ -13,8 +14,6 @@
 
 #include <functional>
 #include <optional>
-
-class SettingsStore;
 
 /// One card of the Per-App Profiles page: the texts, picker positions and
 /// switches of the profile with this id, and its edits. Every edit reads the

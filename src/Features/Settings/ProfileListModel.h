@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Settings/SettingsStore.h"
 #include "Features/Settings/ProfileCardViewModel.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class SettingsStore;
 
 /// The stored profiles in stored order, one card object per profile.
 ///

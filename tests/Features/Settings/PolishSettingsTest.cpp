@@ -3,6 +3,7 @@
 
 #include "Support/CoroTest.h"
 #include "Support/FakeTextEnhancer.h"
+#include "ScriptedPolishModels.h"
 
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
@@ -13,60 +14,9 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
-#include <coroutine>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// A polish model whose state the test sets; a download reports the scripted
-/// states, the last of which becomes the state, and can be held open.
-class ScriptedPolishModels : public PolishModelManaging
-{
-public:
-    QCoro::Task<ModelDownloadState> state() override { co_return current; }
-    QCoro::Task<> download(ProgressHandler progress) override
-    {
-        ++downloads;
-        for (const ModelDownloadState &step : script) {
-            progress(step);
-            current = step;
-        }
-        if (hold) {
-            co_await Holder{this};
-            progress(current); // the state the test set while the download waited
-        }
-    }
-    QCoro::Task<> remove() override
-    {
-        ++removals;
-        current = ModelDownloadState::notDownloaded();
-        co_return;
-    }
-    QCoro::Task<qint64> diskSize() override { co_return current.kind == ModelDownloadState::Kind::ready ? size : 0; }
-
-    void release()
-    {
-        hold = false;
-        if (auto handle = std::exchange(waiting, {}))
-            handle.resume();
-    }
-
-    struct Holder {
-        ScriptedPolishModels *owner;
-        bool await_ready() const { return false; }
-        void await_suspend(std::coroutine_handle<> handle) { owner->waiting = handle; }
-        void await_resume() const {}
-    };
-
-    ModelDownloadState current = ModelDownloadState::notDownloaded();
-    QList<ModelDownloadState> script;
-    qint64 size = 1'830'000'000;
-    bool hold = false;
-    int downloads = 0;
-    int removals = 0;
-    std::coroutine_handle<> waiting;
-};
 
 void settle()
 {
