@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11ActiveAppTracker.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVector>
@@ -135,6 +137,11 @@ AppIdentity X11ActiveAppTracker::identify(quint32 window)
     const DesktopEntryLookup::Entry entry = declaredId.isEmpty() ? m_entries.find(app.wmInstance, app.wmClass)
                                                                  : m_entries.byId(declaredId);
     app.desktopFileId = declaredId.isEmpty() ? entry.id : declaredId;
+    // Our own windows carry our own id even where no desktop entry names them
+    // (a build run in place), so that Quenvo never takes itself for another
+    // application to paste into.
+    if (app.pid == QCoreApplication::applicationPid() && !QGuiApplication::desktopFileName().isEmpty())
+        app.desktopFileId = QGuiApplication::desktopFileName();
     app.displayName = entry.name.isEmpty() ? (app.wmClass.isEmpty() ? app.wmInstance : app.wmClass) : entry.name;
     return app;
 }
