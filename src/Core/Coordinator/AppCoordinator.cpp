@@ -560,6 +560,8 @@ QCoro::Task<InsertionOutcome> AppCoordinator::reinsert(QString text)
         auto raise = bringToFront(*target);
         inFront = co_await raise;
     }
+    Log::coordinator().info(u"Re-insert into "_s + target.value_or(u"no known application"_s)
+                            + (inFront ? u""_s : u" (not in front: copying only)"_s));
     auto delivery = env->insertion->insert(text, inFront ? InsertMode::directInsert : InsertMode::clipboard);
     co_return co_await delivery;
 }

@@ -123,6 +123,9 @@ Surface {
                 ToolTip.text: qsTr("Play the audio recorded for this dictation")
                 Accessible.name: controller.playAccessibleName
                 onClicked: controller.togglePlay()
+                // Screen readers press through the accessible action, which
+                // the button templates of Qt 6.4 do not turn into a click.
+                Accessible.onPressAction: clicked()
             }
             SecondaryButtonStyle {
                 text: controller.copyLabel
@@ -131,6 +134,7 @@ Surface {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Copy the transcript to the clipboard")
                 Accessible.name: controller.copyAccessibleName
+                Accessible.onPressAction: clicked()
                 onClicked: {
                     card.copyRequested()
                     controller.markCopied()
@@ -145,6 +149,7 @@ Surface {
                 Accessible.name: text
                 Accessible.description: qsTr("Types this transcript into the app you were last using")
                 onClicked: card.reinsertRequested()
+                Accessible.onPressAction: clicked()
             }
             SecondaryButtonStyle {
                 systemImage: "trash"
@@ -154,6 +159,7 @@ Surface {
                 Accessible.name: qsTr("Delete dictation")
                 Accessible.description: qsTr("Permanently removes this dictation from this computer")
                 onClicked: card.deleteRequested()
+                Accessible.onPressAction: clicked()
             }
         }
     }

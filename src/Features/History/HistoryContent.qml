@@ -103,6 +103,7 @@ ColumnLayout {
                 text: qsTr("Clear All History")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: {
                     confirmDialog.close()
                     content.actions.clearAll()

@@ -87,7 +87,8 @@ QString relativeDate(const QDateTime &date, const QDateTime &now)
             break;
         }
     }
-    const double amount = double(distance / chosen.size) * (seconds > 0 ? -1 : 1);
+    // Now and the past are "ago"; only a date after `now` is "in".
+    const double amount = double(distance / chosen.size) * (seconds >= 0 ? -1 : 1);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icu::Locale::forLanguageTag(QLocale().bcp47Name().toLatin1().constData(), status);
     status = U_ZERO_ERROR;

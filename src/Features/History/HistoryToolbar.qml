@@ -60,6 +60,7 @@ Rectangle {
                     contentItem: SymbolImage { name: "xmark.circle.fill"; size: 12; color: Theme.palette.inkTertiary }
                     Accessible.name: qsTr("Clear search")
                     onClicked: toolbar.viewModel.searchQuery = ""
+                    Accessible.onPressAction: clicked()
                 }
             }
         }
@@ -88,6 +89,7 @@ Rectangle {
             ToolTip.text: qsTr("Change how dictations are sorted")
             Accessible.name: qsTr("Sort")
             onClicked: sortMenu.popup(sortButton, 0, sortButton.height)
+            Accessible.onPressAction: clicked()
             Menu {
                 id: sortMenu
                 MenuItem { enabled: false; text: qsTr("Sort by") }
@@ -141,6 +143,7 @@ Rectangle {
             ToolTip.text: qsTr("Export the visible dictations to a file")
             Accessible.name: qsTr("Export")
             onClicked: exportMenu.popup(exportButton, 0, exportButton.height)
+            Accessible.onPressAction: clicked()
             Menu {
                 id: exportMenu
                 MenuItem {
@@ -162,6 +165,7 @@ Rectangle {
             ToolTip.text: qsTr("Delete every saved dictation")
             Accessible.name: qsTr("Clear all history")
             onClicked: toolbar.clearAllRequested()
+            Accessible.onPressAction: clicked()
         }
     }
 }

@@ -55,6 +55,7 @@ Item {
             Accessible.name: text
             Accessible.description: qsTr("Opens the History & Privacy settings to turn history on")
             onClicked: actions.openSettings()
+            Accessible.onPressAction: clicked()
         }
     }
 }
