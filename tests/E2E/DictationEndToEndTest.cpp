@@ -7,6 +7,7 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Services/History/SwiftDataHistoryStore.h"
 #include "Support/CoroTest.h"
+#include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
 #include "Support/SynthesizedSpeech.h"
 #include "Support/TargetApp.h"
@@ -36,37 +37,6 @@ bool run(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
-QString userOpenboxConfig() { return QDir::homePath() + u"/.config/openbox/rc.xml"_s; }
-
-// Openbox takes Alt+Space for its window menu; free it, as a user who wants
-// the default dictation shortcut would.
-void freeAltSpace()
-{
-    QFile system(u"/etc/xdg/openbox/rc.xml"_s);
-    if (!system.open(QIODevice::ReadOnly))
-        return;
-    QByteArray rc = system.readAll();
-    const qsizetype at = rc.indexOf(R"(<keybind key="A-space">)");
-    if (at < 0)
-        return;
-    const QByteArray end = "</keybind>";
-    rc.remove(at, rc.indexOf(end, at) + end.size() - at);
-    QDir().mkpath(QFileInfo(userOpenboxConfig()).path());
-    QFile user(userOpenboxConfig());
-    if (user.open(QIODevice::WriteOnly) && user.write(rc) == rc.size()) {
-        user.close();
-        run(u"openbox"_s, {u"--reconfigure"_s});
-        QTest::qWait(300);
-    }
-}
-
-// Gives the desktop its own shortcuts back for the tests that follow.
-void restoreAltSpace()
-{
-    if (QFile::remove(userOpenboxConfig()))
-        run(u"openbox"_s, {u"--reconfigure"_s});
-}
-
 class DictationEndToEndTest : public ::testing::Test
 {
 protected:
@@ -74,7 +44,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
             GTEST_SKIP() << "needs the headless desktop (scripts/desktop-session.sh)";
-        freeAltSpace();
+        OpenboxShortcuts::freeAltSpace();
         ASSERT_TRUE(run(u"flite"_s, {u"-voice"_s, u"slt"_s, u"-t"_s, sentence, u"-o"_s, speech()}));
         // A user who finished onboarding; the cue sounds would go into the
         // virtual microphone, so they are off.
@@ -83,7 +53,7 @@ protected:
         settings().setWarmUpOnLaunch(true);
     }
 
-    void TearDown() override { restoreAltSpace(); }
+    void TearDown() override { OpenboxShortcuts::restore(); }
 
     SettingsStore &settings()
     {

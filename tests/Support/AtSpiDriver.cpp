@@ -256,6 +256,35 @@ bool AtSpiDriver::isChecked(const QString &role, const QString &name, int timeou
     return node && hasState(node.get(), ATSPI_STATE_CHECKED);
 }
 
+QString AtSpiDriver::description(const QString &role, const QString &name, int timeoutMs)
+{
+    Ref<AtspiAccessible> node = m_state->find(role, name, timeoutMs);
+    if (!node)
+        return {};
+    GError *error = nullptr;
+    const QString text = takeString(atspi_accessible_get_description(node.get(), &error));
+    g_clear_error(&error);
+    return text;
+}
+
+QRect AtSpiDriver::screenRect(const QString &role, const QString &name, int timeoutMs)
+{
+    Ref<AtspiAccessible> node = m_state->find(role, name, timeoutMs);
+    if (!node)
+        return {};
+    Ref<AtspiComponent> component(atspi_accessible_get_component_iface(node.get()));
+    if (!component)
+        return {};
+    GError *error = nullptr;
+    AtspiRect *extents = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error);
+    g_clear_error(&error);
+    if (!extents)
+        return {};
+    const QRect rect(extents->x, extents->y, extents->width, extents->height);
+    g_free(extents);
+    return rect;
+}
+
 QString AtSpiDriver::waitForNameContaining(const QString &role, const QString &fragment, int timeoutMs)
 {
     QElapsedTimer clock;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,12 @@ public:
     bool focus(const QString &role, const QString &name, int timeoutMs = 5000);
     /// Whether the control is checked (check boxes, switches, radio buttons).
     bool isChecked(const QString &role, const QString &name, int timeoutMs = 5000);
+    /// The control's accessible description (what a screen reader reads
+    /// after its name); empty when it never appeared.
+    QString description(const QString &role, const QString &name, int timeoutMs = 5000);
+    /// The control's rectangle on the screen, for a real pointer click;
+    /// empty when it never appeared or has no extent.
+    QRect screenRect(const QString &role, const QString &name, int timeoutMs = 5000);
     /// Waits until some showing control with `role` has a name containing
     /// `fragment`; returns that name, or empty on time-out.
     QString waitForNameContaining(const QString &role, const QString &fragment, int timeoutMs = 5000);
