@@ -11,7 +11,7 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Core/Settings/ThemeCurrent.h"
 #include "DesignSystem/Theme.h"
-#include "Features/HUD/HUDController.h"
+#include "Features/HUD/LiveHUD.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11DesktopEvents.h"
 #include "Platform/X11/X11TaskbarPresence.h"
@@ -111,7 +111,9 @@ void AppDelegate::applicationDidFinishLaunching()
             [this] { Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel())); });
     applyActivationPolicy();
     applyAppearance();
-    m_hud = std::make_unique<HUDController>(coordinator());
+    // Measurements of the display's cost run the same dictation without it.
+    if (!qEnvironmentVariableIsSet("QUENVO_DISABLE_HUD"))
+        m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock, [this] { return theme().reduceMotion(); });
     watchCoordinator();
     Tasks::detach(coordinator().bootstrap(), QStringLiteral("Start-up"));
 }

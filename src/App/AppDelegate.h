@@ -10,7 +10,7 @@ class ActiveAppTracker;
 class AppCoordinator;
 class AppEnvironment;
 class Clock;
-class HUDController;
+class LiveHUD;
 class LiveDesktopActions;
 class QWindow;
 class SettingsStore;
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<SettingsStore> m_settings;
     std::shared_ptr<AppEnvironment> m_env;
     std::unique_ptr<AppCoordinator> m_coordinator;
-    std::unique_ptr<HUDController> m_hud;
+    std::unique_ptr<LiveHUD> m_hud;
     std::unique_ptr<DesktopAppearance> m_desktopAppearance;
     std::unique_ptr<Theme> m_theme;
     QPointer<QWindow> m_mainWindow;

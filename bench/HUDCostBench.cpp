@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the floating dictation display costs while it listens: the CPU time of
+// the whole application process during a 10-second dictation (speech played
+// into the virtual microphone, so the waveform moves and partial text
+// arrives), with the display against the same dictation with the display
+// left out (QUENVO_DISABLE_HUD). Runs on the headless desktop
+// (scripts/desktop-session.sh) with a private home folder; the first start
+// installs the model and is not measured. Reported as percent of one core.
+#include "Core/Models/HotkeyPreset.h"
+#include "Core/Settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int dictationSeconds = 10;
+
+QTemporaryDir &home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QProcessEnvironment environment(bool withHud)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString root = home().path();
+    env.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
+    env.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
+    env.insert(u"XDG_CACHE_HOME"_s, root + u"/cache"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, root);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    if (!withHud)
+        env.insert(u"QUENVO_DISABLE_HUD"_s, u"1"_s);
+    return env;
+}
+
+// A user who finished onboarding and dictates with a toggle shortcut; the
+// cue sounds would go into the virtual microphone, so they are off.
+void prepareSettings()
+{
+    SettingsStore settings(
+        std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
+    settings.setHasCompletedOnboarding(true);
+    settings.setWarmUpOnLaunch(true);
+    settings.setSoundsEnabled(false);
+    settings.setHistoryEnabled(false);
+    HotkeyPreset preset = HotkeyPreset::primaryDefault();
+    preset.activation = HotkeyActivationMode::toggle;
+    settings.setPresets({preset});
+}
+
+// Openbox takes Alt+Space for its window menu: free it for the run.
+QString freeAltSpace()
+{
+    const QString user = QDir::homePath() + u"/.config/openbox/rc.xml"_s;
+    QFile system(u"/etc/xdg/openbox/rc.xml"_s);
+    if (QFileInfo::exists(user) || !system.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray rc = system.readAll();
+    const qsizetype at = rc.indexOf(R"(<keybind key="A-space">)");
+    if (at < 0)
+        return {};
+    const QByteArray end = "</keybind>";
+    rc.remove(at, rc.indexOf(end, at) + end.size() - at);
+    QDir().mkpath(QFileInfo(user).path());
+    QFile out(user);
+    if (!out.open(QIODevice::WriteOnly) || out.write(rc) != rc.size())
+        return {};
+    out.close();
+    QProcess::execute(u"openbox"_s, {u"--reconfigure"_s});
+    QThread::msleep(300);
+    return user;
+}
+
+bool waitForLog(QProcess &quenvo, QByteArray &log, const QByteArray &text, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.contains(text) && clock.elapsed() < timeoutMs && quenvo.state() == QProcess::Running) {
+        quenvo.waitForReadyRead(100);
+        log += quenvo.readAll();
+    }
+    return log.contains(text);
+}
+
+bool startUntilReady(QProcess &quenvo, QByteArray &log, bool withHud)
+{
+    quenvo.setProcessEnvironment(environment(withHud));
+    quenvo.setProcessChannelMode(QProcess::MergedChannels);
+    quenvo.start(QStringLiteral(QUENVO_APP), {});
+    return waitForLog(quenvo, log, "Global hotkey tap installed", 60000)
+           && waitForLog(quenvo, log, "Model ready: english", 120000);
+}
+
+void stop(QProcess &quenvo)
+{
+    quenvo.terminate();
+    if (!quenvo.waitForFinished(5000))
+        quenvo.kill();
+    quenvo.waitForFinished();
+}
+
+// User plus system CPU time of a process, in seconds.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name (which may hold spaces): utime is the 14th field.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// Speech for the whole dictation: a sentence repeated, played into the microphone.
+QString speechFile()
+{
+    const QString wav = home().filePath(u"speech.wav"_s);
+    if (!QFileInfo::exists(wav))
+        QProcess::execute(u"flite"_s, {u"-voice"_s, u"slt"_s, u"-t"_s,
+                                       u"please send me the report before the meeting tomorrow and call me when the "
+                                       "numbers are ready so that we can talk about them"_s,
+                                       u"-o"_s, wav});
+    return wav;
+}
+
+// Percent of one core the application used during one dictation.
+double dictationCpuPercent(bool withHud)
+{
+    QProcess quenvo;
+    QByteArray log;
+    if (!startUntilReady(quenvo, log, withHud))
+        return -1;
+    QThread::sleep(1); // let start-up work settle
+    QProcess speech;
+    QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
+    QThread::msleep(500); // the session opens its capture
+    speech.start(u"paplay"_s, {u"--device="_s + qEnvironmentVariable("QUENVO_TEST_MIC_SINK"), speechFile()});
+    const double before = cpuSeconds(quenvo.processId());
+    QElapsedTimer clock;
+    clock.start();
+    QThread::sleep(dictationSeconds);
+    const double used = cpuSeconds(quenvo.processId()) - before;
+    const double wall = double(clock.elapsed()) / 1000.0;
+    QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
+    speech.waitForFinished(10000);
+    QThread::sleep(2);
+    stop(quenvo);
+    return 100.0 * used / wall;
+}
+
+void BM_DictationCpu(benchmark::State &state)
+{
+    const bool withHud = state.range(0) != 0;
+    if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK")) {
+        state.SkipWithError("needs the headless desktop (scripts/desktop-session.sh)");
+        return;
+    }
+    static bool prepared = false;
+    static QString openboxConfig;
+    if (!prepared) {
+        prepared = true;
+        prepareSettings();
+        openboxConfig = freeAltSpace();
+        QProcess first; // installs and warms the model once
+        QByteArray log;
+        startUntilReady(first, log, false);
+        stop(first);
+    }
+    double percent = 0;
+    for (auto _ : state)
+        percent = dictationCpuPercent(withHud);
+    if (percent < 0)
+        state.SkipWithError("Quenvo did not get ready");
+    state.counters["cpu_percent_of_one_core"] = percent;
+    if (withHud && !openboxConfig.isEmpty()) {
+        QFile::remove(openboxConfig);
+        QProcess::execute(u"openbox"_s, {u"--reconfigure"_s});
+    }
+}
+// Baseline first: the same dictation without the display.
+BENCHMARK(BM_DictationCpu)->ArgName("hud")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Features/HUD/LiveHUD.h"
+
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Features/HUD/DesktopHUDScreens.h"
+#include "Features/HUD/QuickHUDPanel.h"
+#include "Platform/X11/X11OverlayDesktop.h"
+
+LiveHUD::LiveHUD(AppCoordinator &coordinator, SettingsStore &settings, Clock &clock,
+                 HUDController::ReduceMotion reduceMotion)
+    : m_desktop(std::make_unique<X11OverlayDesktop>())
+    , m_screens(std::make_unique<DesktopHUDScreens>(*m_desktop))
+    , m_panel(std::make_unique<QuickHUDPanel>(&coordinator, &settings, *m_desktop))
+    , m_controller(std::make_unique<HUDController>(coordinator, settings, *m_panel, *m_screens, clock,
+                                                   std::move(reduceMotion)))
+{
+}
+
+LiveHUD::~LiveHUD() = default;

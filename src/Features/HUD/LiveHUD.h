@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Features/HUD/HUDController.h"
+
+#include <memory>
+
+class DesktopHUDScreens;
+class OverlayDesktop;
+class QuickHUDPanel;
+
+/// The floating display as the application runs it: its controller over the
+/// real window, the desktop's screens and the X11 overlay support.
+class LiveHUD
+{
+public:
+    /// Follows `coordinator` and `settings` on `clock`; all must outlive it.
+    LiveHUD(AppCoordinator &coordinator, SettingsStore &settings, Clock &clock, HUDController::ReduceMotion reduceMotion);
+    ~LiveHUD();
+
+    HUDController &controller() { return *m_controller; }
+    QuickHUDPanel &panel() { return *m_panel; }
+
+private:
+    std::unique_ptr<OverlayDesktop> m_desktop;
+    std::unique_ptr<DesktopHUDScreens> m_screens;
+    std::unique_ptr<QuickHUDPanel> m_panel;
+    std::unique_ptr<HUDController> m_controller;
+};
