@@ -72,6 +72,7 @@ ColumnLayout {
                             Accessible.role: Accessible.Button
                             Accessible.name: text
                             Accessible.description: step.title
+                            Accessible.onPressAction: root.home.setUp(step.step)
                             onClicked: root.home.setUp(step.step)
                         }
                         ShortcutHint {

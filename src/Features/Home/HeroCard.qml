@@ -105,6 +105,7 @@ Surface {
                 tint: root.hero.listening ? Theme.palette.signal : Theme.current.accent
                 Accessible.role: Accessible.Button
                 Accessible.name: root.hero.recordAccessibleName
+                Accessible.onPressAction: root.hero.toggleRecording()
                 onClicked: root.hero.toggleRecording()
             }
         }

@@ -61,6 +61,7 @@ Surface {
             Accessible.role: Accessible.Button
             Accessible.name: text
             Accessible.description: qsTr("Test your microphone")
+            Accessible.onPressAction: root.card.toggle()
             onClicked: root.card.toggle()
         }
     }

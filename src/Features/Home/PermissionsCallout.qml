@@ -60,6 +60,7 @@ Surface {
             text: qsTr("Open Setup")
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Accessible.onPressAction: root.home.openSetup()
             onClicked: root.home.openSetup()
         }
     }

@@ -23,6 +23,7 @@ ColumnLayout {
             text: qsTr("See all")
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Accessible.onPressAction: root.home.seeAll()
             onClicked: root.home.seeAll()
         }
     }
