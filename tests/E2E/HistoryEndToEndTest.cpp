@@ -4,14 +4,12 @@
 // text into another application even while Quenvo's window is in front.
 #include "Core/Settings/SettingsStore.h"
 #include "Services/History/SwiftDataHistoryStore.h"
-#include "Support/CoroTest.h"
 #include "Support/AtSpiDriver.h"
+#include "Support/CoroTest.h"
+#include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
 #include "Support/TargetApp.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,8 +26,6 @@ bool run(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments) == 0;
 }
 
-QString openboxConfig() { return QDir::homePath() + u"/.config/openbox/rc.xml"_s; }
-
 class HistoryEndToEndTest : public ::testing::Test
 {
 protected:
@@ -37,7 +33,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
             GTEST_SKIP() << "needs the headless desktop (scripts/desktop-session.sh)";
-        freeAltSpace();
+        OpenboxShortcuts::freeAltSpace();
         SettingsStore settings(std::make_unique<QSettings>(
             qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
         settings.setHasCompletedOnboarding(true);
@@ -45,32 +41,7 @@ protected:
         settings.setWarmUpOnLaunch(true);
         settings.setHistoryEnabled(true);
     }
-    void TearDown() override
-    {
-        if (QFile::remove(openboxConfig()))
-            run(u"openbox"_s, {u"--reconfigure"_s});
-    }
-
-    // Openbox takes Alt+Space for its window menu; free it for the shortcut.
-    static void freeAltSpace()
-    {
-        QFile system(u"/etc/xdg/openbox/rc.xml"_s);
-        if (!system.open(QIODevice::ReadOnly))
-            return;
-        QByteArray rc = system.readAll();
-        const qsizetype at = rc.indexOf(R"(<keybind key="A-space">)");
-        if (at < 0)
-            return;
-        const QByteArray end = "</keybind>";
-        rc.remove(at, rc.indexOf(end, at) + end.size() - at);
-        QDir().mkpath(QFileInfo(openboxConfig()).path());
-        QFile user(openboxConfig());
-        if (user.open(QIODevice::WriteOnly) && user.write(rc) == rc.size()) {
-            user.close();
-            run(u"openbox"_s, {u"--reconfigure"_s});
-            QTest::qWait(300);
-        }
-    }
+    void TearDown() override { OpenboxShortcuts::restore(); }
 
     // Empties the target's field and takes its report of that.
     void clearTarget()
