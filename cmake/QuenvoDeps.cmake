@@ -52,3 +52,12 @@ install(FILES "${QUENVO_SILERO_MODEL}" DESTINATION share/quenvo)
 file(GLOB _llama_files "${_llama_dir}/lib/lib*.so*")
 install(FILES ${_llama_files} DESTINATION lib/quenvo)
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/quenvo")
+# The llama.cpp build keeps its symbols; installed copies need none.
+install(CODE [[
+    file(GLOB _quenvo_private_libs LIST_DIRECTORIES false "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/quenvo/lib*.so.*")
+    foreach(_lib IN LISTS _quenvo_private_libs)
+        if(NOT IS_SYMLINK "${_lib}")
+            execute_process(COMMAND strip --strip-unneeded "${_lib}")
+        endif()
+    endforeach()
+]])

@@ -67,10 +67,10 @@ protected:
 
     // Starts Quenvo, waits until its shortcut watch runs and the English
     // model is loaded, then starts the target, which takes the focus.
-    void startQuenvoAndTarget(const QByteArray &field = "plain")
+    void startQuenvoAndTarget(const QByteArray &field = "plain", const QString &program = {})
     {
         m_settings.reset(); // written; Quenvo reads the file
-        ASSERT_TRUE(m_quenvo.start(m_dir.path()));
+        ASSERT_TRUE(m_quenvo.start(m_dir.path(), {}, program));
         ASSERT_TRUE(m_quenvo.waitForLog("Global hotkey tap installed", 60000)) << m_quenvo.log().toStdString();
         ASSERT_TRUE(m_quenvo.waitForLog("Model ready: english", 120000)) << m_quenvo.log().toStdString();
         ASSERT_TRUE(m_target.start(TargetApp::pasteTargetPath()));
@@ -176,4 +176,66 @@ TEST_F(DictationEndToEndTest, APasswordFieldGetsNothingAndTheBannerSaysWhy)
     EXPECT_TRUE(m_quenvo.waitForLog("Banner: Quenvo doesn't enter text into password fields", 15000))
         << m_quenvo.log().toStdString();
     EXPECT_TRUE(m_target.waitFor("text secret ", 1000).isNull());
+}
+
+namespace {
+
+// Every file the process has mapped (its program, libraries and data).
+QStringList mappedFiles(qint64 pid)
+{
+    QFile maps(u"/proc/%1/maps"_s.arg(pid));
+    QStringList files;
+    if (maps.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (const qsizetype slash = line.indexOf(" /"); slash >= 0)
+                files << QString::fromUtf8(line.mid(slash + 1).trimmed());
+    files.removeDuplicates();
+    return files;
+}
+
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+} // namespace
+
+TEST_F(DictationEndToEndTest, TheInstalledApplicationDictatesOnItsOwn)
+{
+    // Installed as a user or a package would, into a fresh prefix.
+    const QString prefix = m_dir.filePath(u"prefix"_s);
+    ASSERT_TRUE(run(u"cmake"_s, {u"--install"_s, QStringLiteral(QUENVO_BUILD_DIR), u"--prefix"_s, prefix}));
+    const QString desktopEntry = prefix + u"/share/applications/com.dovrel.quenvo.desktop"_s;
+    EXPECT_TRUE(run(u"desktop-file-validate"_s, {desktopEntry})) << output(u"desktop-file-validate"_s, {desktopEntry}).toStdString();
+    const QString metainfo = prefix + u"/share/metainfo/com.dovrel.quenvo.metainfo.xml"_s;
+    EXPECT_TRUE(run(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, metainfo}))
+        << output(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, metainfo}).toStdString();
+    for (const char *size : {"16x16", "48x48", "256x256"})
+        EXPECT_TRUE(QFileInfo::exists(prefix + u"/share/icons/hicolor/%1/apps/com.dovrel.quenvo.png"_s.arg(QLatin1String(size))));
+
+    ASSERT_NO_FATAL_FAILURE(startQuenvoAndTarget("plain", prefix + u"/bin/quenvo"_s));
+    press({u"keydown"_s, u"alt+space"_s});
+    QTest::qWait(400);
+    speak();
+    QTest::qWait(300);
+    press({u"keyup"_s, u"space"_s, u"alt"_s});
+    expectRecognised(awaitText(15000).first);
+
+    // Nothing it loaded comes from the build folder or the dependency cache.
+    for (const QString &file : mappedFiles(m_quenvo.pid())) {
+        EXPECT_FALSE(file.startsWith(QStringLiteral(QUENVO_BUILD_DIR))) << file.toStdString();
+        EXPECT_FALSE(file.startsWith(QStringLiteral(QUENVO_DEPS_DIR))) << file.toStdString();
+    }
+    // Its window is the one its desktop entry names.
+    QFile entry(desktopEntry);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString wmClass = QString::fromUtf8(entry.readAll()).section(u"StartupWMClass="_s, 1).section(u'\n', 0, 0);
+    const QString windows = output(u"xdotool"_s, {u"search"_s, u"--pid"_s, QString::number(m_quenvo.pid())});
+    bool matched = false;
+    for (const QString &window : windows.split(u'\n', Qt::SkipEmptyParts))
+        matched = matched || output(u"xprop"_s, {u"-id"_s, window, u"WM_CLASS"_s}).contains(u'"' + wmClass + u'"');
+    EXPECT_TRUE(matched) << "no window of class " << wmClass.toStdString();
 }

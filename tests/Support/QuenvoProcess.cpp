@@ -14,7 +14,7 @@ QString QuenvoProcess::program()
     return QStringLiteral(QUENVO_APP_PATH);
 }
 
-bool QuenvoProcess::start(const QString &runtimeDir, const QProcessEnvironment &extra)
+bool QuenvoProcess::start(const QString &runtimeDir, const QProcessEnvironment &extra, const QString &program)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
@@ -25,7 +25,7 @@ bool QuenvoProcess::start(const QString &runtimeDir, const QProcessEnvironment &
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
-    m_process.start(program(), {});
+    m_process.start(program.isEmpty() ? QuenvoProcess::program() : program, {});
     return m_process.waitForStarted(10000);
 }
 

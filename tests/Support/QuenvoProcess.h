@@ -22,10 +22,11 @@ public:
     /// The built application.
     static QString program();
 
-    /// Starts it with `runtimeDir` as its XDG_RUNTIME_DIR (which keeps this
-    /// instance apart from any other Quenvo) and `extra` added to the
-    /// environment; false when it did not start.
-    bool start(const QString &runtimeDir, const QProcessEnvironment &extra = {});
+    /// Starts it (or the Quenvo at `program`) with `runtimeDir` as its
+    /// XDG_RUNTIME_DIR (which keeps this instance apart from any other
+    /// Quenvo) and `extra` added to the environment; false when it did not
+    /// start.
+    bool start(const QString &runtimeDir, const QProcessEnvironment &extra = {}, const QString &program = {});
     /// Waits for a log line holding `text`; false on time-out or exit.
     bool waitForLog(const QByteArray &text, int timeoutMs);
     /// Asks it to quit and waits; kills it when it does not.
