@@ -3,7 +3,6 @@
 
 #include "App/AppDelegate.h"
 #include "App/ApplicationWindowLoader.h"
-#include "App/MenuBarExtra.h"
 #include "App/SingleInstance.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
@@ -11,6 +10,9 @@
 #include "Features/FileTranscription/FileTranscriptionModel.h"
 #include "Features/Main/AppContext.h"
 #include "Features/Main/CoordinatorCommands.h"
+#include "Features/MenuBar/TrayIcon.h"
+#include "Features/MenuBar/TrayPanel.h"
+#include "Platform/X11/X11TrayHostMonitor.h"
 #include "Platform/Xdg/LaunchAtLoginManager.h"
 #include "Services/FileTranscription/FileTranscriptionService.h"
 
@@ -27,7 +29,8 @@ QuenvoApp::QuenvoApp()
 QuenvoApp::~QuenvoApp()
 {
     // The window and the tray read the commands, which read the coordinator.
-    m_menuBarExtra.reset();
+    m_trayIcon.reset();
+    m_trayPanel.reset();
     m_engine.reset();
     AppContext::setInstance(nullptr);
     m_context.reset();
@@ -71,8 +74,17 @@ bool QuenvoApp::openScenes()
     if (!m_mainWindow)
         return false;
     delegate.setMainWindow(m_mainWindow);
-    m_menuBarExtra = std::make_unique<MenuBarExtra>(*m_commands, delegate.settings());
+    openTray();
     return true;
+}
+
+void QuenvoApp::openTray()
+{
+    AppDelegate &delegate = *m_delegate;
+    m_trayHosts = std::make_unique<X11TrayHostMonitor>();
+    m_trayPanel = std::make_unique<TrayPanel>(*m_engine);
+    m_trayIcon = std::make_unique<TrayIcon>(delegate.coordinator(), delegate.settings(), *m_trayHosts);
+    connect(m_trayIcon.get(), &TrayIcon::activated, m_trayPanel.get(), &TrayPanel::toggle);
 }
 
 void QuenvoApp::watchSettings()

@@ -8,11 +8,13 @@
 class AppContext;
 class AppDelegate;
 class FileTranscriptionModel;
-class MenuBarExtra;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class CoordinatorCommands;
 class SingleInstance;
+class TrayHostMonitor;
+class TrayIcon;
+class TrayPanel;
 
 /// The application description: the delegate, the main window with its menu
 /// commands and the tray icon, and the reactions of the main window to the
@@ -36,6 +38,7 @@ private:
     bool openScenes();
     void watchSettings();
     void startMainWindow();
+    void openTray();
 
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<AppDelegate> m_delegate;
@@ -43,6 +46,8 @@ private:
     std::unique_ptr<FileTranscriptionModel> m_fileTranscription;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
-    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
+    std::unique_ptr<TrayHostMonitor> m_trayHosts;
+    std::unique_ptr<TrayIcon> m_trayIcon;
+    std::unique_ptr<TrayPanel> m_trayPanel;
     QQuickWindow *m_mainWindow = nullptr;
 };

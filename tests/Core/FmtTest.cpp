@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,4 +87,17 @@ TEST_F(FmtTest, FollowsTheLocaleAtEachCall)
     EXPECT_EQ(Fmt::decimal(1.5, 1), QStringLiteral("1,5"));
     use(u"ar_EG");
     EXPECT_EQ(Fmt::pad2(7), QStringLiteral("٠٧"));
+}
+
+TEST(FmtPercentTest, CutsTowardZeroAndRefusesBrokenFractions)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double fraction;
+        int percent;
+    } cases[] = {{0, 0}, {0.426, 42}, {0.999, 99}, {1, 100}, {-0.2, 0}, {1.7, 100}, {nan, 0}, {inf, 0}, {-inf, 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Fmt::wholePercent(c.fraction), c.percent) << c.fraction;
 }

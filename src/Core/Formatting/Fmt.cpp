@@ -6,6 +6,7 @@
 #include <unicode/numberformatter.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,6 +77,13 @@ QString timecode(qint64 seconds, bool forceHours)
     if (s > 3599 || forceHours)
         return plain(hours) + u':' + pad2(minutes) + u':' + pad2(rest);
     return plain(minutes) + u':' + pad2(rest);
+}
+
+int wholePercent(double fraction)
+{
+    if (!std::isfinite(fraction))
+        return 0;
+    return static_cast<int>(std::trunc(std::clamp(fraction, 0.0, 1.0) * 100));
 }
 
 } // namespace Fmt

@@ -32,4 +32,10 @@ QString pad2(qint64 n);
 /// padded, the separator is always a colon: 65 → "1:05", 3600 → "1:00:00".
 QString timecode(qint64 seconds, bool forceHours = false);
 
+/// The whole percent of a progress `fraction`, cut toward zero: 0.426 → 42,
+/// 0.999 → 99, 1 → 100. Fractions below 0 give 0 and above 1 give 100; a
+/// fraction that is not a number or is infinite gives 0, so a broken report
+/// never shows as a finished one.
+int wholePercent(double fraction);
+
 } // namespace Fmt

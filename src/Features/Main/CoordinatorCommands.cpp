@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Features/Main/CoordinatorCommands.h"
 
+#include "Features/Main/MainWindowViewModel.h"
+
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Models/ModelKind.h"
@@ -37,27 +39,8 @@ QString CoordinatorCommands::dictationTitle() const
 
 QString CoordinatorCommands::statusText() const
 {
-    using Kind = DictationStatus::Kind;
-    const DictationStatus status = m_coordinator.status();
-    switch (status.kind) {
-    case Kind::idle:
-        if (const auto progress = m_coordinator.selectedModelDownloadProgress())
-            return tr("Downloading model… %1%",
-                      "Main window status while the selected speech model downloads; integer percent complete")
-                .arg(std::isfinite(*progress) ? static_cast<int>(std::trunc(*progress * 100)) : 0);
-        return m_coordinator.isWarmingUp() ? tr("Warming up…") : tr("Ready · on-device");
-    case Kind::listening:
-        return tr("Listening…");
-    case Kind::processing:
-        return tr("Transcribing…");
-    case Kind::inserting:
-        return tr("Inserting…");
-    case Kind::paused:
-        return tr("Paused");
-    case Kind::error:
-        return status.message;
-    }
-    return {};
+    return MainWindowViewModel::footerText(m_coordinator.status(), m_coordinator.selectedModelDownloadProgress(),
+                                           m_coordinator.isWarmingUp());
 }
 
 QString CoordinatorCommands::banner() const

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quenvo.DesignSystem
+
+// A segmented choice: one segment per name, the current one raised.
+Rectangle {
+    id: root
+
+    property var names: []
+    property int currentIndex: 0
+    property string toolTip
+
+    signal activated(int index)
+
+    implicitHeight: 26
+    radius: 7
+    color: Theme.current.surfaceSunken
+    border.width: 1
+    border.color: Theme.palette.hairlineSoft
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: qsTr("Model")
+    ToolTip.visible: hover.hovered
+    ToolTip.delay: 600
+    ToolTip.text: root.toolTip
+    HoverHandler { id: hover }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 2
+        spacing: 2
+
+        Repeater {
+            model: root.names
+            delegate: T.Button {
+                id: segment
+                required property int index
+                required property string modelData
+                readonly property bool selected: index === root.currentIndex
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                checkable: true
+                checked: selected
+                text: modelData
+                font: selected ? Theme.font.bodyEmphasis : Theme.font.body
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                onClicked: {
+                    checked = Qt.binding(() => selected);
+                    root.activated(index);
+                }
+
+                contentItem: Text {
+                    text: segment.text
+                    font: segment.font
+                    color: segment.selected ? Theme.palette.ink : Theme.palette.inkSecondary
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 5
+                    color: segment.selected ? Theme.current.surfaceRaised : "transparent"
+                    border.width: segment.selected ? 1 : 0
+                    border.color: Theme.palette.hairline
+                }
+            }
+        }
+    }
+}
