@@ -6,7 +6,7 @@
 // median's ratio to the baseline's.
 #include "Platform/X11/XTestKeySynth.h"
 #include "Platform/Clipboard/QtClipboard.h"
-#include "Services/System/AXInsertionService.h"
+#include "Services/System/ClipboardPasteInsertionService.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -117,7 +117,7 @@ void BM_BarePasteChord(benchmark::State &state)
 
 void BM_InsertToFieldChange(benchmark::State &state)
 {
-    AXInsertionService service(1.5);
+    ClipboardPasteInsertionService service(1.5);
     measure(state, [&](const QString &text) {
         return QCoro::waitFor(service.insert(text, InsertMode::directInsert)) == InsertionOutcome::pastedViaClipboard();
     }, false);

@@ -17,7 +17,7 @@
 #include "Platform/X11/X11TaskbarPresence.h"
 #include "Platform/Xdg/FileManagerRevealer.h"
 #include "Platform/Xdg/PortalDesktopAppearance.h"
-#include "Services/System/AXInsertionService.h"
+#include "Services/System/ClipboardPasteInsertionService.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -140,7 +140,7 @@ void AppDelegate::applicationWillTerminate()
     m_env->permissions->stopMonitoring();
     // A paste that borrowed the clipboard gives it back before the process
     // (and with it the clipboard's owner) goes away.
-    if (auto insertion = std::dynamic_pointer_cast<AXInsertionService>(m_env->insertion))
+    if (auto insertion = std::dynamic_pointer_cast<ClipboardPasteInsertionService>(m_env->insertion))
         insertion->flushPendingRestores();
 }
 

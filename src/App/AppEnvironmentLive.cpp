@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The composition root: the one place that picks the concrete services.
-// Services whose live implementation does not exist yet are stood in by
-// their inert mocks, in their place in the order.
+// The composition root: the one place that picks the concrete services,
+// each backed by the desktop's real parts (X11, AT-SPI, PulseAudio, SQLite).
 #include "Core/AppEnvironment.h"
 #include "Core/CueSound.h"
 #include "Platform/Pulse/PulseSoundOutput.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 #include "Services/Speech/LiveAudioCaptureService.h"
 #include "Services/Polish/LivePolishModelManager.h"
 #include "Services/Polish/LocalModelPolisher.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
 #include "Services/Speech/LiveVADService.h"
-#include "Services/System/AXInsertionService.h"
+#include "Services/System/ClipboardPasteInsertionService.h"
 #include "Services/System/GlobalHotkeyService.h"
 #include "Services/System/LivePermissionsService.h"
 #include "Services/System/LiveProfileService.h"
@@ -31,9 +30,9 @@ std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsSto
     auto audio = std::make_shared<LiveAudioCaptureService>();
     auto vad = std::make_shared<LiveVADService>();
     auto enhancer = std::make_shared<LiveTextEnhancer>(LocalModelPolisher::makeDefault);
-    auto insertion = std::make_shared<AXInsertionService>(pasteboardRestoreDelay);
+    auto insertion = std::make_shared<ClipboardPasteInsertionService>(pasteboardRestoreDelay);
     auto hotkeys = std::make_shared<GlobalHotkeyService>();
-    auto history = std::make_shared<SwiftDataHistoryStore>();
+    auto history = std::make_shared<SqliteHistoryStore>();
     auto profiles = std::make_shared<LiveProfileService>(*settings);
     auto permissions = std::make_shared<LivePermissionsService>();
     auto polishModels = std::make_shared<LivePolishModelManager>();

@@ -6,16 +6,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-const QString LiveDesktopActions::applicationID = QStringLiteral("com.dovrel.quenvo");
-
 LiveDesktopActions::LiveDesktopActions(ActiveAppTracker &tracker)
     : m_tracker(tracker)
 {
 }
 
-std::optional<QString> LiveDesktopActions::ownBundleID() const
+std::optional<QString> LiveDesktopActions::ownAppIdentifier() const
 {
-    return applicationID;
+    const QString name = QGuiApplication::desktopFileName();
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 bool LiveDesktopActions::activate(const QString &bundleID)

@@ -10,13 +10,10 @@ class ActiveAppTracker;
 class LiveDesktopActions final : public DesktopActions
 {
 public:
-    /// The desktop-file id this application installs under.
-    static const QString applicationID;
-
     /// `tracker` must outlive this object.
     explicit LiveDesktopActions(ActiveAppTracker &tracker);
 
-    std::optional<QString> ownBundleID() const override;
+    std::optional<QString> ownAppIdentifier() const override;
     bool activate(const QString &bundleID) override;
     void writeClipboard(const QString &text) override;
 

@@ -2,12 +2,12 @@
 #include "Core/AppEnvironment.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Core/CueSound.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 #include "Services/Speech/LiveAudioCaptureService.h"
 #include "Services/Speech/LiveModelManager.h"
 #include "Services/Speech/LiveTranscriptionEngine.h"
 #include "Services/Speech/LiveVADService.h"
-#include "Services/System/AXInsertionService.h"
+#include "Services/System/ClipboardPasteInsertionService.h"
 #include "Services/System/GlobalHotkeyService.h"
 #include "Services/System/LivePermissionsService.h"
 #include "Services/System/LiveProfileService.h"
@@ -34,7 +34,7 @@ TEST(CompositionRootTest, BuildsTheLiveServicesAroundOneModelManager)
     EXPECT_TRUE(std::dynamic_pointer_cast<LiveTextEnhancer>(env->enhancer));
     EXPECT_TRUE(std::dynamic_pointer_cast<GlobalHotkeyService>(env->hotkeys));
     EXPECT_TRUE(std::dynamic_pointer_cast<LivePermissionsService>(env->permissions));
-    const auto history = std::dynamic_pointer_cast<SwiftDataHistoryStore>(env->history);
+    const auto history = std::dynamic_pointer_cast<SqliteHistoryStore>(env->history);
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->isPersistent());
     EXPECT_TRUE(std::dynamic_pointer_cast<StandardUpdateService>(env->updates));
@@ -42,7 +42,7 @@ TEST(CompositionRootTest, BuildsTheLiveServicesAroundOneModelManager)
     EXPECT_TRUE(std::dynamic_pointer_cast<LiveAudioCaptureService>(env->audio));
     EXPECT_TRUE(std::dynamic_pointer_cast<LiveVADService>(env->vad));
     EXPECT_TRUE(std::dynamic_pointer_cast<LiveProfileService>(env->profiles));
-    const auto insertion = std::dynamic_pointer_cast<AXInsertionService>(env->insertion);
+    const auto insertion = std::dynamic_pointer_cast<ClipboardPasteInsertionService>(env->insertion);
     ASSERT_TRUE(insertion);
     EXPECT_EQ(insertion->pasteboardRestoreDelay(), 1.5);
     EXPECT_FALSE(env->hotkeys->isActive()); // nothing starts before bootstrap asks

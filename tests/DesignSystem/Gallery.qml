@@ -85,7 +85,7 @@ Rectangle {
                     GradientStop { position: 0; color: Theme.current.accent }
                     GradientStop { position: 1; color: Theme.palette.signal }
                 }
-                RoundedVisualEffectBackground {
+                RoundedTranslucentFill {
                     anchors.fill: parent
                     anchors.margins: 10
                     cornerRadius: 10

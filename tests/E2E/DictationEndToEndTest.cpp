@@ -5,7 +5,7 @@
 // another application's field.
 #include "Core/Models/HotkeyPreset.h"
 #include "Core/Settings/SettingsStore.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 #include "Support/CoroTest.h"
 #include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
@@ -114,7 +114,7 @@ protected:
 
     void expectHistoryHolds(const QString &text)
     {
-        SwiftDataHistoryStore history(qEnvironmentVariable("XDG_DATA_HOME") + u"/Quenvo/History.store"_s);
+        SqliteHistoryStore history(qEnvironmentVariable("XDG_DATA_HOME") + u"/Quenvo/History.store"_s);
         // The tests of this run share one data folder: look for this dictation.
         const QList<HistoryEntry> entries = CoroTest::run(history.all());
         const auto entry = std::find_if(entries.begin(), entries.end(), [&](const HistoryEntry &e) { return e.text == text; });

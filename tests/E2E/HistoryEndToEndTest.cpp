@@ -3,7 +3,7 @@
 // it lists both, a search narrows the list, and re-insert delivers a saved
 // text into another application even while Quenvo's window is in front.
 #include "Core/Settings/SettingsStore.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 #include "Support/AtSpiDriver.h"
 #include "Support/CoroTest.h"
 #include "Support/OpenboxShortcuts.h"
@@ -67,7 +67,7 @@ protected:
         ASSERT_FALSE(m_target.waitFor("text plain ", 15000).isNull()) << m_quenvo.log().toStdString();
         ++m_dictations;
         // The entry is written once the text is delivered.
-        SwiftDataHistoryStore history(qEnvironmentVariable("XDG_DATA_HOME") + u"/Quenvo/History.store"_s);
+        SqliteHistoryStore history(qEnvironmentVariable("XDG_DATA_HOME") + u"/Quenvo/History.store"_s);
         EXPECT_TRUE(QTest::qWaitFor([&] { return CoroTest::run(history.all()).size() >= m_dictations; }, 5000));
     }
 

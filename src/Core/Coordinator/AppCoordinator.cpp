@@ -245,7 +245,7 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
 FrontmostApp AppCoordinator::resolveTarget() const
 {
     const FrontmostApp front = m_env->insertion->frontmostApp();
-    const std::optional<QString> own = m_desktop ? m_desktop->ownBundleID() : std::nullopt;
+    const std::optional<QString> own = m_desktop ? m_desktop->ownAppIdentifier() : std::nullopt;
     if (front.bundleID == own && m_lastExternalApp)
         return *m_lastExternalApp;
     return front;
@@ -527,7 +527,7 @@ QCoro::Task<> AppCoordinator::refocusTargetApp()
     if (!m_desktop || !m_activeTargetApp || !m_activeTargetApp->bundleID)
         co_return;
     const QString target = *m_activeTargetApp->bundleID;
-    if (m_desktop->ownBundleID() == target)
+    if (m_desktop->ownAppIdentifier() == target)
         co_return;
     co_await bringToFront(target);
 }
@@ -556,7 +556,7 @@ QCoro::Task<InsertionOutcome> AppCoordinator::reinsert(QString text)
     const std::shared_ptr<AppEnvironment> env = m_env;
     const std::optional<QString> target = resolveTarget().bundleID;
     bool inFront = false;
-    if (m_desktop && target && target != m_desktop->ownBundleID()) {
+    if (m_desktop && target && target != m_desktop->ownAppIdentifier()) {
         auto raise = bringToFront(*target);
         inFront = co_await raise;
     }

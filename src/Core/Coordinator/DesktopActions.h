@@ -15,7 +15,7 @@ public:
     virtual ~DesktopActions() = default;
 
     /// This application's own identifier (desktop-file id), when known.
-    virtual std::optional<QString> ownBundleID() const = 0;
+    virtual std::optional<QString> ownAppIdentifier() const = 0;
     /// Asks the desktop to activate a running application with that
     /// identifier; false when none runs.
     virtual bool activate(const QString &bundleID) = 0;

@@ -82,7 +82,7 @@ QCoro::Task<> Bootstrapper::bootstrap()
         post(anchor, self, [](Bootstrapper &bootstrapper) { bootstrapper.refreshPermissions(); });
     });
     if (m_desktop) {
-        const std::optional<QString> own = m_desktop->ownIdentifier();
+        const std::optional<QString> own = m_desktop->ownAppIdentifier();
         m_desktop->watchActivations([self, own](const FrontmostApp &app) {
             if (!self || !app.bundleID || (own && *own == *app.bundleID))
                 return;

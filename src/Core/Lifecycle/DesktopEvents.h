@@ -18,7 +18,7 @@ public:
     virtual ~DesktopEvents() = default;
 
     /// This application's own identifier (desktop-file id), when known.
-    virtual std::optional<QString> ownIdentifier() const = 0;
+    virtual std::optional<QString> ownAppIdentifier() const = 0;
     /// Calls `handler` each time an application becomes active, with its
     /// identifier and name as far as they are known.
     virtual void watchActivations(std::function<void(const FrontmostApp &)> handler) = 0;

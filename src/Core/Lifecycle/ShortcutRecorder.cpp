@@ -112,8 +112,6 @@ void ShortcutRecorder::handleRecordedKey(const RecordedKeyEvent &event)
         return;
     }
     m_loneModifier.reset();
-    if (event.keyCode == fnKeyCode || event.keyCode == globeKeyCode)
-        return;
     commit(KeyCombo{event.keyCode, mods});
 }
 
@@ -121,7 +119,7 @@ void ShortcutRecorder::handleFlagsChanged(quint16 keyCode, quint64 mods)
 {
     const auto found = modifierKeyCodeToFlag().constFind(keyCode);
     if (found == modifierKeyCodeToFlag().cend())
-        return; // Caps Lock, Fn and the like
+        return; // Caps Lock and the like
     const quint64 flag = *found;
     if (!(mods & flag)) {
         const bool loneRelease = m_loneModifier == keyCode && mods == 0;

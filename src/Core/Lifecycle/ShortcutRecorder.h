@@ -19,9 +19,9 @@ class OutsideClickMonitor;
 
 /// Records a new key combination for a shortcut: while it records, the
 /// shortcut service swallows the keyboard and hands each key-down and
-/// modifier change here. The first key-down of a key other than Fn and Globe
-/// commits it with the modifiers held (Shift, Control, Option, Command); a
-/// modifier pressed and released alone commits that modifier by itself.
+/// modifier change here. The first key-down commits its key with the
+/// modifiers held (Shift, Control, Option, Command); a modifier pressed and
+/// released alone commits that modifier by itself.
 /// Recording ends with a commit, a second start for the same recorder,
 /// `end()`, a click outside the application, or 10 seconds without a
 /// combination; it is refused with a banner when the key watch is inactive.
@@ -38,9 +38,6 @@ public:
     static constexpr Clock::Duration timeout{10000};
     /// The modifier bits that count in a recorded combination.
     static constexpr quint64 modifierMask = 0x1E0000;
-    /// The Fn and Globe keys: never recorded.
-    static constexpr quint16 fnKeyCode = 63;
-    static constexpr quint16 globeKeyCode = 179;
 
     /// `clicks` may be null: only the other ways end a recording then.
     ShortcutRecorder(std::shared_ptr<HotkeyServiceProtocol> hotkeys, LifecycleHost &host, Clock &clock,

@@ -72,7 +72,7 @@ Item {
         Accessible.name: qsTr("Dictation")
         Accessible.description: vm.accessibilitySummary
 
-        RoundedVisualEffectBackground {
+        RoundedTranslucentFill {
             anchors.fill: parent
             material: "hudWindow"
             blending: "behindWindow"

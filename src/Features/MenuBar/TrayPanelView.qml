@@ -25,7 +25,7 @@ Item {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
-    VisualEffectBackground {
+    TranslucentFill {
         anchors.fill: parent
         material: "menu"
         blending: "behindWindow"

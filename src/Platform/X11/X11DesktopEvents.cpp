@@ -17,7 +17,7 @@ X11DesktopEvents::~X11DesktopEvents()
     QObject::disconnect(m_ownActivation);
 }
 
-std::optional<QString> X11DesktopEvents::ownIdentifier() const
+std::optional<QString> X11DesktopEvents::ownAppIdentifier() const
 {
     const QString name = QGuiApplication::desktopFileName();
     if (name.isEmpty())

@@ -19,7 +19,7 @@ public:
     ~X11DesktopEvents() override;
 
     /// The desktop-file name the application was given, when set.
-    std::optional<QString> ownIdentifier() const override;
+    std::optional<QString> ownAppIdentifier() const override;
     void watchActivations(std::function<void(const FrontmostApp &)> handler) override;
     void watchOwnActivation(std::function<void()> handler) override;
     void activateSelf() override;

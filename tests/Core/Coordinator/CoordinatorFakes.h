@@ -321,7 +321,7 @@ public:
     /// Runs when an application is activated (a test brings it to the front).
     std::function<void(const QString &)> onActivate;
     bool running = true;
-    std::optional<QString> ownBundleID() const override { return own; }
+    std::optional<QString> ownAppIdentifier() const override { return own; }
     bool activate(const QString &bundleID) override
     {
         activated << bundleID;

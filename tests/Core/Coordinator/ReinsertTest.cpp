@@ -12,7 +12,7 @@ namespace {
 class FakeDesktopEvents : public DesktopEvents
 {
 public:
-    std::optional<QString> ownIdentifier() const override { return u"quenvo"_s; }
+    std::optional<QString> ownAppIdentifier() const override { return u"quenvo"_s; }
     void watchActivations(std::function<void(const FrontmostApp &)> handler) override { activated = handler; }
     void watchOwnActivation(std::function<void()>) override {}
     void activateSelf() override {}

@@ -146,7 +146,7 @@ public:
 class FakeDesktopEvents : public DesktopEvents
 {
 public:
-    std::optional<QString> ownIdentifier() const override { return own; }
+    std::optional<QString> ownAppIdentifier() const override { return own; }
     void watchActivations(std::function<void(const FrontmostApp &)> handler) override { activated = handler; }
     void watchOwnActivation(std::function<void()> handler) override { ownActivated = handler; }
     void activateSelf() override { ++selfActivations; }

@@ -64,9 +64,8 @@ TEST_F(ShortcutRecorderTest, CaptureRules)
         {"left Control alone", {flags(59, control), flags(59, 0)}, KeyCombo{59, control}},
         {"two modifiers released", {flags(56, shift), flags(55, shift | command), flags(56, command), flags(55, 0)},
          std::nullopt},
-        {"modifier with a key between", {flags(58, option), keyDown(63, option), flags(58, 0)}, std::nullopt},
         {"Esc", {keyDown(53)}, KeyCombo{53, 0}},
-        {"Fn and Globe", {flags(63, 0x800000), keyDown(63), keyDown(179), flags(57, 0x10000)}, std::nullopt},
+        {"Caps Lock alone", {flags(57, 0x10000), flags(57, 0)}, std::nullopt},
         {"Caps Lock bit dropped", {keyDown(0, control | 0x10000 | 0x800000)}, KeyCombo{0, control}},
     };
     for (const Case &c : cases) {

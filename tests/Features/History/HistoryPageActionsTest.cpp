@@ -17,7 +17,7 @@
 #include "Features/History/HistoryPageActions.h"
 #include "Features/History/HistoryViewModel.h"
 #include "Platform/Pulse/FakeRecordingPlayer.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -66,8 +66,8 @@ protected:
     SystemClock clock;
     std::shared_ptr<SettingsStore> settings;
     std::unique_ptr<AppCoordinator> coordinator;
-    std::shared_ptr<SwiftDataHistoryStore> store =
-        std::make_shared<SwiftDataHistoryStore>(dir.filePath(u"History.store"_s));
+    std::shared_ptr<SqliteHistoryStore> store =
+        std::make_shared<SqliteHistoryStore>(dir.filePath(u"History.store"_s));
     HistoryViewModel model{store};
     HistoryPageActions actions;
 };

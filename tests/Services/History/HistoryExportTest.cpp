@@ -2,7 +2,7 @@
 #include "HistoryFixtures.h"
 
 #include "Services/History/HistoryExport.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +115,7 @@ TEST(HistoryExportTest, NonFiniteDurationsFailOnlyTheJsonExport)
     EXPECT_FALSE(HistoryExport::json(entries));
 
     const QTemporaryDir dir;
-    SwiftDataHistoryStore store(dir.filePath(u"History.store"_s));
+    SqliteHistoryStore store(dir.filePath(u"History.store"_s));
     EXPECT_EQ(store.exportEntries(entries, HistoryExportFormat::json), QString()) << "an error, not an empty array";
     EXPECT_TRUE(store.exportEntries(entries, HistoryExportFormat::plainText).contains(u"infs"_s));
     EXPECT_TRUE(store.exportEntries(entries, HistoryExportFormat::markdown).startsWith(u"# Quenvo History\n"_s));

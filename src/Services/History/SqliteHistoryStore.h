@@ -30,17 +30,17 @@ class HistoryDatabase;
 /// When the file cannot be opened the store keeps history in memory for this
 /// launch only, leaves the file untouched (a damaged file is renamed aside,
 /// never overwritten) and offers openProblem() for the user.
-class SwiftDataHistoryStore final : public HistoryStoreProtocol
+class SqliteHistoryStore final : public HistoryStoreProtocol
 {
 public:
     /// Opens (or creates) the store file in the app's data folder.
-    SwiftDataHistoryStore();
+    SqliteHistoryStore();
     /// Opens the store file at `path` (tests).
-    explicit SwiftDataHistoryStore(const QString &path);
-    ~SwiftDataHistoryStore() override;
+    explicit SqliteHistoryStore(const QString &path);
+    ~SqliteHistoryStore() override;
 
-    SwiftDataHistoryStore(const SwiftDataHistoryStore &) = delete;
-    SwiftDataHistoryStore &operator=(const SwiftDataHistoryStore &) = delete;
+    SqliteHistoryStore(const SqliteHistoryStore &) = delete;
+    SqliteHistoryStore &operator=(const SqliteHistoryStore &) = delete;
 
     /// Stores `entry`, replacing every field of a stored entry with its id.
     QCoro::Task<> add(HistoryEntry entry) override;

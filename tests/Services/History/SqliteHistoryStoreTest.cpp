@@ -3,7 +3,7 @@
 
 #include "Core/DebugAudioStore.h"
 #include "Core/Support/AppPaths.h"
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SwiftDataHistoryStoreTest : public ::testing::Test
+class SqliteHistoryStoreTest : public ::testing::Test
 {
 protected:
     QString path() const { return dir.filePath(u"History.store"_s); }
@@ -64,29 +64,29 @@ QStringList texts(const QList<HistoryEntry> &entries)
 
 } // namespace
 
-TEST_F(SwiftDataHistoryStoreTest, KeepsEntriesAcrossRestartsNewestFirst)
+TEST_F(SqliteHistoryStoreTest, KeepsEntriesAcrossRestartsNewestFirst)
 {
     const HistoryEntry older = makeEntry(u"older"_s, now.addSecs(-60), rec(u"a"_s));
     HistoryEntry newer = makeEntry(u"newer one"_s, now);
     newer.targetAppName.reset();
     newer.modelKind = ModelKind::multilingual;
     {
-        SwiftDataHistoryStore store(path());
+        SqliteHistoryStore store(path());
         EXPECT_TRUE(store.isPersistent());
         EXPECT_TRUE(await(store.all()).isEmpty());
         await(store.add(older));
         await(store.add(newer));
     }
-    SwiftDataHistoryStore reopened(path());
+    SqliteHistoryStore reopened(path());
     const auto entries = await(reopened.all());
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0], newer);
     EXPECT_EQ(entries[1], older);
 }
 
-TEST_F(SwiftDataHistoryStoreTest, AddingAStoredIdReplacesEveryField)
+TEST_F(SqliteHistoryStoreTest, AddingAStoredIdReplacesEveryField)
 {
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     const HistoryEntry first = makeEntry(u"first"_s, now, rec(u"a"_s));
     await(store.add(first));
     HistoryEntry second = makeEntry(u"second text"_s, now.addDays(-3));
@@ -99,9 +99,9 @@ TEST_F(SwiftDataHistoryStoreTest, AddingAStoredIdReplacesEveryField)
     EXPECT_EQ(entries[0], second);
 }
 
-TEST_F(SwiftDataHistoryStoreTest, SearchTreatsWildcardsAsPlainText)
+TEST_F(SqliteHistoryStoreTest, SearchTreatsWildcardsAsPlainText)
 {
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     int i = 0;
     for (const QString &text : {u"100% sure"_s, u"1000 sure"_s, u"snake_case"_s, u"snakeXcase"_s, u"Back\\slash"_s})
         await(store.add(makeEntry(text, now.addSecs(i++))));
@@ -113,17 +113,17 @@ TEST_F(SwiftDataHistoryStoreTest, SearchTreatsWildcardsAsPlainText)
     EXPECT_EQ(await(store.search(u"' OR 1=1 --"_s)).size(), 0);
 }
 
-TEST_F(SwiftDataHistoryStoreTest, StoredValuesAreReadLeniently)
+TEST_F(SqliteHistoryStoreTest, StoredValuesAreReadLeniently)
 {
     {
-        SwiftDataHistoryStore store(path());
+        SqliteHistoryStore store(path());
         HistoryEntry nan = makeEntry(u"not a number"_s, now);
         nan.durationSeconds = std::nan("");
         await(store.add(nan));
     }
     rawSql("INSERT INTO HistoryRecord VALUES ('6F0E4C56-5A9B-4B7E-9E1B-2B8E6E8F0A11', 0, 'three little words', 'de',"
            " 'klingon', 1.5, NULL, NULL, 'warp', 1, 99, NULL)");
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     const auto entries = await(store.all());
     ASSERT_EQ(entries.size(), 2);
     EXPECT_TRUE(std::isnan(entries[0].durationSeconds)) << "NaN survives the round trip";
@@ -134,9 +134,9 @@ TEST_F(SwiftDataHistoryStoreTest, StoredValuesAreReadLeniently)
     EXPECT_EQ(odd.id, QUuid::fromString(u"6f0e4c56-5a9b-4b7e-9e1b-2b8e6e8f0a11"_s));
 }
 
-TEST_F(SwiftDataHistoryStoreTest, DeleteRemovesTheEntryAndThenItsRecording)
+TEST_F(SqliteHistoryStoreTest, DeleteRemovesTheEntryAndThenItsRecording)
 {
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     const HistoryEntry kept = makeEntry(u"kept"_s, now, rec(u"kept"_s));
     const HistoryEntry gone = makeEntry(u"gone"_s, now, rec(u"gone"_s));
     const HistoryEntry fileless = makeEntry(u"file already gone"_s, now, rec(u"missing"_s));
@@ -152,13 +152,13 @@ TEST_F(SwiftDataHistoryStoreTest, DeleteRemovesTheEntryAndThenItsRecording)
     EXPECT_TRUE(QFile::exists(recording(rec(u"kept"_s))));
 }
 
-TEST_F(SwiftDataHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
+TEST_F(SqliteHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
 {
     const QString outside = dir.filePath(u"precious.txt"_s);
     touch(outside);
     QDir().mkpath(*DebugAudioStore::directory() + u"/sub"_s);
     touch(recording(u"sub/inner.caf"_s));
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     touch(recording(u"plain.caf"_s));
     const QString names[] = {u"../../precious.txt"_s, outside, u"sub/inner.caf"_s, u".."_s, u"sub"_s, u"plain.caf"_s,
                              u"{"_s + rec(u"braced"_s).chopped(4) + u"}.caf"_s, rec(u"x"_s) + u".caf"_s};
@@ -173,9 +173,9 @@ TEST_F(SwiftDataHistoryStoreTest, RecordingNamesNeverLeaveTheRecordingsFolder)
     EXPECT_TRUE(QFile::exists(recording(u"plain.caf"_s))) << "only <UUID>.caf names are recordings";
 }
 
-TEST_F(SwiftDataHistoryStoreTest, PurgeKeepsWhatIsWithinTheRetention)
+TEST_F(SqliteHistoryStoreTest, PurgeKeepsWhatIsWithinTheRetention)
 {
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     await(store.add(makeEntry(u"recent"_s, now.addDays(-29))));
     await(store.add(makeEntry(u"old"_s, now.addDays(-31), rec(u"old"_s))));
     touch(recording(rec(u"old"_s)));
@@ -187,7 +187,7 @@ TEST_F(SwiftDataHistoryStoreTest, PurgeKeepsWhatIsWithinTheRetention)
     EXPECT_FALSE(QFile::exists(recording(rec(u"old"_s))));
 }
 
-TEST_F(SwiftDataHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDaylightSaving)
+TEST_F(SqliteHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDaylightSaving)
 {
     const QByteArray savedTz = qgetenv("TZ");
     qputenv("TZ", "Europe/Berlin");
@@ -205,7 +205,7 @@ TEST_F(SwiftDataHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDay
     for (const auto &c : cases) {
         SCOPED_TRACE(c.now);
         const QDateTime now = QDateTime::fromString(QString::fromLatin1(c.now), Qt::ISODate);
-        const QDateTime cutoff = SwiftDataHistoryStore::retentionCutoff(now, c.days);
+        const QDateTime cutoff = SqliteHistoryStore::retentionCutoff(now, c.days);
         EXPECT_EQ(cutoff.toString(Qt::ISODate), QString::fromLatin1(c.cutoff));
         EXPECT_EQ(cutoff.secsTo(now), c.hoursApart * 3600);
     }
@@ -213,9 +213,9 @@ TEST_F(SwiftDataHistoryStoreTest, RetentionCutoffIsTheSameWallClockTimeAcrossDay
     tzset();
 }
 
-TEST_F(SwiftDataHistoryStoreTest, ClearAllSparesOnlyTheRecordingInProgress)
+TEST_F(SqliteHistoryStoreTest, ClearAllSparesOnlyTheRecordingInProgress)
 {
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     await(store.add(makeEntry(u"one"_s, now, rec(u"one"_s))));
     touch(recording(rec(u"one"_s)));
     touch(recording(rec(u"orphan"_s)));
@@ -235,15 +235,15 @@ TEST_F(SwiftDataHistoryStoreTest, ClearAllSparesOnlyTheRecordingInProgress)
     EXPECT_TRUE(QDir(*DebugAudioStore::directory()).exists()) << "and comes back on the next use";
 }
 
-TEST_F(SwiftDataHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
+TEST_F(SqliteHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
 {
-    { SwiftDataHistoryStore create(path()); }
+    { SqliteHistoryStore create(path()); }
     // The database itself refuses some writes, as a full disk would.
     rawSql("CREATE TRIGGER refuse BEFORE INSERT ON HistoryRecord WHEN NEW.text = 'refused' "
            "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
            "CREATE TRIGGER refuseDelete BEFORE DELETE ON HistoryRecord WHEN OLD.text = 'undeletable' "
            "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;");
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     const HistoryEntry refused = makeEntry(u"refused"_s, now);
     await(store.add(refused));
     HistoryEntry retry = makeEntry(u"accepted"_s, now);
@@ -259,7 +259,7 @@ TEST_F(SwiftDataHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
     EXPECT_TRUE(QFile::exists(recording(rec(u"u"_s)))) << "recordings stay with entries that stay";
 }
 
-TEST_F(SwiftDataHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMemory)
+TEST_F(SqliteHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMemory)
 {
     QFile garbage(path());
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
@@ -267,7 +267,7 @@ TEST_F(SwiftDataHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMem
     garbage.write(junk);
     garbage.close();
 
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     EXPECT_FALSE(store.isPersistent());
     ASSERT_TRUE(store.openProblem());
     await(store.add(makeEntry(u"in memory"_s, now)));
@@ -279,33 +279,33 @@ TEST_F(SwiftDataHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMem
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), junk) << "the damaged file is kept byte for byte";
     EXPECT_TRUE(store.openProblem()->contains(aside[0]));
-    EXPECT_TRUE(SwiftDataHistoryStore(path()).isPersistent()) << "the next launch starts afresh";
+    EXPECT_TRUE(SqliteHistoryStore(path()).isPersistent()) << "the next launch starts afresh";
 }
 
-TEST_F(SwiftDataHistoryStoreTest, ADatabaseOfANewerVersionIsLeftUntouched)
+TEST_F(SqliteHistoryStoreTest, ADatabaseOfANewerVersionIsLeftUntouched)
 {
-    { SwiftDataHistoryStore create(path()); }
+    { SqliteHistoryStore create(path()); }
     rawSql("PRAGMA user_version = 2");
-    SwiftDataHistoryStore store(path());
+    SqliteHistoryStore store(path());
     EXPECT_FALSE(store.isPersistent());
     EXPECT_TRUE(store.openProblem());
     EXPECT_TRUE(QFile::exists(path()));
     EXPECT_TRUE(QDir(dir.path()).entryList({u"*.unreadable-*"_s}).isEmpty());
 }
 
-TEST_F(SwiftDataHistoryStoreTest, WithoutADataFolderHistoryLastsUntilQuit)
+TEST_F(SqliteHistoryStoreTest, WithoutADataFolderHistoryLastsUntilQuit)
 {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     const QString blocker = dir.filePath(u"not-a-folder"_s);
     touch(blocker);
     qputenv("XDG_DATA_HOME", blocker.toUtf8());
     {
-        SwiftDataHistoryStore store;
+        SqliteHistoryStore store;
         EXPECT_FALSE(store.isPersistent());
         EXPECT_TRUE(store.openProblem());
         await(store.add(makeEntry(u"kept until quit"_s, now)));
         EXPECT_EQ(await(store.all()).size(), 1);
     }
-    EXPECT_TRUE(await(SwiftDataHistoryStore().all()).isEmpty()) << "nothing remains after a restart";
+    EXPECT_TRUE(await(SqliteHistoryStore().all()).isEmpty()) << "nothing remains after a restart";
     qputenv("XDG_DATA_HOME", saved);
 }

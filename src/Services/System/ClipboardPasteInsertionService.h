@@ -23,18 +23,18 @@ struct AppIdentity;
 /// password fields that accessibility can see.
 ///
 /// Lives on the main thread; `insert` must be called there.
-class AXInsertionService : public QObject, public InsertionServiceProtocol
+class ClipboardPasteInsertionService : public QObject, public InsertionServiceProtocol
 {
     Q_OBJECT
 public:
     /// The desktop's real layers (X11, AT-SPI, Qt's clipboard).
-    explicit AXInsertionService(double pasteboardRestoreDelay, QObject *parent = nullptr);
+    explicit ClipboardPasteInsertionService(double pasteboardRestoreDelay, QObject *parent = nullptr);
 
     /// Given layers and clock, for tests. `clock` must outlive the service.
-    AXInsertionService(std::unique_ptr<ActiveAppTracker> tracker, std::unique_ptr<FocusInspector> focus,
+    ClipboardPasteInsertionService(std::unique_ptr<ActiveAppTracker> tracker, std::unique_ptr<FocusInspector> focus,
                        std::unique_ptr<Clipboard> clipboard, std::unique_ptr<KeySynth> keys,
                        double pasteboardRestoreDelay, Clock &clock = Clock::system(), QObject *parent = nullptr);
-    ~AXInsertionService() override;
+    ~ClipboardPasteInsertionService() override;
 
     /// The application of the active window; both fields absent when none.
     FrontmostApp frontmostApp() override;

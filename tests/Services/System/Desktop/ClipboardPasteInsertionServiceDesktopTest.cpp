@@ -5,7 +5,7 @@
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/XTestKeySynth.h"
-#include "Services/System/AXInsertionService.h"
+#include "Services/System/ClipboardPasteInsertionService.h"
 #include "Support/TargetApp.h"
 #include "Support/XServerWithoutXTest.h"
 
@@ -49,12 +49,12 @@ bool activeIs(X11ActiveAppTracker &tracker, qint64 pid)
 class InsertionDesktopTest : public ::testing::Test
 {
 protected:
-    InsertionOutcome insert(AXInsertionService &service, const QString &text, InsertMode mode)
+    InsertionOutcome insert(ClipboardPasteInsertionService &service, const QString &text, InsertMode mode)
     {
         return QCoro::waitFor(service.insert(text, mode));
     }
 
-    AXInsertionService m_service{1.5};
+    ClipboardPasteInsertionService m_service{1.5};
     X11ActiveAppTracker m_tracker;
 };
 
@@ -128,7 +128,7 @@ TEST_F(InsertionDesktopTest, WithoutXTestTheTextStaysOnTheClipboard)
 
     TargetApp qt;
     ASSERT_TRUE(qt.start(TargetApp::pasteTargetPath()));
-    AXInsertionService service(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
+    ClipboardPasteInsertionService service(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
                                std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(display), 1.5);
     EXPECT_EQ(insert(service, u"nothing can paste me"_s, InsertMode::directInsert),
               InsertionOutcome::copiedToClipboard());

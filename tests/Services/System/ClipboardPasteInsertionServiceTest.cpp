@@ -4,7 +4,7 @@
 #include "Platform/Clipboard/FakeClipboard.h"
 #include "Platform/X11/FakeActiveAppTracker.h"
 #include "Platform/X11/FakeKeySynth.h"
-#include "Services/System/AXInsertionService.h"
+#include "Services/System/ClipboardPasteInsertionService.h"
 #include "Core/Runtime/VirtualClock.h"
 
 #include <QCoroTask>
@@ -19,10 +19,10 @@ constexpr auto pastDelay = std::chrono::milliseconds(1501);
 
 const ClipboardSnapshot userContents{{{u"text/plain"_s, "user text"}, {u"text/html"_s, "<i>user</i> text"}}, false};
 
-class AXInsertionServiceTest : public ::testing::Test
+class ClipboardPasteInsertionServiceTest : public ::testing::Test
 {
 protected:
-    AXInsertionServiceTest()
+    ClipboardPasteInsertionServiceTest()
     {
         AppIdentity editor;
         editor.pid = 4242;
@@ -38,7 +38,7 @@ protected:
         m_focus = focus.get();
         m_clipboard = clipboard.get();
         m_keys = keys.get();
-        m_service = std::make_unique<AXInsertionService>(std::move(tracker), std::move(focus), std::move(clipboard),
+        m_service = std::make_unique<ClipboardPasteInsertionService>(std::move(tracker), std::move(focus), std::move(clipboard),
                                                          std::move(keys), restoreDelay, m_clock);
     }
 
@@ -52,12 +52,12 @@ protected:
     FakeFocusInspector *m_focus;
     FakeClipboard *m_clipboard;
     FakeKeySynth *m_keys;
-    std::unique_ptr<AXInsertionService> m_service;
+    std::unique_ptr<ClipboardPasteInsertionService> m_service;
 };
 
 } // namespace
 
-TEST_F(AXInsertionServiceTest, EmptyTextTouchesNothingInAnyMode)
+TEST_F(ClipboardPasteInsertionServiceTest, EmptyTextTouchesNothingInAnyMode)
 {
     for (InsertMode mode : {InsertMode::directInsert, InsertMode::clipboard, InsertMode::both}) {
         EXPECT_EQ(insert({}, mode), InsertionOutcome::insertedAtCursor());
@@ -70,7 +70,7 @@ TEST_F(AXInsertionServiceTest, EmptyTextTouchesNothingInAnyMode)
     EXPECT_EQ(insert(u" \n"_s, InsertMode::clipboard), InsertionOutcome::copiedToClipboard()); // blanks are text
 }
 
-TEST_F(AXInsertionServiceTest, DirectInsertPastesThenGivesTheClipboardBack)
+TEST_F(ClipboardPasteInsertionServiceTest, DirectInsertPastesThenGivesTheClipboardBack)
 {
     EXPECT_EQ(insert(u"hello world"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
     EXPECT_EQ(m_focus->askedPids, QList<qint64>{4242});
@@ -83,7 +83,7 @@ TEST_F(AXInsertionServiceTest, DirectInsertPastesThenGivesTheClipboardBack)
     EXPECT_EQ(m_clipboard->contents, userContents);
 }
 
-TEST_F(AXInsertionServiceTest, BothPastesAndLeavesTheTextAsAnOrdinaryCopy)
+TEST_F(ClipboardPasteInsertionServiceTest, BothPastesAndLeavesTheTextAsAnOrdinaryCopy)
 {
     EXPECT_EQ(insert(u"keep me"_s, InsertMode::both), InsertionOutcome::pastedViaClipboard());
     EXPECT_EQ(m_keys->chords.size(), 1);
@@ -93,7 +93,7 @@ TEST_F(AXInsertionServiceTest, BothPastesAndLeavesTheTextAsAnOrdinaryCopy)
     EXPECT_EQ(m_clipboard->restores, 0);
 }
 
-TEST_F(AXInsertionServiceTest, ClipboardModeOnlyCopiesAndReportsAFailedWrite)
+TEST_F(ClipboardPasteInsertionServiceTest, ClipboardModeOnlyCopiesAndReportsAFailedWrite)
 {
     m_focus->answer = FocusSecurity::secure; // this mode makes no password-field test
     EXPECT_EQ(insert(u"copied"_s, InsertMode::clipboard), InsertionOutcome::copiedToClipboard());
@@ -106,7 +106,7 @@ TEST_F(AXInsertionServiceTest, ClipboardModeOnlyCopiesAndReportsAFailedWrite)
     EXPECT_EQ(insert(u"copied"_s, InsertMode::clipboard), InsertionOutcome::failed(u"Couldn't write to the clipboard."_s));
 }
 
-TEST_F(AXInsertionServiceTest, PasswordFieldsAreRefusedWithoutTouchingTheClipboard)
+TEST_F(ClipboardPasteInsertionServiceTest, PasswordFieldsAreRefusedWithoutTouchingTheClipboard)
 {
     m_focus->answer = FocusSecurity::secure;
     for (InsertMode mode : {InsertMode::directInsert, InsertMode::both})
@@ -119,7 +119,7 @@ TEST_F(AXInsertionServiceTest, PasswordFieldsAreRefusedWithoutTouchingTheClipboa
     EXPECT_EQ(insert(u"text"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
 }
 
-TEST_F(AXInsertionServiceTest, ACopyMadeDuringTheDelaySurvives)
+TEST_F(ClipboardPasteInsertionServiceTest, ACopyMadeDuringTheDelaySurvives)
 {
     ASSERT_EQ(insert(u"dictated"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
     m_clipboard->foreignCopy(u"the user's new copy"_s);
@@ -128,7 +128,7 @@ TEST_F(AXInsertionServiceTest, ACopyMadeDuringTheDelaySurvives)
     EXPECT_EQ(m_clipboard->restores, 0);
 }
 
-TEST_F(AXInsertionServiceTest, TwoQuickPastesStillGiveBackTheUsersContents)
+TEST_F(ClipboardPasteInsertionServiceTest, TwoQuickPastesStillGiveBackTheUsersContents)
 {
     ASSERT_EQ(insert(u"first"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
     ASSERT_EQ(insert(u"second"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
@@ -138,7 +138,7 @@ TEST_F(AXInsertionServiceTest, TwoQuickPastesStillGiveBackTheUsersContents)
     EXPECT_EQ(m_clipboard->restores, 1);
 }
 
-TEST_F(AXInsertionServiceTest, WithoutKeySynthesisTheTextStaysOnTheClipboard)
+TEST_F(ClipboardPasteInsertionServiceTest, WithoutKeySynthesisTheTextStaysOnTheClipboard)
 {
     struct Case {
         bool available, succeeds;
@@ -154,7 +154,7 @@ TEST_F(AXInsertionServiceTest, WithoutKeySynthesisTheTextStaysOnTheClipboard)
     }
 }
 
-TEST_F(AXInsertionServiceTest, AFailedWriteOnThePasteRoadIsAFailureAndRestores)
+TEST_F(ClipboardPasteInsertionServiceTest, AFailedWriteOnThePasteRoadIsAFailureAndRestores)
 {
     m_clipboard->failWrites = true;
     EXPECT_EQ(insert(u"text"_s, InsertMode::directInsert), InsertionOutcome::failed(u"Couldn't write to the clipboard."_s));
@@ -162,7 +162,7 @@ TEST_F(AXInsertionServiceTest, AFailedWriteOnThePasteRoadIsAFailureAndRestores)
     EXPECT_EQ(m_clipboard->contents, userContents);
 }
 
-TEST_F(AXInsertionServiceTest, TerminalsGetCtrlShiftV)
+TEST_F(ClipboardPasteInsertionServiceTest, TerminalsGetCtrlShiftV)
 {
     AppIdentity terminal;
     terminal.wmClass = u"kitty"_s;
@@ -174,10 +174,10 @@ TEST_F(AXInsertionServiceTest, TerminalsGetCtrlShiftV)
     EXPECT_EQ(m_focus->askedPids.last(), 0);
 }
 
-TEST_F(AXInsertionServiceTest, PendingRestoresRunWhenFlushed)
+TEST_F(ClipboardPasteInsertionServiceTest, PendingRestoresRunWhenFlushed)
 {
     auto makeService = [this](FakeClipboard *clipboard) {
-        return std::make_unique<AXInsertionService>(std::make_unique<FakeActiveAppTracker>(),
+        return std::make_unique<ClipboardPasteInsertionService>(std::make_unique<FakeActiveAppTracker>(),
                                                     std::make_unique<FakeFocusInspector>(),
                                                     std::unique_ptr<Clipboard>(clipboard),
                                                     std::make_unique<FakeKeySynth>(), 3600.0, m_clock);
@@ -191,7 +191,7 @@ TEST_F(AXInsertionServiceTest, PendingRestoresRunWhenFlushed)
     EXPECT_EQ(clipboard->contents, userContents);
 }
 
-TEST_F(AXInsertionServiceTest, FrontmostAppNamesTheActiveApplication)
+TEST_F(ClipboardPasteInsertionServiceTest, FrontmostAppNamesTheActiveApplication)
 {
     EXPECT_EQ(m_service->frontmostApp(), (FrontmostApp{u"kate"_s, u"Kate"_s}));
     AppIdentity nameless;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AXInsertionService.h"
+#include "ClipboardPasteInsertionService.h"
 
 #include "Core/Logging/Log.h"
 #include "Core/Runtime/Clock.h"
@@ -27,14 +27,14 @@ std::optional<QString> nonEmpty(const QString &value)
 
 } // namespace
 
-AXInsertionService::AXInsertionService(double pasteboardRestoreDelay, QObject *parent)
-    : AXInsertionService(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
+ClipboardPasteInsertionService::ClipboardPasteInsertionService(double pasteboardRestoreDelay, QObject *parent)
+    : ClipboardPasteInsertionService(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
                          std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(),
                          pasteboardRestoreDelay, Clock::system(), parent)
 {
 }
 
-AXInsertionService::AXInsertionService(std::unique_ptr<ActiveAppTracker> tracker,
+ClipboardPasteInsertionService::ClipboardPasteInsertionService(std::unique_ptr<ActiveAppTracker> tracker,
                                        std::unique_ptr<FocusInspector> focus,
                                        std::unique_ptr<Clipboard> clipboard, std::unique_ptr<KeySynth> keys,
                                        double pasteboardRestoreDelay, Clock &clock, QObject *parent)
@@ -49,12 +49,12 @@ AXInsertionService::AXInsertionService(std::unique_ptr<ActiveAppTracker> tracker
 }
 
 // The restorer flushes on destruction, before the clipboard it uses goes.
-AXInsertionService::~AXInsertionService()
+ClipboardPasteInsertionService::~ClipboardPasteInsertionService()
 {
     m_restorer.reset();
 }
 
-FrontmostApp AXInsertionService::frontmostApp()
+FrontmostApp ClipboardPasteInsertionService::frontmostApp()
 {
     const std::optional<AppIdentity> app = m_tracker->activeApp();
     if (!app)
@@ -62,7 +62,7 @@ FrontmostApp AXInsertionService::frontmostApp()
     return {nonEmpty(app->identifier()), nonEmpty(app->displayName)};
 }
 
-QCoro::Task<InsertionOutcome> AXInsertionService::insert(QString text, InsertMode mode)
+QCoro::Task<InsertionOutcome> ClipboardPasteInsertionService::insert(QString text, InsertMode mode)
 {
     if (text.isEmpty())
         co_return InsertionOutcome::insertedAtCursor();
@@ -78,25 +78,25 @@ QCoro::Task<InsertionOutcome> AXInsertionService::insert(QString text, InsertMod
     co_return InsertionOutcome::failed(u"Unknown insert mode."_s);
 }
 
-void AXInsertionService::flushPendingRestores()
+void ClipboardPasteInsertionService::flushPendingRestores()
 {
     m_restorer->flush();
 }
 
-InsertionOutcome AXInsertionService::copyOnly(const QString &text)
+InsertionOutcome ClipboardPasteInsertionService::copyOnly(const QString &text)
 {
     return m_clipboard->writeText(text, false) ? InsertionOutcome::copiedToClipboard()
                                                : InsertionOutcome::failed(clipboardWriteFailed());
 }
 
-ClipboardSnapshot AXInsertionService::savedContents()
+ClipboardSnapshot ClipboardPasteInsertionService::savedContents()
 {
     if (auto pending = m_restorer->takeUnchanged(m_clipboard->changeCount()))
         return std::move(*pending); // still our text from a paste moments ago
     return m_clipboard->snapshot();
 }
 
-InsertionOutcome AXInsertionService::performDirectInsert(const QString &text, bool keepOnClipboard)
+InsertionOutcome ClipboardPasteInsertionService::performDirectInsert(const QString &text, bool keepOnClipboard)
 {
     const std::optional<AppIdentity> target = m_tracker->activeApp();
     // "unknown" (accessibility off or blind to the application) cannot refuse.
@@ -107,7 +107,7 @@ InsertionOutcome AXInsertionService::performDirectInsert(const QString &text, bo
     return clipboardPasteFallback(text, target, keepOnClipboard);
 }
 
-InsertionOutcome AXInsertionService::clipboardPasteFallback(const QString &text,
+InsertionOutcome ClipboardPasteInsertionService::clipboardPasteFallback(const QString &text,
                                                             const std::optional<AppIdentity> &target,
                                                             bool keepOnClipboard)
 {

@@ -5,7 +5,7 @@ import Quenvo.DesignSystem
 // A translucent material clipped to a rounded rectangle of `cornerRadius`,
 // whatever its size; a radius of 0 fills the whole rectangle.
 Rectangle {
-    // See VisualEffectBackground.
+    // See TranslucentFill.
     property string material: "hudWindow"
     property string blending: "behindWindow"
     property real cornerRadius: 0

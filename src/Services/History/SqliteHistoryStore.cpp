@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Services/History/SwiftDataHistoryStore.h"
+#include "Services/History/SqliteHistoryStore.h"
 
 #include "Core/DebugAudioStore.h"
 #include "Core/Logging/Log.h"
@@ -48,11 +48,11 @@ QString moveAside(const QString &path)
     return aside;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("SwiftDataHistoryStore", text); }
+QString tr(const char *text) { return QCoreApplication::translate("SqliteHistoryStore", text); }
 
 } // namespace
 
-SwiftDataHistoryStore::SwiftDataHistoryStore()
+SqliteHistoryStore::SqliteHistoryStore()
 {
     m_worker.setMaxThreadCount(1);
     m_worker.setExpiryTimeout(-1);
@@ -68,24 +68,24 @@ SwiftDataHistoryStore::SwiftDataHistoryStore()
     openOnDisk(defaultPath());
 }
 
-SwiftDataHistoryStore::SwiftDataHistoryStore(const QString &path)
+SqliteHistoryStore::SqliteHistoryStore(const QString &path)
 {
     m_worker.setMaxThreadCount(1);
     m_worker.setExpiryTimeout(-1);
     openOnDisk(path);
 }
 
-SwiftDataHistoryStore::~SwiftDataHistoryStore()
+SqliteHistoryStore::~SqliteHistoryStore()
 {
     m_worker.waitForDone();
 }
 
-QString SwiftDataHistoryStore::defaultPath()
+QString SqliteHistoryStore::defaultPath()
 {
     return AppPaths::appDataFolder() + u"/History.store"_s;
 }
 
-void SwiftDataHistoryStore::openOnDisk(const QString &path)
+void SqliteHistoryStore::openOnDisk(const QString &path)
 {
     HistoryDatabase::OpenResult opened = HistoryDatabase::open(path);
     if (opened.database) {
@@ -110,7 +110,7 @@ void SwiftDataHistoryStore::openOnDisk(const QString &path)
     }
 }
 
-void SwiftDataHistoryStore::fallBackToMemory(std::optional<QString> problem)
+void SqliteHistoryStore::fallBackToMemory(std::optional<QString> problem)
 {
     m_db = HistoryDatabase::openInMemory();
     m_persistent = false;
@@ -118,7 +118,7 @@ void SwiftDataHistoryStore::fallBackToMemory(std::optional<QString> problem)
 }
 
 template<typename R>
-QCoro::Task<R> SwiftDataHistoryStore::run(std::function<R(HistoryDatabase &)> work)
+QCoro::Task<R> SqliteHistoryStore::run(std::function<R(HistoryDatabase &)> work)
 {
     // Every awaited value here and in the operations below is a named local,
     // never a temporary inside the co_await expression: g++ 12 destroys such
@@ -127,7 +127,7 @@ QCoro::Task<R> SwiftDataHistoryStore::run(std::function<R(HistoryDatabase &)> wo
     co_return co_await pending;
 }
 
-QCoro::Task<> SwiftDataHistoryStore::add(HistoryEntry entry)
+QCoro::Task<> SqliteHistoryStore::add(HistoryEntry entry)
 {
     auto task = run<bool>([entry](HistoryDatabase &db) {
         if (!db.upsert(entry))
@@ -137,7 +137,7 @@ QCoro::Task<> SwiftDataHistoryStore::add(HistoryEntry entry)
     co_await task;
 }
 
-QCoro::Task<QList<HistoryEntry>> SwiftDataHistoryStore::all()
+QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::all()
 {
     auto task = run<QList<HistoryEntry>>([](HistoryDatabase &db) {
         auto entries = db.all();
@@ -148,7 +148,7 @@ QCoro::Task<QList<HistoryEntry>> SwiftDataHistoryStore::all()
     co_return co_await task;
 }
 
-QCoro::Task<QList<HistoryEntry>> SwiftDataHistoryStore::search(QString query)
+QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::search(QString query)
 {
     auto task = run<QList<HistoryEntry>>([query](HistoryDatabase &db) {
         auto entries = db.search(query);
@@ -159,13 +159,13 @@ QCoro::Task<QList<HistoryEntry>> SwiftDataHistoryStore::search(QString query)
     co_return co_await task;
 }
 
-QCoro::Task<> SwiftDataHistoryStore::deleteEntry(QUuid id)
+QCoro::Task<> SqliteHistoryStore::deleteEntry(QUuid id)
 {
     auto task = run<bool>([id](HistoryDatabase &db) { return afterRemoval(db, db.remove(id)); });
     co_await task;
 }
 
-QCoro::Task<> SwiftDataHistoryStore::clearAll()
+QCoro::Task<> SqliteHistoryStore::clearAll()
 {
     auto task = run<bool>([](HistoryDatabase &db) {
         if (!db.removeAll()) {
@@ -179,7 +179,7 @@ QCoro::Task<> SwiftDataHistoryStore::clearAll()
     co_await task;
 }
 
-QCoro::Task<> SwiftDataHistoryStore::purge(int days)
+QCoro::Task<> SqliteHistoryStore::purge(int days)
 {
     if (days < 1)
         co_return;
@@ -188,13 +188,13 @@ QCoro::Task<> SwiftDataHistoryStore::purge(int days)
     co_await task;
 }
 
-QDateTime SwiftDataHistoryStore::retentionCutoff(const QDateTime &now, int days)
+QDateTime SqliteHistoryStore::retentionCutoff(const QDateTime &now, int days)
 {
     const QDateTime cutoff = now.toLocalTime().addDays(-days);
     return cutoff.isValid() ? cutoff : now.addSecs(-qint64(days) * 86400);
 }
 
-QString SwiftDataHistoryStore::exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format)
+QString SqliteHistoryStore::exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format)
 {
     switch (format) {
     case HistoryExportFormat::plainText:
