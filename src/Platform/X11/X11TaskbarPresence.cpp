@@ -22,10 +22,14 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 
 void X11TaskbarPresence::apply(QWindow &window, bool shown)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window.handle())
+    // Only on the X11 platform: the offscreen one answers the X11 interface
+    // too, with no connection when there is no X server.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.handle())
+        return;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
