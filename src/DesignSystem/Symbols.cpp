@@ -49,6 +49,7 @@ constexpr Entry table[] = {
     {u"checkmark.circle.fill", 0xF5E0}, // check-circle
     {u"checkmark.seal", 0xF47A}, // seal
     {u"checkmark.seal.fill", 0xF124}, // certificate
+    {u"chevron.down", 0xF140}, // chevron-down
     {u"circle", 0xF130}, // checkbox-blank-circle-outline
     {u"circle.dashed", 0xF130}, // checkbox-blank-circle-outline
     {u"circle.fill", 0xF12F}, // checkbox-blank-circle

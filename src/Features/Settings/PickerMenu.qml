@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Quenvo.DesignSystem
+
+// A drop-down picker in the theme's colours: the chosen label on a quiet
+// bordered field, and a list of the choices with a check mark on the chosen
+// one. Only the user's choice emits `activated`.
+T.ComboBox {
+    id: control
+
+    implicitWidth: 240
+    implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, 26)
+    leftPadding: 10
+    rightPadding: 28
+    font: Theme.font.body
+    Accessible.onPressAction: popup.open()
+
+    contentItem: Text {
+        text: control.displayText
+        font: control.font
+        color: Theme.palette.ink
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    indicator: SymbolImage {
+        x: control.mirrored ? 8 : control.width - width - 8
+        y: (control.height - height) / 2
+        name: "chevron.down"
+        size: 11
+        color: Theme.palette.inkSecondary
+    }
+    background: Rectangle {
+        radius: 7
+        color: control.down ? Theme.current.surfaceSunken : Theme.current.surfaceRaised
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? Theme.current.accent : Theme.palette.hairline
+    }
+
+    delegate: T.ItemDelegate {
+        id: choice
+        required property int index
+        required property var modelData
+        width: ListView.view ? ListView.view.width : implicitWidth
+        implicitHeight: 26
+        leftPadding: 26
+        rightPadding: 10
+        highlighted: control.highlightedIndex === index
+        text: modelData
+        font: control.font
+        Accessible.name: modelData
+        Accessible.onPressAction: clicked()
+
+        contentItem: Text {
+            text: choice.text
+            font: choice.font
+            color: choice.highlighted ? Theme.palette.onAccent : Theme.palette.ink
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        SymbolImage {
+            x: control.mirrored ? choice.width - width - 8 : 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.currentIndex === choice.index
+            name: "checkmark"
+            size: 10
+            color: choice.highlighted ? Theme.palette.onAccent : Theme.current.accent
+        }
+        background: Rectangle {
+            radius: 5
+            color: choice.highlighted ? Theme.current.accent : "transparent"
+        }
+    }
+
+    popup: T.Popup {
+        y: control.height + 2
+        width: control.width
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, 320)
+        padding: 4
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.delegateModel
+            currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+        background: Rectangle {
+            radius: 8
+            color: Theme.current.surfaceRaised
+            border.width: 1
+            border.color: Theme.palette.hairline
+        }
+    }
+}
