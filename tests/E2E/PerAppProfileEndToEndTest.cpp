@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,13 +37,13 @@ bool activateWindow(const QString &title)
                               u"--sync"_s});
 }
 
-// Waits until the saved profile holds `mode` (the settings file is read afresh).
-bool storedInsertModeBecomes(InsertMode mode)
+// Waits until the one saved profile satisfies `holds` (the settings file is read afresh).
+bool savedProfileBecomes(const std::function<bool(const AppProfile &)> &holds)
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
         SettingsStore saved(std::make_unique<QSettings>(
             qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
-        if (saved.profiles().size() == 1 && saved.profiles().first().insertMode == mode)
+        if (saved.profiles().size() == 1 && holds(saved.profiles().first()))
             return true;
         QTest::qWait(100);
     }
@@ -99,7 +101,15 @@ TEST(PerAppProfileEndToEndTest, AProfileAddedOnThePageChangesHowTheNextDictation
     ASSERT_TRUE(activateWindow(u"Per-App Profiles"_s));
     ASSERT_TRUE(app.focus(u"combo box"_s, u"Insert mode override"_s)) << describe(app).toStdString();
     ASSERT_TRUE(run(u"xdotool"_s, {u"key"_s, u"--delay"_s, u"100"_s, u"Down"_s, u"Down"_s}));
-    ASSERT_TRUE(storedInsertModeBecomes(InsertMode::clipboard)) << describe(app).toStdString();
+    ASSERT_TRUE(savedProfileBecomes([](const AppProfile &p) { return p.insertMode == InsertMode::clipboard; }))
+        << describe(app).toStdString();
+
+    // Custom formatting through its switch, as a screen reader toggles it.
+    const QString formattingSwitch =
+        u"Use custom formatting for "_s + removeName.mid(qsizetype(qstrlen("Remove profile for ")));
+    ASSERT_TRUE(app.press(u"check box"_s, formattingSwitch)) << describe(app).toStdString();
+    EXPECT_TRUE(savedProfileBecomes([](const AppProfile &p) { return p.formatting.has_value(); }));
+    EXPECT_TRUE(app.isChecked(u"check box"_s, formattingSwitch));
 
     // Back to the target, and dictate into it.
     ASSERT_TRUE(activateWindow(u"Paste target"_s));

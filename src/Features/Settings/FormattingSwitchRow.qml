@@ -55,7 +55,7 @@ RowLayout {
     }
     ToggleSwitch {
         Layout.alignment: Qt.AlignVCenter
-        checked: root.checked
+        value: root.checked
         accessibleName: root.title
         onFlipped: on => root.flipped(on)
     }

@@ -26,7 +26,7 @@ ColumnLayout {
             help: qsTr("Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.")
             systemImage: "sparkles"
             ToggleSwitch {
-                checked: root.viewModel.polishEnabled
+                value: root.viewModel.polishEnabled
                 enabled: root.viewModel.switchEnabled
                 accessibleName: qsTr("Enable AI Polish")
                 onFlipped: on => root.viewModel.setPolishEnabled(on)

@@ -137,7 +137,7 @@ Surface {
             help: root.card.formattingSummary
             systemImage: "textformat"
             ToggleSwitch {
-                checked: root.card.customFormatting
+                value: root.card.customFormatting
                 accessibleName: root.card.customFormattingAccessibleName
                 onFlipped: on => root.card.setCustomFormatting(on)
             }
@@ -157,7 +157,7 @@ Surface {
                     Layout.fillWidth: true
                     small: true
                     label: modelData
-                    checked: root.card.formattingValues[index]
+                    value: root.card.formattingValues[index]
                     accessibleName: modelData
                     onFlipped: on => root.card.setFormattingValue(index, on)
                 }

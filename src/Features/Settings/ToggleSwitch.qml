@@ -5,9 +5,9 @@ import QtQuick.Templates as T
 import Quenvo.DesignSystem
 
 // A switch tinted with the theme's accent, with an optional label at the
-// leading edge. It never flips itself: a press emits `flipped` with the
-// wished value and `checked` follows the model, so a refused change never
-// shows as done.
+// leading edge. A click or a screen reader's toggle emits `flipped` with the
+// new value for the model to store; `checked` is bound to the model and
+// returns to it after every flip, so a refused change never shows as done.
 T.Switch {
     id: control
 
@@ -20,7 +20,6 @@ T.Switch {
 
     signal flipped(bool on)
 
-    checkable: false
     implicitWidth: implicitContentWidth + implicitIndicatorWidth + (label !== "" ? spacing : 0)
     implicitHeight: Math.max(implicitContentHeight, implicitIndicatorHeight)
     spacing: 8
@@ -29,9 +28,22 @@ T.Switch {
     Accessible.name: accessibleName
     Accessible.checkable: true
     Accessible.checked: checked
-    Accessible.onPressAction: if (enabled) flipped(!checked)
-    Accessible.onToggleAction: if (enabled) flipped(!checked)
-    onClicked: flipped(!checked)
+    Accessible.onPressAction: flipByUser()
+    Accessible.onToggleAction: flipByUser()
+    onToggled: {
+        const wanted = checked;
+        checked = Qt.binding(() => control.value);
+        flipped(wanted);
+    }
+
+    // The model's value; `checked` follows it.
+    property bool value
+    checked: value
+
+    function flipByUser() {
+        if (enabled)
+            flipped(!value);
+    }
 
     indicator: Rectangle {
         readonly property real trackWidth: control.small ? 26 : 32
