@@ -13,6 +13,7 @@
 #include "Core/Settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -101,4 +102,27 @@ TEST_F(SettingsPages, TextFormattingWithPolishInEachModelState)
     enhancer->polishAvailable = false; // loading the model failed
     EXPECT_TRUE(
         PageScreenshot::save(u"TextFormattingSettingsView"_s, u"load-failed"_s, formattingPage, {788, 1100}));
+}
+
+TEST_F(SettingsPages, OpeningThePagesWritesNoSetting)
+{
+    // Values that no picker or switch shows as such: a stored "auto" language
+    // (shown as Inherit) and a code the list does not offer.
+    AppProfile autoLanguage = profile(u"org.example.Mail"_s, u"Mail"_s);
+    autoLanguage.model = ModelKind::multilingual;
+    autoLanguage.language = u"auto"_s;
+    AppProfile unknownLanguage = profile(u"org.example.Chat"_s, u"Chat"_s);
+    unknownLanguage.model = ModelKind::multilingual;
+    unknownLanguage.language = u"xx-XX"_s;
+    app.settings().setProfiles({autoLanguage, unknownLanguage});
+    app.settings().setPolishEnabled(true);
+    const QList<AppProfile> before = app.settings().profiles();
+    QSignalSpy profileWrites(&app.settings(), &SettingsStore::profilesChanged);
+    QSignalSpy formattingWrites(&app.settings(), &SettingsStore::formattingChanged);
+    QSignalSpy polishWrites(&app.settings(), &SettingsStore::polishEnabledChanged);
+
+    EXPECT_FALSE(PageScreenshot::render(profilesPage, false).isNull());
+    EXPECT_FALSE(PageScreenshot::render(formattingPage, true).isNull());
+    EXPECT_EQ(app.settings().profiles(), before);
+    EXPECT_EQ(profileWrites.size() + formattingWrites.size() + polishWrites.size(), 0);
 }
