@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/QuenvoApp.h"
+#include "App/RenderingBackend.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUENVO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("com.dovrel.quenvo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.dovrel.quenvo.svg")));
+
+    RenderingBackend::chooseForThisMachine();
 
     QuenvoApp quenvo;
     return quenvo.run();

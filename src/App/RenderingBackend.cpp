@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "App/RenderingBackend.h"
+
+#include "Core/Logging/Log.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+bool RenderingBackend::openGLIsEmulated()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return true;
+    const QByteArray renderer(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    for (const char *software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (renderer.contains(software))
+            return true;
+    }
+    return false;
+}
+
+void RenderingBackend::chooseForThisMachine()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || !openGLIsEmulated())
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    Log::ui().info(u"OpenGL is emulated on the processor: drawing with the software renderer"_s);
+}
