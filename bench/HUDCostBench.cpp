@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -20,6 +21,8 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -103,7 +106,7 @@ bool startUntilReady(QProcess &quenvo, QByteArray &log, bool withHud)
     quenvo.setProcessEnvironment(environment(withHud));
     quenvo.setProcessChannelMode(QProcess::MergedChannels);
     quenvo.start(QStringLiteral(QUENVO_APP), {});
-    return waitForLog(quenvo, log, "Global hotkey tap installed", 60000)
+    return quenvo.waitForStarted(10000) && waitForLog(quenvo, log, "Global hotkey tap installed", 60000)
            && waitForLog(quenvo, log, "Model ready: english", 120000);
 }
 
@@ -115,17 +118,28 @@ void stop(QProcess &quenvo)
     quenvo.waitForFinished();
 }
 
-// User plus system CPU time of a process, in seconds.
-double cpuSeconds(qint64 pid)
+// User plus system CPU time of one /proc stat line, in seconds.
+double statSeconds(const QByteArray &line)
 {
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
     // Fields after the command name (which may hold spaces): utime is the 14th field.
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
-    return ticks / double(sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// CPU seconds of each thread of a process, by thread name (names repeat: summed).
+QHash<QByteArray, double> threadSeconds(qint64 pid)
+{
+    QHash<QByteArray, double> seconds;
+    const QString tasks = u"/proc/%1/task"_s.arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        seconds[readFile(tasks + u'/' + tid + u"/comm"_s).trimmed()] += statSeconds(readFile(tasks + u'/' + tid + u"/stat"_s));
+    return seconds;
 }
 
 // Speech for the whole dictation: a sentence repeated, played into the microphone.
@@ -145,19 +159,35 @@ double dictationCpuPercent(bool withHud)
 {
     QProcess quenvo;
     QByteArray log;
-    if (!startUntilReady(quenvo, log, withHud))
+    if (!startUntilReady(quenvo, log, withHud)) {
+        std::fprintf(stderr, "%s\n", log.constData());
+        stop(quenvo);
         return -1;
+    }
+    // The main window draws on its own while a dictation runs; minimised, as
+    // while the user works in another application, it leaves the display's
+    // cost to stand out.
+    QProcess::execute(u"xdotool"_s, {u"search"_s, u"--name"_s, u"^Dictate$"_s, u"windowminimize"_s});
     QThread::sleep(1); // let start-up work settle
     QProcess speech;
     QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
     QThread::msleep(500); // the session opens its capture
     speech.start(u"paplay"_s, {u"--device="_s + qEnvironmentVariable("QUENVO_TEST_MIC_SINK"), speechFile()});
-    const double before = cpuSeconds(quenvo.processId());
+    const QHash<QByteArray, double> before = threadSeconds(quenvo.processId());
     QElapsedTimer clock;
     clock.start();
     QThread::sleep(dictationSeconds);
-    const double used = cpuSeconds(quenvo.processId()) - before;
+    const QHash<QByteArray, double> after = threadSeconds(quenvo.processId());
     const double wall = double(clock.elapsed()) / 1000.0;
+    double used = 0;
+    QByteArray breakdown;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const double spent = it.value() - before.value(it.key());
+        used += spent;
+        if (spent > 0.05 * wall || it.key() == "quenvo")
+            breakdown += it.key() + '=' + QByteArray::number(100.0 * spent / wall, 'f', 1) + "% ";
+    }
+    std::fprintf(stderr, "%s display: %s\n", withHud ? "with" : "without", breakdown.constData());
     QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
     speech.waitForFinished(10000);
     QThread::sleep(2);
@@ -165,36 +195,47 @@ double dictationCpuPercent(bool withHud)
     return 100.0 * used / wall;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Dictations alternate without and with the display, so that the machine's
+// own load drifts over both alike; the medians are compared.
 void BM_DictationCpu(benchmark::State &state)
 {
-    const bool withHud = state.range(0) != 0;
     if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK")) {
         state.SkipWithError("needs the headless desktop (scripts/desktop-session.sh)");
         return;
     }
-    static bool prepared = false;
-    static QString openboxConfig;
-    if (!prepared) {
-        prepared = true;
-        prepareSettings();
-        openboxConfig = freeAltSpace();
+    prepareSettings();
+    const QString openboxConfig = freeAltSpace();
+    {
         QProcess first; // installs and warms the model once
         QByteArray log;
-        startUntilReady(first, log, false);
+        if (!startUntilReady(first, log, false))
+            std::fprintf(stderr, "%s\n", log.constData());
         stop(first);
     }
-    double percent = 0;
-    for (auto _ : state)
-        percent = dictationCpuPercent(withHud);
-    if (percent < 0)
-        state.SkipWithError("Quenvo did not get ready");
-    state.counters["cpu_percent_of_one_core"] = percent;
-    if (withHud && !openboxConfig.isEmpty()) {
+    QList<double> without;
+    QList<double> with;
+    for (auto _ : state) {
+        without << dictationCpuPercent(false);
+        with << dictationCpuPercent(true);
+    }
+    if (!openboxConfig.isEmpty()) {
         QFile::remove(openboxConfig);
         QProcess::execute(u"openbox"_s, {u"--reconfigure"_s});
     }
+    if (without.contains(-1) || with.contains(-1)) {
+        state.SkipWithError("Quenvo did not get ready");
+        return;
+    }
+    state.counters["cpu_percent_without_hud"] = median(without);
+    state.counters["cpu_percent_with_hud"] = median(with);
+    state.counters["hud_percent_points"] = median(with) - median(without);
 }
-// Baseline first: the same dictation without the display.
-BENCHMARK(BM_DictationCpu)->ArgName("hud")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DictationCpu)->Iterations(3)->Unit(benchmark::kSecond);
 
 } // namespace

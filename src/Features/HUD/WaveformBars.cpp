@@ -71,6 +71,12 @@ void WaveformBars::paint(QPainter *painter)
     const QColor top = listening ? m_signal : withAlpha(m_idle, 0.5);
     const QColor bottom = listening ? withAlpha(m_signal, 0.7) : withAlpha(m_idle, 0.5);
     painter->setPen(Qt::NoPen);
+    // One gradient over the row's height serves every bar: a bar shows the
+    // part of it that its own height covers.
+    QLinearGradient fill(0, 0, 0, h);
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    const QBrush barBrush(fill);
     double x = (w - rowWidth) / 2;
     for (const qreal amplitude : heights) {
         const double barHeight = WaveformModel::barHeight(h, amplitude);
@@ -80,10 +86,7 @@ void WaveformBars::paint(QPainter *painter)
             painter->setBrush(withAlpha(m_signal, glow * 0.6));
             painter->drawRoundedRect(halo, halo.width() / 2, halo.width() / 2);
         }
-        QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-        fill.setColorAt(0, top);
-        fill.setColorAt(1, bottom);
-        painter->setBrush(fill);
+        painter->setBrush(barBrush);
         painter->drawRoundedRect(bar, barWidth / 2, barWidth / 2);
         x += barWidth + WaveformModel::barSpacing;
     }
