@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The History page over 50,000 dictations. Target: under 50 ms per keystroke
-// of search-as-you-type (filter, sort, day groups and the list's reset).
+// The History page over 50,000 dictations. Targets: under 50 ms per keystroke
+// of search-as-you-type (filter, sort, day groups and the list's reset), and
+// under 300 ms from opening the page to the first frame that shows rows
+// (loading, preparing the entries, building and drawing the list offscreen).
 // Baseline in the same run: a bare case-insensitive scan of the texts.
 #include "Core/Mocks/MockHistoryStore.h"
+#include "Features/History/HistoryPageActions.h"
 #include "Features/History/HistoryViewModel.h"
 
-#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QCoro/QCoroTask>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
+
+Q_IMPORT_QML_PLUGIN(Quenvo_Features_HistoryPlugin)
+Q_IMPORT_QML_PLUGIN(Quenvo_DesignSystemPlugin)
 
 namespace {
 
@@ -25,7 +37,7 @@ QList<HistoryEntry> history()
     for (int i = 0; i < kEntries; ++i) {
         HistoryEntry e;
         // Newest first, a few minutes apart: about a year of dictation.
-        e.date = QDateTime::fromSecsSinceEpoch(1'740'000'000 - qint64(i) * 600);
+        e.date = QDateTime::fromSecsSinceEpoch(1'740'000'000 - qint64(i) * 600, Qt::UTC); // as the store reads them
         for (int w = 0; w < 24; ++w)
             e.text += words[(i * 7 + w * 3) % words.size()] + u' ';
         e.text += QString::number(i);
@@ -103,11 +115,53 @@ void BM_LoadFiftyThousand(benchmark::State &state)
 }
 BENCHMARK(BM_LoadFiftyThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Opening the page: from creating it with 50,000 stored dictations to the
+// first frame that shows rows, drawn offscreen.
+void BM_OpenPage(benchmark::State &state)
+{
+    auto store = std::make_shared<MockHistoryStore>();
+    store->entries = history();
+    QQmlEngine engine;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        HistoryViewModel model(store);
+        HistoryPageActions actions;
+        actions.setViewModel(&model);
+        QQuickWindow window;
+        window.resize(788, 680);
+        QQmlComponent component(&engine);
+        component.setData("import Quenvo.Features.History\nHistoryContent {}\n", QUrl());
+        std::unique_ptr<QObject> root(component.createWithInitialProperties(
+            {{u"viewModel"_s, QVariant::fromValue<QObject *>(&model)},
+             {u"actions"_s, QVariant::fromValue<QObject *>(&actions)},
+             {u"coordinator"_s, QVariant::fromValue<QObject *>(nullptr)}}));
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        if (!item) {
+            state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        item->setParentItem(window.contentItem());
+        item->setSize(window.size());
+        window.show();
+        model.reload();
+        while (model.visibleCount() == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents();
+        const QImage frame = window.grabWindow();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(frame.width());
+    }
+}
+BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,9 +6,14 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
+#include <QThread>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -29,15 +34,79 @@ QHash<QString, int> rankNames(QStringList names)
     return ranks;
 }
 
+/// Local calendar days of UTC instants. Converting each of tens of thousands
+/// of dates to local time is slow, so the zone's offset is looked up once per
+/// stretch between two of its transitions (daylight-saving changes).
+class LocalDays
+{
+public:
+    qint64 julianDay(const QDateTime &date)
+    {
+        if (!m_zone.isValid())
+            return date.toLocalTime().date().toJulianDay();
+        const qint64 msecs = date.toMSecsSinceEpoch();
+        if (msecs < m_from || msecs >= m_to)
+            lookUp(msecs);
+        const qint64 seconds = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0) + m_offset;
+        return kEpochJulianDay + seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
+    }
+
+private:
+    void lookUp(qint64 msecs)
+    {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        m_offset = m_zone.offsetFromUtc(at);
+        m_from = msecs;
+        m_to = msecs + 1;
+        if (!m_zone.hasTransitions())
+            return;
+        const QTimeZone::OffsetData before = m_zone.previousTransition(at.addMSecs(1));
+        const QTimeZone::OffsetData after = m_zone.nextTransition(at);
+        m_from = before.atUtc.isValid() ? before.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        m_to = after.atUtc.isValid() ? after.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    }
+
+    static constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
+    const QTimeZone m_zone = QTimeZone::systemTimeZone();
+    qint64 m_from = 1, m_to = 0;
+    int m_offset = 0;
+};
+
 } // namespace
 
 HistoryCatalog::HistoryCatalog(QList<HistoryEntry> entries)
     : m_entries(std::move(entries))
 {
-    QHash<QString, QString> languageNames;
-    QHash<QString, int> distinctApps;
     m_keys.resize(static_cast<std::size_t>(m_entries.size()));
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+    // Folding tens of thousands of transcripts is the slow part: the entries
+    // are prepared in slices on several threads, each slice writing only its
+    // own keys.
+    const qsizetype slices = std::clamp<qsizetype>(m_entries.size() / 2000, 1, QThread::idealThreadCount());
+    std::vector<QSet<QString>> apps(static_cast<std::size_t>(slices));
+    std::vector<std::thread> helpers;
+    for (qsizetype slice = 0; slice < slices; ++slice) {
+        const qsizetype from = m_entries.size() * slice / slices, to = m_entries.size() * (slice + 1) / slices;
+        auto work = [this, from, to, &names = apps[static_cast<std::size_t>(slice)]] { prepare(from, to, names); };
+        if (slice + 1 < slices)
+            helpers.emplace_back(work);
+        else
+            work();
+    }
+    for (std::thread &helper : helpers)
+        helper.join();
+    QSet<QString> distinct;
+    for (const QSet<QString> &names : apps)
+        distinct.unite(names);
+    const QHash<QString, int> ranks = rankNames(distinct.values());
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        m_keys[static_cast<std::size_t>(i)].appRank = ranks.value(m_entries[i].targetAppName.value_or(QString()));
+}
+
+void HistoryCatalog::prepare(qsizetype from, qsizetype to, QSet<QString> &apps)
+{
+    QHash<QString, QString> languageNames;
+    LocalDays days;
+    for (qsizetype i = from; i < to; ++i) {
         const HistoryEntry &entry = m_entries[i];
         Keys &keys = m_keys[static_cast<std::size_t>(i)];
         keys.text = entry.text.toCaseFolded();
@@ -47,13 +116,26 @@ HistoryCatalog::HistoryCatalog(QList<HistoryEntry> entries)
             name = languageNames.insert(entry.language, LanguageOption::displayNameFor(entry.language).toCaseFolded());
         keys.language = *name;
         keys.msecs = entry.date.toMSecsSinceEpoch();
-        keys.julianDay = entry.date.toLocalTime().date().toJulianDay();
+        keys.julianDay = days.julianDay(entry.date);
         keys.duration = sortableDuration(entry.durationSeconds);
-        distinctApps.insert(entry.targetAppName.value_or(QString()), 0);
+        apps.insert(entry.targetAppName.value_or(QString()));
     }
-    const QHash<QString, int> ranks = rankNames(distinctApps.keys());
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        m_keys[static_cast<std::size_t>(i)].appRank = ranks.value(m_entries[i].targetAppName.value_or(QString()));
+}
+
+HistoryCatalog HistoryCatalog::datesOnly(QList<HistoryEntry> entries)
+{
+    HistoryCatalog catalog;
+    catalog.m_entries = std::move(entries);
+    catalog.m_searchable = false;
+    catalog.m_keys.resize(static_cast<std::size_t>(catalog.m_entries.size()));
+    LocalDays days;
+    for (qsizetype i = 0; i < catalog.m_entries.size(); ++i) {
+        Keys &keys = catalog.m_keys[static_cast<std::size_t>(i)];
+        const QDateTime &date = catalog.m_entries[i].date;
+        keys.msecs = date.toMSecsSinceEpoch();
+        keys.julianDay = days.julianDay(date);
+    }
+    return catalog;
 }
 
 double HistoryCatalog::sortableDuration(double seconds)

@@ -6,6 +6,7 @@
 #include "Features/History/HistorySortField.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -23,9 +24,18 @@ public:
     /// Prepares `entries` with the current locale's collation and language names.
     explicit HistoryCatalog(QList<HistoryEntry> entries);
 
+    /// A catalog that knows only the dates of `entries`: quick to make, it
+    /// orders newest first and groups by day, but finds nothing by search
+    /// and sorts by application or duration as by date.
+    static HistoryCatalog datesOnly(QList<HistoryEntry> entries);
+    /// False for a catalog made by datesOnly().
+    bool isSearchable() const { return m_searchable; }
+
     /// The entries as given.
     const QList<HistoryEntry> &entries() const { return m_entries; }
     qsizetype size() const { return m_entries.size(); }
+    /// The local calendar day of entry `index`, as a Julian day number.
+    qint64 julianDay(qsizetype index) const { return m_keys[static_cast<std::size_t>(index)].julianDay; }
 
     /// Positions (in entries()) of the entries that match `query`, in the
     /// order of `field` and `descending`. The query is trimmed; an empty one
@@ -56,7 +66,10 @@ private:
         double duration = 0;
     };
     bool ascending(const Keys &a, const Keys &b, HistorySortField field) const;
+    /// Fills the keys of entries [from, to) and collects their application names.
+    void prepare(qsizetype from, qsizetype to, QSet<QString> &apps);
 
     QList<HistoryEntry> m_entries;
     std::vector<Keys> m_keys;
+    bool m_searchable = true;
 };

@@ -62,7 +62,7 @@ QVariant HistoryEntryListModel::data(const QModelIndex &index, int role) const
     case EntryIdRole:
         return e.id.toString(QUuid::WithoutBraces);
     case DayKeyRole:
-        return e.date.toLocalTime().date().toString(u"yyyy-MM-dd"_s);
+        return QDate::fromJulianDay(m_catalog->julianDay(m_rows.at(index.row()))).toString(u"yyyy-MM-dd"_s);
     case TimeTextRole:
         return HistoryEntryText::timeOfDay(e.date);
     case Qt::DisplayRole:

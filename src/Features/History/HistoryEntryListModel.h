@@ -41,6 +41,8 @@ public:
 
     /// Shows `rows` (positions in `catalog`); the catalog is shared, not copied.
     void reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows);
+    /// Reads the same rows from `catalog`, a catalog of the same entries.
+    void replaceCatalog(std::shared_ptr<const HistoryCatalog> catalog) { m_catalog = std::move(catalog); }
     /// The "now" of the relative dates in summaries (the current time unless set).
     void setNow(const QDateTime &now) { m_now = now; }
 

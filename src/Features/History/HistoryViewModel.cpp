@@ -135,8 +135,17 @@ bool sameEntries(const QList<HistoryEntry> &a, const QList<HistoryEntry> &b)
 
 void HistoryViewModel::setCatalog(std::shared_ptr<const HistoryCatalog> catalog)
 {
-    if (sameEntries(catalog->entries(), m_catalog->entries()))
+    if (sameEntries(catalog->entries(), m_catalog->entries())) {
+        if (m_catalog->isSearchable())
+            return;
+        // The same entries, now searchable: the rows drawn stay as they are,
+        // unless a search or another order was chosen meanwhile.
+        m_catalog = std::move(catalog);
+        m_entryModel->replaceCatalog(m_catalog);
+        if (!m_searchQuery.trimmed().isEmpty() || m_sortField != HistorySortField::date || !m_sortDescending)
+            refresh();
         return;
+    }
     m_catalog = std::move(catalog);
     refresh();
 }
@@ -174,6 +183,10 @@ QCoro::Task<> HistoryViewModel::load()
     QList<HistoryEntry> entries = co_await fetch;
     if (!self)
         co_return;
+    // The newest entries are drawn at once, in the store's order; searching
+    // and the other orders wait for the prepared catalog just below.
+    if (m_searchQuery.trimmed().isEmpty() && m_sortField == HistorySortField::date && m_sortDescending)
+        setCatalog(std::make_shared<const HistoryCatalog>(HistoryCatalog::datesOnly(entries)));
     // Folding, collation and day keys for tens of thousands of entries take
     // a while: never on the main thread.
     QFuture<std::shared_ptr<const HistoryCatalog>> prepared = QtConcurrent::run(

@@ -5,13 +5,17 @@
 
 #include "Support/CoroTest.h"
 #include "Core/Mocks/MockHistoryStore.h"
+#include "Features/History/HistoryCatalog.h"
 #include "Features/History/HistoryViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace HistoryFixture;
 
@@ -294,4 +298,44 @@ TEST_F(HistoryViewModelTest, DeletingMovesTheSelectionToWhatTookItsPlace)
         EXPECT_EQ(selected(), c.selectedAfter);
         EXPECT_FALSE(names(model.entries()).contains(u"e"_s + QString::number(c.deleted)));
     }
+}
+
+TEST_F(HistoryViewModelTest, TheNewestShowAtOnceAndASearchTypedMeanwhileFindsItsEntriesOncePrepared)
+{
+    model.reload(); // the store answers at once; preparing for search goes on in the background
+    EXPECT_EQ(rows(), (QStringList{u"e1"_s, u"e2"_s, u"e3"_s, u"e4"_s, u"e5"_s, u"e6"_s, u"e7"_s, u"e8"_s}));
+    model.setSearchQuery(u"draft"_s);
+    model.setSortDescending(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isLoading(); }, 5000));
+    EXPECT_EQ(shown(), (QStringList{u"e5"_s, u"e1"_s}));
+    EXPECT_EQ(rows(), (QStringList{u"e5"_s, u"e1"_s}));
+}
+
+TEST(HistoryCatalogTest, LocalDaysFollowTheZoneAcrossItsChanges)
+{
+    const QByteArray saved = qgetenv("TZ");
+    // Daylight-saving changes, and zones whose offsets are not whole hours.
+    for (const char *zone : {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "Asia/Kathmandu", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        if (qstrcmp(zone, "UTC") != 0)
+            ASSERT_NE(QDateTime(QDate(2025, 7, 1), QTime(12, 0), Qt::UTC).toLocalTime().offsetFromUtc(), 0) << zone;
+        QList<HistoryEntry> entries;
+        // Every 20 minutes through a year, newest first, as the store gives them.
+        const QDateTime start(QDate(2025, 1, 1), QTime(0, 7), Qt::UTC);
+        for (qint64 minutes = 365 * 24 * 60; minutes >= 0; minutes -= 20)
+            entries.append(entry("01", "2025-01-01T00:00:00Z", u"x"_s, std::nullopt, "en-US", 1));
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            entries[i].date = start.addSecs(60 * (365 * 24 * 60 - 20 * i));
+        const HistoryCatalog catalog(entries);
+        const HistoryCatalog quick = HistoryCatalog::datesOnly(entries);
+        qsizetype wrong = 0;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const qint64 expected = entries[i].date.toLocalTime().date().toJulianDay();
+            wrong += catalog.julianDay(i) != expected || quick.julianDay(i) != expected;
+        }
+        EXPECT_EQ(wrong, 0) << zone;
+    }
+    qputenv("TZ", saved);
+    tzset();
 }
