@@ -33,7 +33,9 @@ QImage render(const QByteArray &qml, bool dark, QSize size, const QVariantMap &p
         window.resize(size);
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("file:///screenshot.qml")));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(properties));
+        // Qt 6.4 crashes creating a component that failed to compile.
+        std::unique_ptr<QObject> root(component.isError() ? nullptr
+                                                          : component.createWithInitialProperties(properties));
         auto *item = qobject_cast<QQuickItem *>(root.get());
         if (!item) {
             ADD_FAILURE() << "the page did not load: " << component.errorString().toStdString();
