@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/QuenvoApp.h"
 #include "App/RenderingBackend.h"
+#include "Core/Lifecycle/Relaunch.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.dovrel.quenvo.svg")));
 
     RenderingBackend::chooseForThisMachine();
+    // A relaunched copy starts once the one it replaces has let go of the
+    // shortcuts and the single-instance lock.
+    if (const auto previous = Relaunch::previousInstance(QCoreApplication::arguments()))
+        Relaunch::waitForExit(*previous, 10000);
 
     QuenvoApp quenvo;
     return quenvo.run();

@@ -2,14 +2,71 @@
 #include "Core/Settings/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Offered {
+    AppLanguage::Entry entry;
+    QString formattingLocale;
+};
+
+const QList<Offered> &offered()
+{
+    static const QList<Offered> list{
+        {{u"ar"_s, u"العربية"_s}, u"ar_SY"_s},
+        {{u"de"_s, u"Deutsch"_s}, u"de_DE"_s},
+        {{u"en"_s, u"English"_s}, u"en_US"_s},
+        {{u"es"_s, u"Español"_s}, u"es_ES"_s},
+        {{u"fr"_s, u"Français"_s}, u"fr_FR"_s},
+        {{u"ja"_s, u"日本語"_s}, u"ja_JP"_s},
+        {{u"ko"_s, u"한국어"_s}, u"ko_KR"_s},
+        {{u"pt-BR"_s, u"Português (Brasil)"_s}, u"pt_BR"_s},
+        {{u"ru"_s, u"Русский"_s}, u"ru_RU"_s},
+        {{u"zh-Hans"_s, u"简体中文"_s}, u"zh_Hans_CN"_s},
+    };
+    return list;
+}
+
+} // namespace
+
+const QList<AppLanguage::Entry> &AppLanguage::supported()
+{
+    static const QList<Entry> entries = [] {
+        QList<Entry> result;
+        for (const Offered &language : offered())
+            result.append(language.entry);
+        return result;
+    }();
+    return entries;
+}
+
+std::optional<QString> AppLanguage::formattingLocaleID(const QString &code)
+{
+    for (const Offered &language : offered()) {
+        if (language.entry.code == code)
+            return language.formattingLocale;
+    }
+    return std::nullopt;
+}
+
+bool AppLanguage::isRightToLeft(const QString &code)
+{
+    const QString name = localeName(code);
+    return !name.isEmpty() && QLocale(name).textDirection() == Qt::RightToLeft;
+}
 
 QString AppLanguage::localeName(const QString &code)
 {
     if (code.isEmpty() || code == u"system")
         return {};
+    if (const auto formatting = formattingLocaleID(code))
+        return *formatting;
     const QLocale locale(code);
     if (locale.language() == QLocale::C)
         return {};
@@ -26,8 +83,10 @@ void AppLanguage::apply(const QString &code)
     const QString name = localeName(code);
     const QLocale locale = name.isEmpty() ? QLocale::system() : QLocale(name);
     QLocale::setDefault(locale);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(locale.textDirection());
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, QStringLiteral("quenvo"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    if (translator->load(locale, u"quenvo"_s, u"_"_s, u":/i18n"_s)) {
         QCoreApplication::installTranslator(translator);
         installed = translator;
     } else {

@@ -12,6 +12,10 @@ Item {
 
     readonly property CoordinatorCommands commands: AppContext.commands
 
+    // A right-to-left interface language mirrors every page.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Rectangle {
         anchors.fill: parent
         color: Theme.current.bg

@@ -25,3 +25,31 @@ TEST(AppLanguageTest, AppliesAChoiceAndGoesBackToTheDesktopsLanguage)
     AppLanguage::apply(QStringLiteral("system"));
     EXPECT_EQ(QLocale(), QLocale::system());
 }
+
+TEST(AppLanguageTest, OffersTenLanguagesWithTheirFormattingLocales)
+{
+    const auto &languages = AppLanguage::supported();
+    ASSERT_EQ(languages.size(), 10);
+    EXPECT_EQ(languages.first().code, QStringLiteral("ar"));
+    EXPECT_EQ(languages.at(7).endonym, QStringLiteral("Português (Brasil)"));
+    const struct {
+        const char16_t *code;
+        const char16_t *locale; // empty: none
+    } cases[] = {
+        {u"ar", u"ar_SY"},       {u"en", u"en_US"},  {u"pt-BR", u"pt_BR"}, {u"zh-Hans", u"zh_Hans_CN"},
+        {u"system", u""},        {u"pt", u""},       {u"zh-hans", u""},    {u"EN", u""},
+    };
+    for (const auto &c : cases) {
+        const auto locale = AppLanguage::formattingLocaleID(QString::fromUtf16(c.code));
+        EXPECT_EQ(locale.value_or(QString()), QString::fromUtf16(c.locale)) << QString::fromUtf16(c.code).toStdString();
+    }
+}
+
+TEST(AppLanguageTest, OnlyArabicIsWrittenRightToLeft)
+{
+    for (const auto &language : AppLanguage::supported())
+        EXPECT_EQ(AppLanguage::isRightToLeft(language.code), language.code == QStringLiteral("ar"))
+            << language.code.toStdString();
+    EXPECT_FALSE(AppLanguage::isRightToLeft(QStringLiteral("system")));
+    EXPECT_TRUE(AppLanguage::isRightToLeft(QStringLiteral("he")));
+}
