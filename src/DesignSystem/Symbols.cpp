@@ -92,6 +92,7 @@ constexpr Entry table[] = {
     {u"mic", 0xF36E}, // microphone-outline
     {u"mic.fill", 0xF36C}, // microphone
     {u"mic.slash", 0xF36D}, // microphone-off
+    {u"moon", 0xF594}, // weather-night
     {u"number", 0xF423}, // pound
     {u"pause.circle", 0xF3E6}, // pause-circle-outline
     {u"pause.fill", 0xF3E4}, // pause
