@@ -107,7 +107,8 @@ void HistoryCatalog::prepare(qsizetype from, qsizetype to, QSet<QString> &apps)
     QHash<QString, QString> languageNames;
     LocalDays days;
     for (qsizetype i = from; i < to; ++i) {
-        const HistoryEntry &entry = m_entries[i];
+        // at(): a non-const [] would detach the shared list from several threads at once.
+        const HistoryEntry &entry = m_entries.at(i);
         Keys &keys = m_keys[static_cast<std::size_t>(i)];
         keys.text = entry.text.toCaseFolded();
         keys.app = entry.targetAppName.value_or(QString()).toCaseFolded();

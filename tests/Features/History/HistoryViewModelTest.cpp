@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -311,31 +314,43 @@ TEST_F(HistoryViewModelTest, TheNewestShowAtOnceAndASearchTypedMeanwhileFindsIts
     EXPECT_EQ(rows(), (QStringList{u"e5"_s, u"e1"_s}));
 }
 
+// Runs in the zone the process was started with: changing TZ inside a
+// running Qt process races the threads that read the environment.
+TEST(HistoryCatalogTest, LocalDaysFollowTheProcessZone)
+{
+    const QByteArray zone = qgetenv("TZ");
+    if (!zone.isEmpty() && zone != "UTC")
+        ASSERT_NE(QDateTime(QDate(2025, 7, 1), QTime(12, 0), Qt::UTC).toLocalTime().offsetFromUtc(), 0) << zone.data();
+    QList<HistoryEntry> entries;
+    // Every 20 minutes through a year, newest first, as the store gives them.
+    const QDateTime start(QDate(2025, 1, 1), QTime(0, 7), Qt::UTC);
+    for (qint64 minutes = 365 * 24 * 60; minutes >= 0; minutes -= 20)
+        entries.append(entry("01", "2025-01-01T00:00:00Z", u"x"_s, std::nullopt, "en-US", 1));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i].date = start.addSecs(60 * (365 * 24 * 60 - 20 * i));
+    const HistoryCatalog catalog(entries);
+    const HistoryCatalog quick = HistoryCatalog::datesOnly(entries);
+    qsizetype wrong = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qint64 expected = entries[i].date.toLocalTime().date().toJulianDay();
+        wrong += catalog.julianDay(i) != expected || quick.julianDay(i) != expected;
+    }
+    EXPECT_EQ(wrong, 0) << zone.data();
+}
+
 TEST(HistoryCatalogTest, LocalDaysFollowTheZoneAcrossItsChanges)
 {
-    const QByteArray saved = qgetenv("TZ");
-    // Daylight-saving changes, and zones whose offsets are not whole hours.
-    for (const char *zone : {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "Asia/Kathmandu", "UTC"}) {
-        qputenv("TZ", zone);
-        tzset();
-        if (qstrcmp(zone, "UTC") != 0)
-            ASSERT_NE(QDateTime(QDate(2025, 7, 1), QTime(12, 0), Qt::UTC).toLocalTime().offsetFromUtc(), 0) << zone;
-        QList<HistoryEntry> entries;
-        // Every 20 minutes through a year, newest first, as the store gives them.
-        const QDateTime start(QDate(2025, 1, 1), QTime(0, 7), Qt::UTC);
-        for (qint64 minutes = 365 * 24 * 60; minutes >= 0; minutes -= 20)
-            entries.append(entry("01", "2025-01-01T00:00:00Z", u"x"_s, std::nullopt, "en-US", 1));
-        for (qsizetype i = 0; i < entries.size(); ++i)
-            entries[i].date = start.addSecs(60 * (365 * 24 * 60 - 20 * i));
-        const HistoryCatalog catalog(entries);
-        const HistoryCatalog quick = HistoryCatalog::datesOnly(entries);
-        qsizetype wrong = 0;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const qint64 expected = entries[i].date.toLocalTime().date().toJulianDay();
-            wrong += catalog.julianDay(i) != expected || quick.julianDay(i) != expected;
-        }
-        EXPECT_EQ(wrong, 0) << zone;
+    // Daylight-saving changes, and zones whose offsets are not whole hours,
+    // each in a process of its own started in that zone.
+    for (const char *zone : {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "Asia/Kathmandu"}) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"TZ"_s, QString::fromLatin1(zone));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter=HistoryCatalogTest.LocalDaysFollowTheProcessZone"_s});
+        ASSERT_TRUE(child.waitForFinished(60000)) << zone;
+        EXPECT_EQ(child.exitCode(), 0) << zone << "\n" << child.readAll().toStdString();
     }
-    qputenv("TZ", saved);
-    tzset();
 }
