@@ -64,15 +64,16 @@ TEST_F(EngineHubTest, MultilingualVariantIsFetchedLoadedAndRecognises)
 
     const QString sentence = SynthesizedSpeech::sentences[3];
     const std::vector<float> audio = SynthesizedSpeech::speak(u"rms"_s, sentence);
-    CoroTest::run(engine->startSession());
-    CoroTest::run(engine->feed(AudioBuffer{QList<float>(audio.begin(), audio.end()), 16000, 1}));
-    const QString text = CoroTest::run(engine->finishSession(), 20000);
+    // Decoding runs as the audio is fed: on a busy machine it takes seconds.
+    CoroTest::run(engine->startSession(), 60000);
+    CoroTest::run(engine->feed(AudioBuffer{QList<float>(audio.begin(), audio.end()), 16000, 1}), 60000);
+    const QString text = CoroTest::run(engine->finishSession(), 60000);
     EXPECT_LE(SynthesizedSpeech::wordErrors(sentence, text), 1) << qPrintable(text);
     EXPECT_EQ(CoroTest::run(engine->lastDetectedLanguage()), std::nullopt);
 
     // Another language of the same group: no new fetch, no reload.
     const int requests = hub.fileRequests();
-    CoroTest::run(engine->prepare(ModelKind::multilingual, u"de"_s, LatencyPreset::turbo));
+    CoroTest::run(engine->prepare(ModelKind::multilingual, u"de"_s, LatencyPreset::turbo), 60000);
     EXPECT_EQ(hub.fileRequests(), requests);
 }
 
