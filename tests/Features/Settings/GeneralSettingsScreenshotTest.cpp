@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The General page rendered offscreen for a person to look at: the
+// The General and Advanced pages rendered offscreen for a person to look at: the
 // defaults, another theme and appearance chosen, and the Arabic layout
 // direction, light and dark.
 #include "Support/MockAppContext.h"
@@ -62,4 +62,15 @@ Item {
     const bool saved = PageScreenshot::save(u"GeneralSettings"_s, u"right-to-left"_s, mirrored, tall);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ASSERT_TRUE(saved);
+}
+
+TEST(AdvancedSettingsScreenshot, DefaultsAndAutoStopWithVoiceDetectionOff)
+{
+    const QByteArray advanced = "import Quenvo.Features.Settings\nAdvancedSettingsView {}";
+    MockAppContext app;
+    ASSERT_TRUE(PageScreenshot::save(u"AdvancedSettings"_s, u"defaults"_s, advanced, QSize(788, 900)));
+    app.settings().setTrailingSilenceAutoStop(true);
+    app.settings().setVadEnabled(false);
+    app.settings().setPreferredMicID(u"gone"_s);
+    ASSERT_TRUE(PageScreenshot::save(u"AdvancedSettings"_s, u"auto-stop-vad-off"_s, advanced, QSize(788, 960)));
 }

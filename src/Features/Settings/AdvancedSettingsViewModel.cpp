@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Features/Settings/AdvancedSettingsViewModel.h"
+
+#include "Core/AppEnvironment.h"
+#include "Core/Contracts/AudioCaptureServiceProtocol.h"
+#include "Core/Formatting/Fmt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LoggingLevel {
+    const char *label;
+    const char *value;
+};
+
+constexpr LoggingLevel loggingLevels[] = {
+    {QT_TRANSLATE_NOOP("Quenvo", "Error"), "error"},
+    {QT_TRANSLATE_NOOP("Quenvo", "Warning"), "warning"},
+    {QT_TRANSLATE_NOOP("Quenvo", "Info"), "info"},
+    {QT_TRANSLATE_NOOP("Quenvo", "Debug"), "debug"},
+};
+
+double snapped(double value, double step, double low, double high)
+{
+    return std::clamp(std::round(value / step) * step, low, high);
+}
+
+QString seconds(double value)
+{
+    return Fmt::decimal(value, value == std::floor(value) ? 0 : 1);
+}
+
+} // namespace
+
+AdvancedSettingsViewModel::AdvancedSettingsViewModel(QObject *parent)
+    : AdvancedSettingsViewModel(&DiagnosticsReport::current, parent)
+{
+}
+
+AdvancedSettingsViewModel::AdvancedSettingsViewModel(ContextSource context, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+{
+}
+
+void AdvancedSettingsViewModel::setCoordinator(AppCoordinator *coordinator)
+{
+    if (m_coordinator == coordinator)
+        return;
+    if (m_coordinator)
+        disconnect(m_coordinator, nullptr, this, nullptr);
+    m_coordinator = coordinator;
+    if (coordinator)
+        connect(coordinator, &AppCoordinator::micDevicesChanged, this, &AdvancedSettingsViewModel::changed);
+    Q_EMIT inputsChanged();
+    Q_EMIT changed();
+}
+
+void AdvancedSettingsViewModel::setSettings(SettingsStore *settings)
+{
+    if (m_settings == settings)
+        return;
+    if (m_settings)
+        disconnect(m_settings, nullptr, this, nullptr);
+    m_settings = settings;
+    if (settings) {
+        for (auto signal : {&SettingsStore::preferredMicIDChanged, &SettingsStore::vadEnabledChanged,
+                            &SettingsStore::vadThresholdChanged, &SettingsStore::trailingSilenceAutoStopChanged,
+                            &SettingsStore::trailingSilenceSecondsChanged, &SettingsStore::loggingLevelChanged,
+                            &SettingsStore::primaryModelChanged})
+            connect(settings, signal, this, &AdvancedSettingsViewModel::changed);
+    }
+    Q_EMIT inputsChanged();
+    Q_EMIT changed();
+}
+
+std::shared_ptr<AudioCaptureServiceProtocol> AdvancedSettingsViewModel::audio() const
+{
+    return m_coordinator && m_coordinator->env() ? m_coordinator->env()->audio : nullptr;
+}
+
+bool AdvancedSettingsViewModel::savedMicMissing() const
+{
+    if (!m_settings || !m_coordinator || !m_settings->preferredMicID())
+        return false;
+    const QString saved = *m_settings->preferredMicID();
+    const auto devices = m_coordinator->micDevices();
+    return std::none_of(devices.begin(), devices.end(), [&](const MicDevice &d) { return d.id == saved; });
+}
+
+QStringList AdvancedSettingsViewModel::micNames() const
+{
+    QStringList names{tr("System default")};
+    if (m_coordinator) {
+        for (const MicDevice &device : m_coordinator->micDevices())
+            names.append(device.isDefault ? tr("%1 (default)").arg(device.name) : device.name);
+    }
+    if (savedMicMissing())
+        names.append(tr("Saved microphone (disconnected — using system default)"));
+    return names;
+}
+
+int AdvancedSettingsViewModel::micIndex() const
+{
+    if (!m_settings || !m_coordinator || !m_settings->preferredMicID())
+        return 0;
+    const auto devices = m_coordinator->micDevices();
+    for (qsizetype i = 0; i < devices.size(); ++i) {
+        if (devices.at(i).id == *m_settings->preferredMicID())
+            return int(i) + 1;
+    }
+    return int(devices.size()) + 1; // the saved, disconnected one
+}
+
+void AdvancedSettingsViewModel::refreshDevices()
+{
+    if (const auto service = audio(); service && m_coordinator)
+        m_coordinator->setMicDevices(service->availableDevices());
+}
+
+void AdvancedSettingsViewModel::chooseMic(int index)
+{
+    if (!m_settings || !m_coordinator || index < 0 || index >= micNames().size())
+        return;
+    const auto devices = m_coordinator->micDevices();
+    std::optional<QString> id;
+    if (index > 0 && index <= devices.size())
+        id = devices.at(index - 1).id;
+    else if (index > devices.size())
+        id = m_settings->preferredMicID(); // the saved one stays chosen
+    m_settings->setPreferredMicID(id);
+    if (const auto service = audio())
+        service->setPreferredDevice(id);
+}
+
+bool AdvancedSettingsViewModel::vadEnabled() const
+{
+    return m_settings && m_settings->vadEnabled();
+}
+
+void AdvancedSettingsViewModel::setVadEnabled(bool enabled)
+{
+    if (m_settings)
+        m_settings->setVadEnabled(enabled);
+}
+
+double AdvancedSettingsViewModel::vadThreshold() const
+{
+    return m_settings ? m_settings->vadThreshold() : 0.0;
+}
+
+void AdvancedSettingsViewModel::setVadThreshold(double value)
+{
+    if (m_settings)
+        m_settings->setVadThreshold(snapped(value, 0.05, 0.0, 1.0));
+}
+
+QString AdvancedSettingsViewModel::vadThresholdText() const
+{
+    return Fmt::decimal(vadThreshold(), 2);
+}
+
+QString AdvancedSettingsViewModel::vadThresholdAccessibleValue() const
+{
+    return tr("%1 percent").arg(Fmt::plain(std::lround(vadThreshold() * 100)));
+}
+
+bool AdvancedSettingsViewModel::autoStop() const
+{
+    return m_settings && m_settings->trailingSilenceAutoStop();
+}
+
+void AdvancedSettingsViewModel::setAutoStop(bool enabled)
+{
+    if (m_settings)
+        m_settings->setTrailingSilenceAutoStop(enabled);
+}
+
+double AdvancedSettingsViewModel::silenceSeconds() const
+{
+    return m_settings ? m_settings->trailingSilenceSeconds() : 0.0;
+}
+
+void AdvancedSettingsViewModel::setSilenceSeconds(double value)
+{
+    if (m_settings)
+        m_settings->setTrailingSilenceSeconds(snapped(value, 0.5, 0.5, 5.0));
+}
+
+QString AdvancedSettingsViewModel::silenceText() const
+{
+    //: The trailing-silence length beside its slider; %1 is the number of seconds.
+    return tr("%1s").arg(seconds(silenceSeconds()));
+}
+
+QString AdvancedSettingsViewModel::silenceAccessibleValue() const
+{
+    return tr("%1 seconds").arg(seconds(silenceSeconds()));
+}
+
+QStringList AdvancedSettingsViewModel::loggingLevelNames() const
+{
+    QStringList names;
+    for (const LoggingLevel &level : loggingLevels)
+        names.append(QCoreApplication::translate("Quenvo", level.label));
+    return names;
+}
+
+int AdvancedSettingsViewModel::loggingLevelIndex() const
+{
+    for (int i = 0; m_settings && i < int(std::size(loggingLevels)); ++i) {
+        if (m_settings->loggingLevel() == QLatin1StringView(loggingLevels[i].value))
+            return i;
+    }
+    return 2; // an unknown stored level logs as info
+}
+
+void AdvancedSettingsViewModel::setLoggingLevelIndex(int index)
+{
+    if (m_settings && index >= 0 && index < int(std::size(loggingLevels)))
+        m_settings->setLoggingLevel(QString::fromLatin1(loggingLevels[index].value));
+}
+
+QString AdvancedSettingsViewModel::repairHelp() const
+{
+    //: Maintenance row help text; %1 is the active model's display name.
+    return tr("Re-verify and re-download the active model (%1) if it became corrupted.")
+        .arg(m_settings ? displayName(m_settings->primaryModel()) : QString());
+}
+
+QString AdvancedSettingsViewModel::repairKind() const
+{
+    return m_settings ? rawValue(m_settings->primaryModel()) : QString();
+}
+
+QString AdvancedSettingsViewModel::report() const
+{
+    if (!m_coordinator || !m_settings)
+        return {};
+    return DiagnosticsReport::summary(*m_coordinator, *m_settings, m_context());
+}
+
+void AdvancedSettingsViewModel::beginExport()
+{
+    if (m_exporting)
+        return;
+    m_snapshot = report();
+    setExport(true, {});
+}
+
+QUrl AdvancedSettingsViewModel::proposedExportFile() const
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               + u"/Quenvo-Diagnostics.txt"_s);
+}
+
+void AdvancedSettingsViewModel::finishExport(const QUrl &file)
+{
+    if (!m_exporting)
+        return;
+    QString error;
+    if (!file.isEmpty()) {
+        QSaveFile out(file.toLocalFile());
+        if (!out.open(QIODevice::WriteOnly) || out.write(m_snapshot.toUtf8()) < 0 || !out.commit())
+            error = tr("Couldn't save the diagnostics report: %1").arg(out.errorString());
+    }
+    m_snapshot.clear();
+    setExport(false, error);
+}
+
+void AdvancedSettingsViewModel::copyReport()
+{
+    if (auto *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(report());
+}
+
+void AdvancedSettingsViewModel::clearExportError()
+{
+    setExport(m_exporting, {});
+}
+
+void AdvancedSettingsViewModel::setExport(bool exporting, const QString &error)
+{
+    if (m_exporting == exporting && m_exportError == error)
+        return;
+    m_exporting = exporting;
+    m_exportError = error;
+    Q_EMIT exportChanged();
+}
+
+void AdvancedSettingsViewModel::resetToDefaults()
+{
+    if (!m_settings)
+        return;
+    m_settings->resetToDefaults();
+    // Nothing watches the shortcut or microphone settings: apply them now.
+    // Launch at login follows its setting's change signal.
+    if (m_coordinator)
+        m_coordinator->configureHotkeys();
+    if (const auto service = audio())
+        service->setPreferredDevice(m_settings->preferredMicID());
+}
