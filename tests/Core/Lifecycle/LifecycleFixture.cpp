@@ -14,8 +14,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include <mutex>
-
 using namespace Qt::StringLiterals;
 
 void RecordingHost::setErrorBanner(const std::optional<QString> &message)
@@ -227,36 +225,4 @@ std::shared_ptr<bool> startTask(QCoro::Task<> task)
         }(std::move(task), done),
         u"test task"_s);
     return done;
-}
-
-namespace {
-
-std::mutex captureMutex;
-QStringList captured;
-QtMessageHandler previousHandler = nullptr;
-
-void capture(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    std::lock_guard lock(captureMutex);
-    captured.append(message);
-}
-
-} // namespace
-
-LogCapture::LogCapture()
-{
-    std::lock_guard lock(captureMutex);
-    captured.clear();
-    previousHandler = qInstallMessageHandler(capture);
-}
-
-LogCapture::~LogCapture()
-{
-    qInstallMessageHandler(previousHandler);
-}
-
-QStringList LogCapture::messages() const
-{
-    std::lock_guard lock(captureMutex);
-    return captured;
 }

@@ -15,6 +15,7 @@
 #include "Support/FakePermissionsService.h"
 #include "Support/FakeTextEnhancer.h"
 #include "Support/FakeTranscriptionEngine.h"
+#include "Support/LogCapture.h"
 
 #include <QHash>
 #include <QStringList>
@@ -185,13 +186,3 @@ struct LifecycleWorld
 
 /// Runs a task on its own; the flag turns true when it has ended.
 std::shared_ptr<bool> startTask(QCoro::Task<> task);
-
-/// Collects what the logging categories write while it lives.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    /// The messages written so far, without category and level.
-    QStringList messages() const;
-};
