@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+
 /// The history of finished dictations.
 class HistoryStoreProtocol
 {
@@ -29,4 +31,11 @@ public:
     /// never comes back empty unless it failed (an entry without a JSON
     /// form): callers treat an empty JSON text as an error, not as "[]".
     virtual QString exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format) = 0;
+
+    /// Hands the user's sentences about trouble with the stored history (it
+    /// could not be opened, it was found damaged and what was kept, a
+    /// dictation could not be saved) to `handler`, on the main thread, from
+    /// now on; a problem found while opening is handed over at once. Stores
+    /// that cannot fail ignore it.
+    virtual void setProblemHandler(std::function<void(const QString &)> handler) { (void)handler; }
 };

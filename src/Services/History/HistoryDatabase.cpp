@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/History/HistoryDatabase.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +16,13 @@ namespace {
 
 // Schema version 1.0.0, kept in PRAGMA user_version.
 constexpr int kSchemaVersion = 1;
+
+// How long a connection waits for another one's lock.
+constexpr int kBusyTimeoutMs = 5000;
+
+// How many row ids salvage looks past the last row it could read before it
+// gives up: a damaged page holds a few dozen rows, a damaged inner page more.
+constexpr sqlite3_int64 kMaxUnreadableSpan = 100'000;
 
 constexpr const char *kCreateTable = R"(
 CREATE TABLE IF NOT EXISTS HistoryRecord (
@@ -52,6 +63,12 @@ constexpr const char *kDeleteById = "DELETE FROM HistoryRecord WHERE id = ?1";
 constexpr const char *kFilesBefore = "SELECT audioFileName FROM HistoryRecord WHERE date < ?1 AND audioFileName IS NOT NULL";
 constexpr const char *kDeleteBefore = "DELETE FROM HistoryRecord WHERE date < ?1";
 constexpr const char *kDeleteAll = "DELETE FROM HistoryRecord";
+
+// In row-id order from a row id on, through the table itself (never an index),
+// so a seek past a damaged page reaches the rows after it.
+constexpr const char *kSalvageFrom = "SELECT " QUENVO_ENTRY_COLUMNS ", rowid FROM HistoryRecord NOT INDEXED "
+                                     "WHERE rowid >= ?1 ORDER BY rowid";
+constexpr int kSalvageRowidColumn = 11;
 
 #undef QUENVO_ENTRY_COLUMNS
 
@@ -139,14 +156,44 @@ HistoryDatabase::OpenResult HistoryDatabase::open(const QString &path)
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     std::unique_ptr<HistoryDatabase> database(new HistoryDatabase(db));
-    if (rc != SQLITE_OK || !database->prepareSchema()) {
-        const int code = sqlite3_errcode(db) & 0xff;
-        OpenResult failed{nullptr, database->m_lastError, code == SQLITE_NOTADB || code == SQLITE_CORRUPT};
+    // The check comes before anything is written: a damaged file is never written to.
+    if (rc != SQLITE_OK || !database->passesQuickCheck() || !database->prepareSchema()) {
+        if (rc != SQLITE_OK)
+            database->fail();
+        OpenResult failed{nullptr, database->m_lastError, database->isDamaged()};
         if (failed.error.isEmpty())
             failed.error = QString::fromUtf8(sqlite3_errstr(rc));
         return failed;
     }
     return {std::move(database), {}, false};
+}
+
+QList<HistoryEntry> HistoryDatabase::salvage(const QString &path)
+{
+    sqlite3 *raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    HistoryDatabase db(raw);
+    QList<HistoryEntry> entries;
+    sqlite3_stmt *s = db.statement(kSalvageFrom);
+    if (!s)
+        return entries; // not even the schema is readable
+    const ResetOnExit reset{s};
+    // Row ids are given out from 1 upwards; a failed step means the next
+    // row id lies on a damaged page, so the scan starts again one further on.
+    sqlite3_int64 next = 1;
+    for (sqlite3_int64 misses = 0; misses <= kMaxUnreadableSpan; ++misses, ++next) {
+        sqlite3_reset(s);
+        sqlite3_bind_int64(s, 1, next);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            entries.append(readRow(s));
+            next = sqlite3_column_int64(s, kSalvageRowidColumn) + 1;
+            misses = 0;
+        }
+        if (rc == SQLITE_DONE)
+            break;
+    }
+    return entries;
 }
 
 std::unique_ptr<HistoryDatabase> HistoryDatabase::openInMemory()
@@ -161,23 +208,26 @@ std::unique_ptr<HistoryDatabase> HistoryDatabase::openInMemory()
 HistoryDatabase::HistoryDatabase(sqlite3 *db)
     : m_db(db)
 {
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(m_db, 1);
 }
 
 HistoryDatabase::~HistoryDatabase()
 {
     for (const auto &[sql, s] : m_statements)
         sqlite3_finalize(s);
+    // Closing checkpoints the WAL into the main file: not into a damaged one.
+    if (isDamaged())
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(m_db);
 }
 
 bool HistoryDatabase::prepareSchema()
 {
-    sqlite3_busy_timeout(m_db, 5000);
-    sqlite3_extended_result_codes(m_db, 1);
     // WAL keeps every committed transaction when the process dies mid-write;
     // NORMAL syncing is safe against that (only a power cut can lose the
     // newest commits).
-    if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL"))
+    if (!switchToWal() || !exec("PRAGMA synchronous = NORMAL"))
         return false;
     sqlite3_stmt *version = statement("PRAGMA user_version");
     if (!version || sqlite3_step(version) != SQLITE_ROW)
@@ -193,11 +243,46 @@ bool HistoryDatabase::prepareSchema()
     });
 }
 
+bool HistoryDatabase::switchToWal()
+{
+    // The busy handler does not cover this switch: while a second connection
+    // opens the same new file, it fails at once with SQLITE_BUSY. It is
+    // retried for as long as the busy timeout would have waited.
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    while (!exec("PRAGMA journal_mode = WAL")) {
+        if (m_lastCode != SQLITE_BUSY || deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+bool HistoryDatabase::passesQuickCheck()
+{
+    // A damaged page behind an intact header opens without complaint; every
+    // read of it fails later. quick_check walks every page of every table
+    // and index once (milliseconds for a history of thousands of entries).
+    sqlite3_stmt *check = statement("PRAGMA quick_check(1)");
+    if (!check)
+        return false;
+    const ResetOnExit reset{check};
+    const int rc = sqlite3_step(check);
+    if (rc != SQLITE_ROW)
+        return fail();
+    const QString verdict = columnText(check, 0);
+    if (verdict == "ok"_L1)
+        return true;
+    m_lastCode = SQLITE_CORRUPT;
+    m_lastError = u"the database is damaged ("_s + verdict + u')';
+    return false;
+}
+
 bool HistoryDatabase::exec(const char *sql)
 {
     char *message = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
+    m_lastCode = sqlite3_errcode(m_db) & 0xff;
     m_lastError = QString::fromUtf8(message ? message : sqlite3_errmsg(m_db));
     sqlite3_free(message);
     return false;
@@ -218,8 +303,14 @@ sqlite3_stmt *HistoryDatabase::statement(const char *sql)
 
 bool HistoryDatabase::fail()
 {
+    m_lastCode = sqlite3_errcode(m_db) & 0xff;
     m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
     return false;
+}
+
+bool HistoryDatabase::isDamaged() const
+{
+    return m_lastCode == SQLITE_CORRUPT || m_lastCode == SQLITE_NOTADB;
 }
 
 template<typename Work>
@@ -230,35 +321,47 @@ bool HistoryDatabase::transaction(Work &&work)
     if (work() && exec("COMMIT"))
         return true;
     const QString error = m_lastError;
+    const int code = m_lastCode;
     exec("ROLLBACK");
     m_lastError = error;
+    m_lastCode = code;
     return false;
 }
 
 bool HistoryDatabase::upsert(const HistoryEntry &entry)
 {
+    return transaction([&] { return upsertOne(entry); });
+}
+
+bool HistoryDatabase::upsertAll(const QList<HistoryEntry> &entries)
+{
     return transaction([&] {
-        sqlite3_stmt *s = statement(kUpsert);
-        if (!s)
-            return false;
-        const ResetOnExit reset{s};
-        bindText(s, 1, idText(entry.id));
-        sqlite3_bind_int64(s, 2, entry.date.toMSecsSinceEpoch());
-        bindText(s, 3, entry.text);
-        bindText(s, 4, entry.language);
-        bindText(s, 5, rawValue(entry.modelKind));
-        if (std::isnan(entry.durationSeconds))
-            sqlite3_bind_null(s, 6);
-        else
-            sqlite3_bind_double(s, 6, entry.durationSeconds);
-        bindOptional(s, 7, entry.targetAppName);
-        bindOptional(s, 8, entry.targetBundleID);
-        bindText(s, 9, rawValue(entry.latency));
-        sqlite3_bind_int(s, 10, entry.polished ? 1 : 0);
-        sqlite3_bind_int64(s, 11, entry.wordCount);
-        bindOptional(s, 12, entry.audioFileName);
-        return sqlite3_step(s) == SQLITE_DONE || fail();
+        return std::all_of(entries.begin(), entries.end(), [this](const HistoryEntry &e) { return upsertOne(e); });
     });
+}
+
+bool HistoryDatabase::upsertOne(const HistoryEntry &entry)
+{
+    sqlite3_stmt *s = statement(kUpsert);
+    if (!s)
+        return false;
+    const ResetOnExit reset{s};
+    bindText(s, 1, idText(entry.id));
+    sqlite3_bind_int64(s, 2, entry.date.toMSecsSinceEpoch());
+    bindText(s, 3, entry.text);
+    bindText(s, 4, entry.language);
+    bindText(s, 5, rawValue(entry.modelKind));
+    if (std::isnan(entry.durationSeconds))
+        sqlite3_bind_null(s, 6);
+    else
+        sqlite3_bind_double(s, 6, entry.durationSeconds);
+    bindOptional(s, 7, entry.targetAppName);
+    bindOptional(s, 8, entry.targetBundleID);
+    bindText(s, 9, rawValue(entry.latency));
+    sqlite3_bind_int(s, 10, entry.polished ? 1 : 0);
+    sqlite3_bind_int64(s, 11, entry.wordCount);
+    bindOptional(s, 12, entry.audioFileName);
+    return sqlite3_step(s) == SQLITE_DONE || fail();
 }
 
 std::optional<QList<HistoryEntry>> HistoryDatabase::readEntries(sqlite3_stmt *query)

@@ -20,6 +20,10 @@ struct sqlite3_stmt;
 /// per entry field, keyed by the entry's id. Enumerations are stored as
 /// their case names, dates as milliseconds since 1970 (UTC).
 ///
+/// Opening checks the file's structure (quick_check): a file with a damaged
+/// page counts as unreadable even when its header is fine, and salvage()
+/// reads back the entries that are still whole.
+///
 /// The file runs in WAL mode; every operation is one transaction that is
 /// rolled back when any step fails, so a failed write leaves nothing behind
 /// and a killed process loses only the transaction it was in. Values only
@@ -41,6 +45,11 @@ public:
     static OpenResult open(const QString &path);
     /// A database that lives in memory only.
     static std::unique_ptr<HistoryDatabase> openInMemory();
+
+    /// Every entry that can still be read from the damaged database file at
+    /// `path` (opened read-only), in the order they were first stored; entries
+    /// on damaged pages are skipped.
+    static QList<HistoryEntry> salvage(const QString &path);
 
     ~HistoryDatabase();
     HistoryDatabase(const HistoryDatabase &) = delete;
@@ -68,14 +77,22 @@ public:
     /// Deletes every entry.
     bool removeAll();
 
+    /// Stores every entry of `entries` in one transaction.
+    bool upsertAll(const QList<HistoryEntry> &entries);
+
     /// The message of the last failure.
     QString lastError() const { return m_lastError; }
+    /// Whether the last failure found the file damaged (or no database).
+    bool isDamaged() const;
 
 private:
     class Statement;
 
     explicit HistoryDatabase(sqlite3 *db);
     bool prepareSchema();
+    bool switchToWal();
+    bool upsertOne(const HistoryEntry &entry);
+    bool passesQuickCheck();
     bool exec(const char *sql);
     sqlite3_stmt *statement(const char *sql);
     bool fail();
@@ -88,4 +105,5 @@ private:
     sqlite3 *m_db;
     std::map<const char *, sqlite3_stmt *> m_statements;
     QString m_lastError;
+    int m_lastCode = 0; // primary result code of the last failure
 };

@@ -87,6 +87,7 @@ QString SqliteHistoryStore::defaultPath()
 
 void SqliteHistoryStore::openOnDisk(const QString &path)
 {
+    m_path = path;
     HistoryDatabase::OpenResult opened = HistoryDatabase::open(path);
     if (opened.database) {
         m_db = std::move(opened.database);
@@ -94,20 +95,16 @@ void SqliteHistoryStore::openOnDisk(const QString &path)
         Log::history().info(u"History store opened at "_s + path);
         return;
     }
-    Log::history().error(u"Failed to open on-disk history store: "_s + opened.error + u". Falling back to in-memory."_s);
-    // A damaged file is kept under another name so the next launch starts
-    // afresh; any other failure leaves the file exactly where it is.
-    const QString aside = opened.unreadable ? moveAside(path) : QString();
-    if (!aside.isEmpty()) {
-        Log::history().error(u"The unreadable history store was kept as "_s + aside);
-        fallBackToMemory(tr("Quenvo couldn't read its history database, so this session's dictations are kept "
-                            "only until you quit. The damaged file was kept as %1.")
-                             .arg(aside));
-    } else {
-        fallBackToMemory(tr("Quenvo couldn't open its history database (%1), so this session's dictations are "
-                            "kept only until you quit. The file was left untouched.")
-                             .arg(opened.error));
+    Log::history().error(u"Failed to open on-disk history store: "_s + opened.error);
+    if (opened.unreadable) {
+        m_openProblem = replaceDamagedFile();
+        return;
     }
+    // Any other failure leaves the file exactly where it is.
+    Log::history().error(u"Falling back to in-memory."_s);
+    fallBackToMemory(tr("Quenvo couldn't open its history database (%1), so this session's dictations are "
+                        "kept only until you quit. The file was left untouched.")
+                         .arg(opened.error));
 }
 
 void SqliteHistoryStore::fallBackToMemory(std::optional<QString> problem)
@@ -117,24 +114,89 @@ void SqliteHistoryStore::fallBackToMemory(std::optional<QString> problem)
     m_openProblem = std::move(problem);
 }
 
+QString SqliteHistoryStore::replaceDamagedFile()
+{
+    m_db.reset(); // its connection goes before the file moves
+    const QList<HistoryEntry> salvaged = HistoryDatabase::salvage(m_path);
+    const QString aside = moveAside(m_path);
+    const QString count = QString::number(salvaged.size());
+    if (aside.isEmpty()) {
+        Log::history().error(u"The damaged history store could not be moved aside. Falling back to in-memory."_s);
+        fallBackToMemory({});
+        m_db->upsertAll(salvaged);
+        return tr("Quenvo found its history database damaged and couldn't move it aside, so this session's "
+                  "dictations are kept only until you quit.");
+    }
+    Log::history().error(u"The damaged history store was kept as "_s + aside + u"; "_s + count +
+                         u" entries could still be read."_s);
+    HistoryDatabase::OpenResult fresh = HistoryDatabase::open(m_path);
+    if (fresh.database && fresh.database->upsertAll(salvaged)) {
+        m_db = std::move(fresh.database);
+        m_persistent = true;
+        return tr("Quenvo found its history database damaged and started a fresh one with the %1 dictations it "
+                  "could still read. The damaged file was kept as %2.")
+            .arg(count, aside);
+    }
+    const QString error = fresh.database ? fresh.database->lastError() : fresh.error;
+    Log::history().error(u"No fresh history store either ("_s + error + u"). Falling back to in-memory."_s);
+    fallBackToMemory({});
+    m_db->upsertAll(salvaged);
+    return tr("Quenvo found its history database damaged and couldn't start a fresh one (%1), so this session's "
+              "dictations are kept only until you quit. The damaged file was kept as %2.")
+        .arg(error, aside);
+}
+
+void SqliteHistoryStore::setProblemHandler(std::function<void(const QString &)> handler)
+{
+    m_problemHandler = std::move(handler);
+    if (m_problemHandler && m_openProblem)
+        m_problemHandler(*m_openProblem);
+}
+
+void SqliteHistoryStore::report(const QString &problem)
+{
+    if (m_problemHandler)
+        m_problemHandler(problem);
+}
+
 template<typename R>
 QCoro::Task<R> SqliteHistoryStore::run(std::function<R(HistoryDatabase &)> work)
 {
+    struct Outcome {
+        R result;
+        std::optional<QString> damage;
+    };
     // Every awaited value here and in the operations below is a named local,
     // never a temporary inside the co_await expression: g++ 12 destroys such
     // temporaries twice.
-    QFuture<R> pending = QtConcurrent::run(&m_worker, [db = m_db.get(), work = std::move(work)] { return work(*db); });
-    co_return co_await pending;
+    QFuture<Outcome> pending = QtConcurrent::run(&m_worker, [this, work = std::move(work)] {
+        Outcome outcome{work(*m_db), std::nullopt};
+        if (m_persistent && m_db->isDamaged()) {
+            Log::history().error(u"The history store is damaged: "_s + m_db->lastError());
+            outcome.damage = replaceDamagedFile();
+            outcome.result = work(*m_db); // once more, on the fresh store
+        }
+        return outcome;
+    });
+    Outcome outcome = co_await pending;
+    if (outcome.damage) {
+        m_openProblem = outcome.damage;
+        report(*outcome.damage);
+    }
+    co_return std::move(outcome.result);
 }
 
 QCoro::Task<> SqliteHistoryStore::add(HistoryEntry entry)
 {
-    auto task = run<bool>([entry](HistoryDatabase &db) {
-        if (!db.upsert(entry))
-            Log::history().error(u"History save failed: "_s + db.lastError());
-        return true;
+    auto task = run<QString>([entry](HistoryDatabase &db) {
+        if (db.upsert(entry))
+            return QString();
+        Log::history().error(u"History save failed: "_s + db.lastError());
+        return db.lastError();
     });
-    co_await task;
+    const QString failure = co_await task;
+    if (!failure.isEmpty())
+        report(tr("Quenvo couldn't save this dictation to its history (%1).").arg(failure));
 }
 
 QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::all()

@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,9 +28,14 @@ class HistoryDatabase;
 /// operation does less (an empty list, nothing deleted); they never reach
 /// the caller as errors.
 ///
-/// When the file cannot be opened the store keeps history in memory for this
-/// launch only, leaves the file untouched (a damaged file is renamed aside,
-/// never overwritten) and offers openProblem() for the user.
+/// A damaged file, found at opening or by any later operation, is renamed
+/// aside and never written again; a fresh file takes its place with every
+/// entry that can still be read, and the operation that found the damage
+/// runs again on it. When the file cannot be opened for another reason
+/// (a newer version's, no permission) the store keeps history in memory for
+/// this launch only and leaves the file untouched. Either way, and when a
+/// dictation cannot be saved, the problem handler gets a sentence for the
+/// user.
 class SqliteHistoryStore final : public HistoryStoreProtocol
 {
 public:
@@ -61,9 +67,12 @@ public:
     /// text for a JSON export means it failed (see HistoryExport::json).
     QString exportEntries(const QList<HistoryEntry> &entries, HistoryExportFormat format) override;
 
+    void setProblemHandler(std::function<void(const QString &)> handler) override;
+
     /// Whether history is kept on disk (false: in memory for this launch).
     bool isPersistent() const { return m_persistent; }
-    /// A sentence for the user when the file could not be opened.
+    /// A sentence for the user when the file could not be opened or was
+    /// found damaged (main thread).
     std::optional<QString> openProblem() const { return m_openProblem; }
 
     /// The store file: "History.store" in the app's data folder.
@@ -76,12 +85,16 @@ public:
 private:
     void openOnDisk(const QString &path);
     void fallBackToMemory(std::optional<QString> problem);
+    QString replaceDamagedFile();
+    void report(const QString &problem);
 
     template<typename R>
     QCoro::Task<R> run(std::function<R(HistoryDatabase &)> work);
 
+    QString m_path;
     std::unique_ptr<HistoryDatabase> m_db; // used on m_worker's thread only, after construction
-    bool m_persistent = false;
+    std::atomic<bool> m_persistent = false;
     std::optional<QString> m_openProblem;
+    std::function<void(const QString &)> m_problemHandler;
     QThreadPool m_worker;
 };

@@ -3,11 +3,14 @@
 
 #include "Core/DebugAudioStore.h"
 #include "Core/Support/AppPaths.h"
+#include "Services/History/HistoryDatabase.h"
 #include "Services/History/SqliteHistoryStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,6 +36,39 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(db);
+    }
+
+    /// The page numbers of the table's leaves, in row order.
+    QList<int> tableLeaves() const
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(path().toUtf8().constData(), &db);
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'HistoryRecord' AND pagetype = 'leaf' ORDER BY path",
+                           -1, &s, nullptr);
+        QList<int> pages;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            pages.append(sqlite3_column_int(s, 0));
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        return pages;
+    }
+
+    /// Overwrites page `page` (from 1) of the store file with junk.
+    void damagePage(int page) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(page - 1) * 4096));
+        file.write(QByteArray(4096, char(0xA5)));
+    }
+
+    /// The store files kept aside (without their WAL companions).
+    QStringList asideFiles() const
+    {
+        QStringList files = QDir(dir.path()).entryList({u"History.store.unreadable-*"_s}, QDir::Files);
+        files.removeIf([](const QString &f) { return f.endsWith(u"-wal"_s) || f.endsWith(u"-shm"_s); });
+        return files;
     }
 
     static QString recording(const QString &name) { return *DebugAudioStore::directory() + u'/' + name; }
@@ -251,6 +287,11 @@ TEST_F(SqliteHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
     await(store.add(retry));
     await(store.add(retry));
     EXPECT_EQ(texts(await(store.all())), QStringList{u"accepted"_s}) << "one entry for the id, no leftovers";
+    QStringList told;
+    store.setProblemHandler([&](const QString &problem) { told.append(problem); });
+    await(store.add(refused));
+    ASSERT_EQ(told.size(), 1) << "a failed save is told to the user";
+    EXPECT_TRUE(told[0].contains(u"refused by test"_s)) << qPrintable(told[0]);
 
     await(store.add(makeEntry(u"undeletable"_s, now.addSecs(-1), rec(u"u"_s))));
     touch(recording(rec(u"u"_s)));
@@ -259,7 +300,7 @@ TEST_F(SqliteHistoryStoreTest, AFailedWriteChangesNothingAndBlocksNothing)
     EXPECT_TRUE(QFile::exists(recording(rec(u"u"_s)))) << "recordings stay with entries that stay";
 }
 
-TEST_F(SqliteHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMemory)
+TEST_F(SqliteHistoryStoreTest, AnUnreadableFileIsKeptAsideAndAFreshStoreTakesItsPlace)
 {
     QFile garbage(path());
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
@@ -268,18 +309,75 @@ TEST_F(SqliteHistoryStoreTest, AnUnreadableFileIsKeptAsideAndHistoryRunsInMemory
     garbage.close();
 
     SqliteHistoryStore store(path());
-    EXPECT_FALSE(store.isPersistent());
-    ASSERT_TRUE(store.openProblem());
-    await(store.add(makeEntry(u"in memory"_s, now)));
-    EXPECT_EQ(await(store.all()).size(), 1) << "history still works for this launch";
+    EXPECT_TRUE(store.isPersistent());
+    QStringList told;
+    store.setProblemHandler([&](const QString &problem) { told.append(problem); });
+    await(store.add(makeEntry(u"after the damage"_s, now)));
 
-    const QStringList aside = QDir(dir.path()).entryList({u"History.store.unreadable-*"_s});
+    const QStringList aside = asideFiles();
     ASSERT_EQ(aside.size(), 1);
     QFile kept(dir.filePath(aside[0]));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), junk) << "the damaged file is kept byte for byte";
-    EXPECT_TRUE(store.openProblem()->contains(aside[0]));
-    EXPECT_TRUE(SqliteHistoryStore(path()).isPersistent()) << "the next launch starts afresh";
+    ASSERT_EQ(told.size(), 1) << "the user hears of it once the handler is set";
+    EXPECT_TRUE(told[0].contains(aside[0]));
+    EXPECT_EQ(store.openProblem(), told[0]);
+    EXPECT_EQ(texts(await(SqliteHistoryStore(path()).all())), QStringList{u"after the damage"_s})
+        << "the new dictation went into the fresh file";
+}
+
+TEST_F(SqliteHistoryStoreTest, ADamagedPageIsFoundAtOpeningAndTheReadableEntriesAreSalvaged)
+{
+    // Texts too long for two to share a page: each table leaf holds one entry.
+    QStringList stored;
+    {
+        SqliteHistoryStore create(path());
+        for (int i = 0; i < 8; ++i) {
+            stored.prepend(QString(3000, QChar(u'a' + i)));
+            await(create.add(makeEntry(stored.first(), now.addSecs(i))));
+        }
+    }
+    const QList<int> leaves = tableLeaves();
+    ASSERT_EQ(leaves.size(), 8);
+    damagePage(leaves[2]);
+    QFile damaged(path());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray damagedBytes = damaged.readAll();
+
+    SqliteHistoryStore store(path());
+    ASSERT_TRUE(store.openProblem());
+    EXPECT_TRUE(store.openProblem()->contains(u" 7 "_s)) << qPrintable(*store.openProblem());
+    QStringList readable = stored;
+    readable.removeAt(5); // the third stored, listed newest first
+    EXPECT_EQ(texts(await(store.all())), readable);
+
+    const QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(dir.filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damagedBytes) << "nothing was written into the damaged file";
+
+    await(store.add(makeEntry(u"new"_s, now.addSecs(60))));
+    SqliteHistoryStore reopened(path());
+    EXPECT_FALSE(reopened.openProblem()) << "the fresh file is whole";
+    EXPECT_EQ(await(reopened.all()).size(), 8);
+    EXPECT_EQ(asideFiles().size(), 1);
+}
+
+TEST_F(SqliteHistoryStoreTest, TwoWritersOnANewFileBothSucceed)
+{
+    for (int round = 0; round < 30; ++round) {
+        const QString file = dir.filePath(u"race-%1.store"_s.arg(round));
+        bool saved[2] = {false, false};
+        auto writer = [&](int n) {
+            HistoryDatabase::OpenResult opened = HistoryDatabase::open(file);
+            saved[n] = opened.database && opened.database->upsert(makeEntry(u"writer"_s, now));
+        };
+        std::thread first(writer, 0), second(writer, 1);
+        first.join();
+        second.join();
+        ASSERT_TRUE(saved[0] && saved[1]) << "round " << round;
+    }
 }
 
 TEST_F(SqliteHistoryStoreTest, ADatabaseOfANewerVersionIsLeftUntouched)
