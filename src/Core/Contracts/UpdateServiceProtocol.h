@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Contracts/UpdateCheckResult.h"
+
 #include <QString>
+
+#include <functional>
 
 /// Software updates.
 class UpdateServiceProtocol
@@ -18,4 +22,7 @@ public:
     virtual void checkForUpdates() = 0;
     /// The version for display: short version, a blank, the build number in parentheses.
     virtual QString currentVersionDisplay() const = 0;
+    /// Hands every finished check (asked for or automatic) to `handler`, on
+    /// the main thread, from now on. Services that never check ignore it.
+    virtual void setResultHandler(std::function<void(const UpdateCheckResult &)> handler) { (void)handler; }
 };

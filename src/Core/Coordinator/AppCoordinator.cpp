@@ -50,6 +50,27 @@ AppCoordinator::AppCoordinator(std::shared_ptr<AppEnvironment> env, Clock &clock
     assign(m_activeModel, m_env->settings->primaryModel(), &AppCoordinator::activeModelChanged);
     connect(m_env->settings.get(), &SettingsStore::primaryModelChanged, this,
             &AppCoordinator::selectedModelDownloadProgressChanged);
+    m_env->history->setProblemHandler([self = QPointer(this)](const QString &problem) {
+        if (!self)
+            return;
+        self->assign(self->m_historyProblem, std::optional(problem), &AppCoordinator::historyProblemChanged);
+        self->setErrorBanner(problem);
+    });
+    m_env->updates->setResultHandler([self = QPointer(this)](const UpdateCheckResult &result) {
+        if (self)
+            self->showUpdateCheck(result);
+    });
+}
+
+void AppCoordinator::showUpdateCheck(const UpdateCheckResult &result)
+{
+    // Automatic checks speak up only when there is something to get.
+    if (!result.userInitiated && result.status != UpdateCheckResult::Status::updateAvailable)
+        return;
+    assign(m_updateCheckMessage, result.message, &AppCoordinator::updateCheckMessageChanged);
+    if (result.userInitiated)
+        openMain();
+    setErrorBanner(result.message);
 }
 
 AppCoordinator::~AppCoordinator()

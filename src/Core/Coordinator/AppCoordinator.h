@@ -42,6 +42,7 @@ class CoordinatorLifecycleHost;
 class DesktopEvents;
 class FileRevealer;
 class OutsideClickMonitor;
+struct UpdateCheckResult;
 class DebugRecordingWriter;
 class DesktopActions;
 class FeedPump;
@@ -123,6 +124,13 @@ private:
     Q_PROPERTY(QList<MicDevice> micDevices READ micDevices WRITE setMicDevices NOTIFY micDevicesChanged)
     /// The one message the main window shows; cleared 6 s after the newest one.
     Q_PROPERTY(std::optional<QString> errorBanner READ errorBanner WRITE setErrorBanner NOTIFY errorBannerChanged)
+    /// The latest trouble with the stored history (it could not be opened,
+    /// was found damaged, a dictation could not be saved), kept for the
+    /// history page; each one is also shown as the banner.
+    Q_PROPERTY(std::optional<QString> historyProblem READ historyProblem NOTIFY historyProblemChanged)
+    /// The sentence of the last update check the user asked for, or of an
+    /// automatic one that found an update; empty before any.
+    Q_PROPERTY(QString updateCheckMessage READ updateCheckMessage NOTIFY updateCheckMessageChanged)
     /// The page the main window shows.
     Q_PROPERTY(AppSection selectedSection READ selectedSection WRITE setSelectedSection NOTIFY selectedSectionChanged)
     /// Opens a window by identifier; registering one serves a parked request.
@@ -180,6 +188,8 @@ public:
     PermissionStatuses permissionStatuses() const { return m_permissionStatuses; }
     QList<MicDevice> micDevices() const { return m_micDevices; }
     std::optional<QString> errorBanner() const { return m_errorBanner; }
+    std::optional<QString> historyProblem() const { return m_historyProblem; }
+    QString updateCheckMessage() const { return m_updateCheckMessage; }
     AppSection selectedSection() const { return m_selectedSection; }
     WindowAction openWindowAction() const { return m_openWindowAction; }
     WindowAction dismissWindowAction() const { return m_dismissWindowAction; }
@@ -308,6 +318,8 @@ Q_SIGNALS:
     void permissionStatusesChanged();
     void micDevicesChanged();
     void errorBannerChanged();
+    void historyProblemChanged();
+    void updateCheckMessageChanged();
     void selectedSectionChanged();
     void openWindowActionChanged();
     void dismissWindowActionChanged();
@@ -324,6 +336,7 @@ private:
     template<typename T>
     void assign(T &member, const T &value, void (AppCoordinator::*changed)());
 
+    void showUpdateCheck(const UpdateCheckResult &result);
     void setStatus(const DictationStatus &status) { assign(m_status, status, &AppCoordinator::statusChanged); }
     void setPartialText(const QString &text) { assign(m_partialText, text, &AppCoordinator::partialTextChanged); }
     void setIsWarmingUp(bool value) { assign(m_isWarmingUp, value, &AppCoordinator::isWarmingUpChanged); }
@@ -414,6 +427,8 @@ private:
     WindowAction m_dismissWindowAction;
     std::optional<QString> m_pendingWindowID;
     std::optional<FrontmostApp> m_lastExternalApp;
+    std::optional<QString> m_historyProblem;
+    QString m_updateCheckMessage;
     std::optional<QString> m_hotkeyRecordingTarget;
     std::optional<QString> m_hotkeyRecordingHint;
 

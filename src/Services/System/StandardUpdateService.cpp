@@ -87,6 +87,11 @@ QString StandardUpdateService::currentVersionDisplay() const
     return orQuestionMark(m_config.shortVersion) + u" ("_s + orQuestionMark(m_config.buildNumber) + u')';
 }
 
+void StandardUpdateService::setResultHandler(std::function<void(const UpdateCheckResult &)> handler)
+{
+    m_resultHandler = std::move(handler);
+}
+
 std::optional<int> StandardUpdateService::compareVersions(const QString &a, const QString &b)
 {
     const auto left = parseVersion(a);
@@ -123,6 +128,8 @@ QCoro::Task<UpdateCheckResult> StandardUpdateService::check(bool userInitiated)
     result.userInitiated = userInitiated;
     m_lastResult = result;
     Q_EMIT checkFinished(result);
+    if (m_resultHandler)
+        m_resultHandler(result);
     scheduleAutomaticCheck();
     co_return result;
 }

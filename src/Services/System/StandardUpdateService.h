@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Contracts/UpdateServiceProtocol.h"
-#include "Services/System/UpdateCheckResult.h"
+#include "Core/Contracts/UpdateCheckResult.h"
 
 #include <QObject>
 #include <QString>
@@ -22,8 +22,8 @@ class QSettings;
 /// Its two persistent switches (automatic checks, automatic downloads) live
 /// in its own "Updates" settings group and are always written together.
 /// While automatic checks are on, the feed is read once a day. Results come
-/// out of checkFinished(); the shell shows them, and brings its window to the
-/// front for checks the user asked for.
+/// out of checkFinished() and the result handler; the coordinator shows
+/// them, and brings its window to the front for checks the user asked for.
 class StandardUpdateService : public QObject, public UpdateServiceProtocol
 {
     Q_OBJECT
@@ -63,6 +63,8 @@ public:
     /// "short version (build)", e.g. "1.0.1 (15)"; "?" for a missing part.
     QString currentVersionDisplay() const override;
 
+    void setResultHandler(std::function<void(const UpdateCheckResult &)> handler) override;
+
     /// Runs one check and returns its result (also emitted).
     QCoro::Task<UpdateCheckResult> check(bool userInitiated);
 
@@ -86,4 +88,5 @@ private:
     QTimer m_timer;
     bool m_checking = false;
     std::optional<UpdateCheckResult> m_lastResult;
+    std::function<void(const UpdateCheckResult &)> m_resultHandler;
 };

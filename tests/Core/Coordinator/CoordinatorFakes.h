@@ -235,6 +235,8 @@ public:
         co_return;
     }
     QString exportEntries(const QList<HistoryEntry> &, HistoryExportFormat) override { return {}; }
+    void setProblemHandler(std::function<void(const QString &)> handler) override { problem = std::move(handler); }
+    std::function<void(const QString &)> problem;
 };
 
 class FakeProfiles : public ProfileServiceProtocol
@@ -310,6 +312,8 @@ public:
     bool canCheckForUpdates() const override { return false; }
     void checkForUpdates() override {}
     QString currentVersionDisplay() const override { return {}; }
+    void setResultHandler(std::function<void(const UpdateCheckResult &)> handler) override { finished = std::move(handler); }
+    std::function<void(const UpdateCheckResult &)> finished;
 };
 
 class FakeDesktop : public DesktopActions

@@ -44,6 +44,46 @@ TEST_F(CoordinatorStateTest, EqualAssignmentsStaySilent)
     EXPECT_EQ(devices.count(), 1);
 }
 
+TEST_F(CoordinatorStateTest, HistoryTroubleIsShownAndKeptForTheHistoryPage)
+{
+    ASSERT_TRUE(history->problem) << "the coordinator listens to the store";
+    QSignalSpy kept(coordinator.get(), &AppCoordinator::historyProblemChanged);
+    history->problem(u"Quenvo couldn't save this dictation to its history (disk full)."_s);
+    EXPECT_EQ(coordinator->errorBanner(), u"Quenvo couldn't save this dictation to its history (disk full)."_s);
+    advance(10s);
+    EXPECT_FALSE(coordinator->errorBanner());
+    EXPECT_EQ(coordinator->historyProblem(), u"Quenvo couldn't save this dictation to its history (disk full)."_s);
+    EXPECT_EQ(kept.count(), 1);
+}
+
+TEST_F(CoordinatorStateTest, UpdateCheckResultsAreShown)
+{
+    using Status = UpdateCheckResult::Status;
+    ASSERT_TRUE(updates->finished) << "the coordinator listens to the update service";
+    QStringList opened;
+    coordinator->setOpenWindowAction([&](const QString &id) { opened << id; });
+    const struct {
+        Status status;
+        bool asked;
+        bool shown;
+    } cases[] = {
+        {Status::updateAvailable, true, true}, {Status::upToDate, true, true},  {Status::failed, true, true},
+        {Status::notConfigured, true, true},   {Status::updateAvailable, false, true},
+        {Status::upToDate, false, false},      {Status::failed, false, false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        opened.clear();
+        coordinator->setErrorBanner(std::nullopt);
+        const QString message = u"result %1"_s.arg(++n);
+        updates->finished(UpdateCheckResult{c.status, message, {}, {}, c.asked});
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_EQ(coordinator->errorBanner(), c.shown ? std::optional(message) : std::nullopt);
+        EXPECT_EQ(coordinator->updateCheckMessage() == message, c.shown);
+        EXPECT_EQ(opened, c.asked ? QStringList{u"main"_s} : QStringList()) << "a check the user asked for comes forward";
+    }
+}
+
 TEST_F(CoordinatorStateTest, EachBannerLivesSixSecondsFromItsOwnAssignment)
 {
     QSignalSpy changed(coordinator.get(), &AppCoordinator::errorBannerChanged);
