@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Settings/SettingsStore.h"
 
+#include "Core/Logging/Log.h"
 #include "Core/Settings/SettingValueCoding.h"
 #include "Core/Settings/ThemeCurrent.h"
 
@@ -180,8 +181,13 @@ void SettingsStore::load(T &member, QLatin1StringView key, T fallback)
     std::optional<T> decoded;
     if (stored.typeId() == QMetaType::QByteArray)
         decoded = SettingValueCoding::decode<T>(stored.toByteArray());
-    if (!decoded || !SettingValueCoding::isWhole(stored.toByteArray(), *decoded))
+    if (!decoded || !SettingValueCoding::isWhole(stored.toByteArray(), *decoded)) {
         m_unreadable.insert(key);
+        Log::app().error([&] {
+            return u"The stored setting \"%1\" could not be read %2; the stored value is kept as it is."_s.arg(
+                key, decoded ? u"whole (its unreadable elements are left out)"_s : u"(its default is used)"_s);
+        });
+    }
     if (decoded)
         member = std::move(*decoded);
 }
@@ -293,6 +299,11 @@ void SettingsStore::setIdleUnloadMinutes(int value)
 void SettingsStore::setPresets(const QList<HotkeyPreset> &value)
 {
     assign(m_presets, value, Key::presets, &SettingsStore::presetsChanged);
+    // The stored presets now have the migrated form.
+    if (!m_unreadable.contains(Key::presets) && !m_defaults->value(migrationFlagKey, false).toBool()) {
+        m_defaults->setValue(migrationFlagKey, true);
+        m_defaults->sync();
+    }
 }
 
 void SettingsStore::setCancelCombo(const KeyCombo &value)
@@ -418,12 +429,13 @@ void SettingsStore::migratePresetOverridesIfNeeded()
     QList<HotkeyPreset> migrated;
     for (const HotkeyPreset &preset : std::as_const(m_presets))
         migrated.append(withoutDefaultOverrides(preset));
-    if (m_unreadable.contains(Key::presets))
-        m_presets = migrated; // never write the default over presets we could not read
-    else
-        setPresets(migrated);
-    m_defaults->setValue(migrationFlagKey, true);
-    m_defaults->sync();
+    if (m_unreadable.contains(Key::presets)) {
+        // Writing would lose the presets that could not be read, so the
+        // migration runs in memory at each launch until the presets are saved.
+        m_presets = migrated;
+        return;
+    }
+    setPresets(migrated);
 }
 
 void SettingsStore::resetToDefaults()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Settings/SettingsStore.h"
 #include "Core/Settings/ThemeCurrent.h"
+#include "Support/LogCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,7 +156,11 @@ TEST_F(SettingsStoreTest, UnreadableValuesLoadDefaultsWithoutLosingStoredData)
     store(u"appTheme"_s, QByteArray(R"("Ocean")"));    // no case name (case-sensitive)
     store(u"keepAudioForDebug"_s, QByteArray("true"));
 
+    LogCapture log;
     auto settings = open();
+    for (const char *key : {"vocabulary", "presets", "soundsEnabled", "historyEnabled", "snippets", "profiles", "appTheme"})
+        EXPECT_EQ(log.messages().filter(u"\"%1\""_s.arg(QLatin1StringView(key))).size(), 1) << key << " is named in the log";
+    EXPECT_TRUE(log.messages().filter(u"keepAudioForDebug"_s).isEmpty());
     ASSERT_EQ(settings->vocabulary().size(), 1);
     EXPECT_EQ(settings->vocabulary().first().term, u"Quenvo"_s);
     ASSERT_EQ(settings->presets().size(), 1) << "the good preset stays; the bad one alone is dropped";
@@ -172,11 +177,23 @@ TEST_F(SettingsStoreTest, UnreadableValuesLoadDefaultsWithoutLosingStoredData)
     EXPECT_EQ(stored(u"presets"_s), presets);
     EXPECT_EQ(stored(u"vocabulary"_s), vocabulary);
     EXPECT_EQ(stored(u"snippets"_s), QByteArray("[{oops"));
-    EXPECT_TRUE(raw()->value(flag).toBool());
+
+    // The migration is not marked done before it is stored: after a reopen
+    // the stored "english" still means "inherit", not an override.
+    EXPECT_FALSE(raw()->value(flag).toBool());
+    settings.reset();
+    settings = open();
+    EXPECT_FALSE(settings->presets().first().model) << "migrated again after a reopen";
 
     // An assignment is the user's own write: it replaces the stored value.
     settings->setVocabulary(settings->vocabulary());
     EXPECT_EQ(stored(u"vocabulary"_s), "[" + goodTerm + "]");
+    HotkeyPreset chosen = settings->presets().first();
+    chosen.model = ModelKind::english;
+    settings->setPresets({chosen});
+    EXPECT_TRUE(raw()->value(flag).toBool()) << "saved presets carry the migrated form";
+    settings.reset();
+    EXPECT_EQ(open()->presets().first().model, ModelKind::english) << "a chosen override stays one";
 }
 
 TEST_F(SettingsStoreTest, HandEditedNumbersAreClamped)
