@@ -95,8 +95,10 @@ void FakeHub::serveListing(const std::string &repo, const std::string &prefix, v
     for (const auto &[path, file] : found->second) {
         if (!folder.isEmpty() && !path.startsWith(folder + QLatin1Char('/')))
             continue;
-        QJsonObject entry{{QStringLiteral("type"), QStringLiteral("file")}, {QStringLiteral("path"), path},
-                          {QStringLiteral("size"), double(file.listedSize >= 0 ? file.listedSize : file.content.size())}};
+        QJsonObject entry{{QStringLiteral("type"), QStringLiteral("file")}, {QStringLiteral("path"), path}};
+        const QJsonValue size = file.listedSizeJson.value_or(double(file.listedSize >= 0 ? file.listedSize : file.content.size()));
+        if (!size.isUndefined())
+            entry.insert(QStringLiteral("size"), size);
         if (file.listSha) {
             const QString sha = file.listedSha.isEmpty()
                 ? QString::fromLatin1(QCryptographicHash::hash(file.content, QCryptographicHash::Sha256).toHex())

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace httplib {
@@ -27,6 +29,7 @@ public:
         QByteArray content;
         int status = 200;          ///< answer with this status instead of the content
         qint64 listedSize = -1;    ///< size in the listing; -1: the real size
+        std::optional<QJsonValue> listedSizeJson; ///< the listing's "size" as given (Undefined: none); overrides listedSize
         QString listedSha;         ///< SHA-256 in the listing; empty: the real one
         bool listSha = true;       ///< whether the listing carries a SHA-256 at all
         qint64 dropAfter = -1;     ///< close the connection after this many bytes of a response

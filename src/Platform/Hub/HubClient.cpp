@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform/Hub/HubClient.h"
 
-#include "Core/Support/AppPaths.h"
+#include "Core/Logging/Log.h"
 #include "Core/Support/StagedFolder.h"
 #include "Platform/Hub/HubError.h"
+#include "Platform/Hub/HubListing.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -87,12 +85,6 @@ QString downloadError(const QString &what, const QString &reason)
     return QStringLiteral("Couldn't download %1: %2.").arg(what, reason);
 }
 
-bool isSafeRelativePath(const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('/'));
-    return std::all_of(parts.begin(), parts.end(), [](const QString &p) { return AppPaths::isSafeFileName(p); });
-}
-
 QString encodePath(const QString &path)
 {
     QStringList parts;
@@ -103,7 +95,7 @@ QString encodePath(const QString &path)
 
 void checkName(const QString &value, const QString &what)
 {
-    if (!isSafeRelativePath(value))
+    if (!HubListing::isSafeRelativePath(value))
         throw HubError(downloadError(what, QStringLiteral("\"%1\" is not a valid name").arg(value)));
 }
 
@@ -114,18 +106,6 @@ size_t appendToBuffer(char *data, size_t size, size_t count, void *user)
         return 0;
     buffer->append(data, qsizetype(size * count));
     return size * count;
-}
-
-HubFile fileFromJson(const QJsonObject &entry)
-{
-    HubFile file;
-    file.path = entry.value(QLatin1String("path")).toString();
-    file.size = entry.contains(QLatin1String("size")) ? qint64(entry.value(QLatin1String("size")).toDouble()) : -1;
-    const QJsonObject lfs = entry.value(QLatin1String("lfs")).toObject();
-    const QString oid = lfs.value(QLatin1String("oid")).toString().toLower();
-    if (oid.size() == 64)
-        file.sha256 = oid;
-    return file;
 }
 
 // State of one file transfer, shared with the write callback.
@@ -173,9 +153,15 @@ QString sha256Of(const QString &path)
 void verify(const HubFile &file, const QString &staged)
 {
     const qint64 size = QFileInfo(staged).size();
-    if (file.size >= 0 && size != file.size)
-        throw HubError(downloadError(file.path, QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(file.size)));
-    if (!file.sha256.isEmpty() && sha256Of(staged) != file.sha256)
+    if (size != file.size)
+        throw HubError(downloadError(file.path, size < file.size
+            ? QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(file.size)
+            : QStringLiteral("the file is larger than listed (%1 of %2 bytes)").arg(size).arg(file.size)));
+    if (file.sha256.isEmpty()) {
+        Log::engine().notice(u"The model hub lists no checksum for "_s + file.path + u"; it was checked by size only."_s);
+        return;
+    }
+    if (sha256Of(staged) != file.sha256)
         throw HubError(downloadError(file.path, QStringLiteral("the file's checksum does not match")));
 }
 
@@ -215,19 +201,7 @@ std::vector<HubFile> HubClient::listFiles(const QString &repo, const QString &re
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
     if (const CURLcode code = curl_easy_perform(easy.get()); code != CURLE_OK)
         throw HubError(downloadError(what, easy.failure(code)));
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    if (!doc.isArray())
-        throw HubError(downloadError(what, QStringLiteral("the model hub sent an unreadable answer")));
-    std::vector<HubFile> files;
-    for (const QJsonValue &value : doc.array()) {
-        const QJsonObject entry = value.toObject();
-        if (entry.value(QLatin1String("type")).toString() != QLatin1String("file"))
-            continue;
-        HubFile file = fileFromJson(entry);
-        checkName(file.path, what);
-        files.push_back(std::move(file));
-    }
-    return files;
+    return HubListing::parse(body, what);
 }
 
 void HubClient::downloadFile(const QString &repo, const QString &revision, const HubFile &file,
@@ -287,7 +261,7 @@ void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, 
         throw HubError(downloadError(repo, QStringLiteral("the model hub lists no files for it")));
     qint64 total = 0;
     for (const HubFile &f : files)
-        total += std::max<qint64>(f.size, 0);
+        total += f.size;
     const QString base = prefix.isEmpty() ? QString() : prefix + u'/';
     qint64 done = 0;
     double reported = 0.0;
@@ -298,13 +272,13 @@ void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, 
         const QString target = staging + u'/' + relative;
         QDir().mkpath(QFileInfo(target).path());
         downloadFile(repo, revision, file, target, [&](qint64 bytes) {
-            const double fraction = total > 0 ? double(done + std::min(bytes, std::max<qint64>(file.size, 0))) / double(total) : 0.0;
+            const double fraction = total > 0 ? double(done + std::min(bytes, file.size)) / double(total) : 0.0;
             if (fraction - reported < 0.001) // a report per permille is plenty
                 return;
             reported = fraction;
             report({HubProgress::Phase::downloading, fraction, completed, count});
         });
-        done += std::max<qint64>(file.size, 0);
+        done += file.size;
         ++completed;
         report({HubProgress::Phase::downloading, total > 0 ? double(done) / double(total) : double(completed) / count, completed, count});
     }

@@ -13,8 +13,8 @@
 ///
 /// Every call blocks; run it on a worker thread. TLS peers and host names are
 /// always verified. Files are written to a ".incomplete" sibling first, checked
-/// against the size and SHA-256 the hub lists (when it lists them) and only
-/// then renamed into place, so a failed download never leaves a half file
+/// against the size the hub lists and the SHA-256 where it lists one (a file
+/// without one is logged) and only then renamed into place, so a failed download never leaves a half file
 /// under the final name. Failures throw HubError.
 class HubClient
 {

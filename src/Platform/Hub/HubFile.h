@@ -7,8 +7,8 @@
 struct HubFile {
     /// Path inside the repository, components separated by "/".
     QString path;
-    /// Size in bytes, or -1 when the hub does not say.
-    qint64 size = -1;
+    /// Size in bytes; every downloaded file is checked against it.
+    qint64 size = 0;
     /// Lower-case hex SHA-256 of the content, or empty when the hub does not say.
     QString sha256;
 };

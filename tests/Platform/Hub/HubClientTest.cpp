@@ -2,6 +2,8 @@
 #include "Support/FakeHub.h"
 #include "Platform/Hub/HubClient.h"
 #include "Platform/Hub/HubError.h"
+#include "Platform/Hub/HubListing.h"
+#include "Support/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +112,8 @@ TEST_F(HubClientTest, FailuresLeaveNothingBehindAndNameTheDownload)
              f.drops = 100;
          }, "connection"},
         {"unsafe name", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/../../escape"_s, "x"); }, "not a valid name"},
+        {"no size", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/acoustic/means"_s, "x").listedSizeJson = QJsonValue(QJsonValue::Undefined); }, "no valid size"},
+        {"longer than listed", [](FakeHub &h) { h.addFile(repo, u"latin/1120ms/acoustic/means"_s, "longer").listedSize = 2; }, "larger than listed"},
     };
     for (const Case &c : cases) {
         FakeHub broken;
@@ -122,6 +126,37 @@ TEST_F(HubClientTest, FailuresLeaveNothingBehindAndNameTheDownload)
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.name;
         EXPECT_FALSE(QFile::exists(dir.path() + u"/../escape"_s)) << c.name;
     }
+}
+
+TEST(HubListingTest, SizesMustBeWholeNumbersInRange)
+{
+    const struct {
+        const char *size;
+        qint64 expected; // -1: refused
+    } cases[] = {
+        {"0", 0}, {"12", 12}, {"12.0", 12}, {"9007199254740992", HubListing::maxFileSize},
+        {"-5", -1}, {"1.5", -1}, {"1E234", -1}, {"9007199254740994", -1}, {"\"12\"", -1}, {"null", -1}, {nullptr, -1},
+    };
+    for (const auto &c : cases) {
+        const QByteArray size = c.size ? QByteArray(R"(,"size":)") + c.size : QByteArray();
+        const QByteArray body = R"([{"type":"file","path":"a.bin")" + size + "}]";
+        try {
+            const std::vector<HubFile> files = HubListing::parse(body, u"the list"_s);
+            ASSERT_EQ(files.size(), 1u) << body.constData();
+            EXPECT_EQ(files[0].size, c.expected) << body.constData();
+        } catch (const HubError &e) {
+            EXPECT_EQ(c.expected, -1) << body.constData();
+            EXPECT_TRUE(e.message().contains(u"a.bin"_s)) << qPrintable(e.message());
+        }
+    }
+}
+
+TEST_F(HubClientTest, AFileWithoutAChecksumIsCheckedBySizeAndLogged)
+{
+    hub.addFile(repo, u"latin/1120ms/acoustic/means"_s, "unhashed").listSha = false;
+    LogCapture log;
+    ASSERT_EQ(fetch(HubClient(hub.baseUrl())), QString());
+    EXPECT_EQ(log.messages().filter(u"no checksum for latin/1120ms/acoustic/means"_s).size(), 1) << qPrintable(log.messages().join(u'\n'));
 }
 
 TEST_F(HubClientTest, DeadServerIsAConnectionFailure)
