@@ -3,6 +3,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/ApplicationWindowLoader.h"
+#include "App/LaunchAtLoginSetting.h"
 #include "App/SingleInstance.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
@@ -13,7 +14,6 @@
 #include "Features/MenuBar/TrayIcon.h"
 #include "Features/MenuBar/TrayPanel.h"
 #include "Platform/X11/X11TrayHostMonitor.h"
-#include "Platform/Xdg/LaunchAtLoginManager.h"
 #include "Services/FileTranscription/FileTranscriptionService.h"
 
 #include <QApplication>
@@ -92,8 +92,9 @@ void QuenvoApp::watchSettings()
     SettingsStore &settings = m_delegate->settings();
     connect(&settings, &SettingsStore::appearanceChanged, m_delegate.get(), &AppDelegate::applyAppearance);
     connect(&settings, &SettingsStore::showDockIconChanged, m_delegate.get(), &AppDelegate::applyActivationPolicy);
-    connect(&settings, &SettingsStore::launchAtLoginChanged, this,
-            [&settings] { LaunchAtLoginManager::setEnabled(settings.launchAtLogin()); });
+    AppCoordinator &coordinator = m_delegate->coordinator();
+    m_launchAtLogin = new LaunchAtLoginSetting(
+        settings, [&coordinator](const QString &problem) { coordinator.setErrorBanner(problem); }, this);
 }
 
 void QuenvoApp::startMainWindow()
@@ -104,7 +105,7 @@ void QuenvoApp::startMainWindow()
         [this] {
             m_delegate->applyAppearance();
             m_delegate->applyActivationPolicy();
-            LaunchAtLoginManager::setEnabled(m_delegate->settings().launchAtLogin());
+            m_launchAtLogin->apply();
         },
         Qt::QueuedConnection);
 }

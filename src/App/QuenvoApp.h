@@ -8,6 +8,7 @@
 class AppContext;
 class AppDelegate;
 class FileTranscriptionModel;
+class LaunchAtLoginSetting;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class CoordinatorCommands;
@@ -50,4 +51,5 @@ private:
     std::unique_ptr<TrayIcon> m_trayIcon;
     std::unique_ptr<TrayPanel> m_trayPanel;
     QQuickWindow *m_mainWindow = nullptr;
+    LaunchAtLoginSetting *m_launchAtLogin = nullptr;
 };
