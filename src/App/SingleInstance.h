@@ -4,10 +4,15 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
 
-/// Keeps one running Quenvo per user session. The first instance listens on a
-/// local socket in the user's runtime folder; a later launch finds it there,
+class QLocalServer;
+class QLockFile;
+
+/// Keeps one running Quenvo per user session. The first instance takes a
+/// lock file beside the socket (atomically: of two launches at once only one
+/// gets it) and listens on a local socket in the user's runtime folder; a
+/// later launch finds the lock taken, reaches the first through the socket,
 /// asks it to come forward and quits.
 class SingleInstance : public QObject
 {
@@ -17,9 +22,10 @@ public:
     explicit SingleInstance(QString socketPath = {}, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    /// True when another instance answered and took the request to come
+    /// True when another instance holds the lock and took the request to come
     /// forward: this process should quit. Otherwise this process becomes the
-    /// instance others reach (a stale socket left by a crash is replaced).
+    /// instance others reach (a lock and a socket left by a crash are
+    /// replaced).
     bool forwardToRunningInstance();
 
     /// Where the socket lives.
@@ -33,6 +39,9 @@ private:
     void listen();
     void acceptConnections();
 
+    bool askToComeForward();
+
     QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

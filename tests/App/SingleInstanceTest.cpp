@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 namespace {
 // The second launch is another process; here it is a second object talking
 // from a worker thread, so the first one's event loop can answer.
@@ -46,4 +50,26 @@ TEST(SingleInstanceTest, ASocketLeftByACrashedInstanceIsTakenOver)
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
     EXPECT_TRUE(launchAgain(path));
     EXPECT_TRUE(activations.count() == 1 || activations.wait(2000));
+}
+
+TEST(SingleInstanceTest, OfTwoLaunchesAtOnceOneBecomesTheInstance)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quenvo.sock"));
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> primaries = 0;
+        std::latch start(2), done(2);
+        auto launch = [&] {
+            SingleInstance instance(path);
+            start.arrive_and_wait();
+            if (!instance.forwardToRunningInstance())
+                ++primaries;
+            // The first stays up until the other has had its answer.
+            done.arrive_and_wait();
+        };
+        std::thread a(launch), b(launch);
+        a.join();
+        b.join();
+        ASSERT_EQ(primaries, 1) << "round " << round;
+    }
 }
