@@ -2,6 +2,7 @@
 #include "Services/FileTranscription/FFmpegConverter.h"
 
 #include "Core/Contracts/FileTranscriptionError.h"
+#include "Services/FileTranscription/MediaErrorText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,14 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString outputPrefix = u"quenvo-"_s;
-
-QString failureMessage(const QByteArray &errorOutput)
-{
-    const QString text = QString::fromUtf8(errorOutput).trimmed();
-    if (text.isEmpty() || text.contains(QChar::ReplacementCharacter))
-        return u"The bundled converter couldn't read this file."_s;
-    return text.right(300);
-}
 
 } // namespace
 
@@ -68,7 +61,7 @@ QString FFmpegConverter::transcode(const QString &input, const std::atomic<bool>
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && QFileInfo::exists(output))
         return output;
     QFile::remove(output);
-    throw FileTranscriptionError::decodeFailed(failureMessage(errors));
+    throw FileTranscriptionError::decodeFailed(MediaErrorText::forConverterOutput(QString::fromUtf8(errors)));
 }
 
 void FFmpegConverter::removeStaleOutputs() const

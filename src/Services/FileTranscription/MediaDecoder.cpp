@@ -2,6 +2,7 @@
 #include "Services/FileTranscription/MediaDecoder.h"
 
 #include "Core/Contracts/FileTranscriptionError.h"
+#include "Services/FileTranscription/MediaErrorText.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -46,11 +47,9 @@ bool refersElsewhere(const QString &path)
     return format && referringFormats.count(format->name);
 }
 
-QString avMessage(int code)
+FileTranscriptionError failure(int code, const char *step)
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
+    return FileTranscriptionError::decodeFailed(MediaErrorText::forCode(code, QString::fromLatin1(step)));
 }
 
 struct FormatCloser {
@@ -138,13 +137,13 @@ void Run::decodeAll()
         if (read == AVERROR_EOF)
             break;
         if (read < 0)
-            throw FileTranscriptionError::decodeFailed(avMessage(read));
+            throw failure(read, "reading");
         if (packet->stream_index == m_stream) {
             report(packet->pts);
             const int sent = avcodec_send_packet(m_codec.get(), packet.get());
             // A damaged packet is skipped, as players do; the rest still decodes.
             if (sent < 0 && sent != AVERROR_INVALIDDATA && sent != AVERROR(EAGAIN))
-                throw FileTranscriptionError::decodeFailed(avMessage(sent));
+                throw failure(sent, "decoding");
             receiveFrames();
         }
         av_packet_unref(packet.get());
@@ -170,7 +169,7 @@ void Run::receiveFrames()
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
             return;
         if (got < 0)
-            throw FileTranscriptionError::decodeFailed(avMessage(got));
+            throw failure(got, "decoding");
         resample(m_frame.get());
         av_frame_unref(m_frame.get());
     }
@@ -197,7 +196,7 @@ void Run::configureResampler(const AVFrame *frame)
         failed = swr_set_matrix(swr, matrix.data(), channels);
     }
     if (failed < 0 || (failed = swr_init(swr)) < 0)
-        throw FileTranscriptionError::decodeFailed(avMessage(failed));
+        throw failure(failed, "resampling");
     m_swrRate = frame->sample_rate;
     m_swrChannels = channels;
     m_swrFormat = frame->format;
@@ -216,7 +215,7 @@ void Run::resample(const AVFrame *frame)
     const int got = swr_convert(m_swr.get(), &outPtr, capacity, const_cast<const uint8_t **>(frame->extended_data),
                                 frame->nb_samples);
     if (got < 0)
-        throw FileTranscriptionError::decodeFailed(avMessage(got));
+        throw failure(got, "resampling");
     m_out.insert(m_out.end(), m_buffer.begin(), m_buffer.begin() + got);
 }
 

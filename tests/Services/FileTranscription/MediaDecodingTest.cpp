@@ -3,7 +3,9 @@
 // with a readable error and leaves nothing behind.
 #include "MediaFixtures.h"
 #include "Services/FileTranscription/FileTranscriptionService.h"
+#include "Services/FileTranscription/MediaErrorText.h"
 #include "Services/Speech/SpeechModelStore.h"
+#include "Support/LogCapture.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -165,12 +167,15 @@ TEST_F(MediaDecodingTest, TheConverterIsTheLastResort)
     EXPECT_EQ(missing->kind(), FileTranscriptionError::Kind::unsupportedFile);
     EXPECT_EQ(missing->localizedDescription(), u"Can't read this file type (.xyz). Try WAV, M4A, MP3, MP4 or MOV."_s);
 
-    // A converter that fails with a long complaint: its last 300 characters.
+    // A converter that fails with the media libraries' diagnostics: the user
+    // reads a sentence, the log keeps the detail.
+    LogCapture log;
     const auto failed = failure(odd, service(FFmpegConverter(fakeConverter(
-        "printf 'start-'; for i in $(seq 1 100); do printf 'noise-'; done >&2; printf 'the-real-reason' >&2; exit 1"))));
+        "printf \"[buffer @ 0x55d0c8a0c2c0] Value inf for parameter 'time_base' out of range [0 - 2.14748e+09]\\n"
+        "Error reinitializing filters!\\n\" >&2; exit 1"))));
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->payload().size(), 300);
-    EXPECT_TRUE(failed->payload().endsWith(u"the-real-reason"_s));
+    EXPECT_EQ(failed->payload(), u"The file is damaged."_s);
+    EXPECT_EQ(log.messages().filter(u"Value inf for parameter 'time_base'"_s).size(), 1) << qPrintable(log.messages().join(u'\n'));
 
     // A converter that hangs is killed at its time limit.
     QElapsedTimer clock;
@@ -180,6 +185,30 @@ TEST_F(MediaDecodingTest, TheConverterIsTheLastResort)
     EXPECT_EQ(slow->payload(), u"The media converter took too long."_s);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(MediaFixtures::converterLeftovers().isEmpty());
+}
+
+TEST(MediaErrorTextTest, ConverterComplaintsBecomeSentences)
+{
+    const struct {
+        const char *output;
+        const char *sentence;
+    } cases[] = {
+        {"[mov,mp4,m4a @ 0x5581] moov atom not found\nfile.m4a: Invalid data found when processing input",
+         "The file is damaged."},
+        {"[mp3 @ 0x55] Truncated stream\n", "The file ends early: it may not have been copied or downloaded completely."},
+        {"Decoder (codec none) not found for input stream #0:0", "The file's format or codec isn't supported."},
+        {"", "The file couldn't be read."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MediaErrorText::forConverterOutput(QString::fromUtf8(c.output)), QString::fromUtf8(c.sentence)) << c.output;
+}
+
+TEST(MediaErrorTextTest, CutsNeverSplitASurrogatePair)
+{
+    const QString text = u"a\U0001F600bc"_s; // a, one emoji in two UTF-16 units, b, c
+    EXPECT_EQ(MediaErrorText::tail(text, 3), u"bc"_s);
+    EXPECT_EQ(MediaErrorText::tail(text, 4), u"\U0001F600bc"_s);
+    EXPECT_EQ(MediaErrorText::tail(text, 9), text);
 }
 
 TEST_F(MediaDecodingTest, RemovingTheJobStopsTheConverter)
