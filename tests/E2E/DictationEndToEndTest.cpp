@@ -112,6 +112,28 @@ protected:
         EXPECT_EQ(TargetApp::decode(words.value(0)), u"before"_s);
     }
 
+    /// What the data, cache and configuration homes hold.
+    static QStringList homeEntries()
+    {
+        QStringList entries;
+        for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            for (const QString &entry : QDir(qEnvironmentVariable(variable)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                entries.append(QLatin1StringView(variable) + u'/' + entry);
+        return entries;
+    }
+
+    /// Whatever Quenvo added to the homes since `before` lies in its own
+    /// folders (or the desktop's shared font and shader caches).
+    static void expectNothingOutsideQuenvosFolders(const QStringList &before)
+    {
+        static const QStringList shared{u"fontconfig"_s, u"mesa_shader_cache"_s, u"mesa_shader_cache_db"_s};
+        for (const QString &entry : homeEntries()) {
+            const QString name = entry.section(u'/', 1);
+            if (!before.contains(entry) && !name.startsWith(u"Quenvo"_s) && !shared.contains(name))
+                ADD_FAILURE() << "left outside Quenvo's folders: " << entry.toStdString();
+        }
+    }
+
     void expectHistoryHolds(const QString &text)
     {
         SqliteHistoryStore history(qEnvironmentVariable("XDG_DATA_HOME") + u"/Quenvo/History.store"_s);
@@ -132,6 +154,7 @@ protected:
 
 TEST_F(DictationEndToEndTest, HoldToTalkPutsTheSpokenSentenceIntoTheFocusedField)
 {
+    const QStringList homesBefore = homeEntries();
     ASSERT_NO_FATAL_FAILURE(startQuenvoAndTarget());
     press({u"keydown"_s, u"alt+space"_s});
     QTest::qWait(400);
@@ -144,6 +167,7 @@ TEST_F(DictationEndToEndTest, HoldToTalkPutsTheSpokenSentenceIntoTheFocusedField
     expectRecognised(text);
     expectClipboardRestored();
     expectHistoryHolds(text);
+    expectNothingOutsideQuenvosFolders(homesBefore);
 }
 
 TEST_F(DictationEndToEndTest, ToggleWithAutoStopEndsOnTrailingSilence)

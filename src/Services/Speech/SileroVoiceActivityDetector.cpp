@@ -18,7 +18,15 @@ constexpr int kMinSilenceSamples = VoiceActivityDetector::kSampleRate / 10; // 1
 
 Ort::Env &environment()
 {
-    static Ort::Env env(ORT_LOGGING_LEVEL_WARNING, "quenvo-vad");
+    static Ort::Env env = [] {
+        // Unless told before its first environment exists, the runtime's
+        // telemetry writes a device id and a database into the user's cache
+        // folder; nothing of ours is reported anywhere.
+        qputenv("ORT_DISABLE_TELEMETRY", "1");
+        Ort::Env created(ORT_LOGGING_LEVEL_WARNING, "quenvo-vad");
+        created.DisableTelemetryEvents();
+        return created;
+    }();
     return env;
 }
 
