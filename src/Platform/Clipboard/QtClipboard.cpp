@@ -19,11 +19,12 @@ bool isSynthesised(const QString &format)
 
 } // namespace
 
-QtClipboard::QtClipboard(QObject *parent)
+QtClipboard::QtClipboard(QClipboard::Mode mode, QObject *parent)
     : QObject(parent)
+    , m_mode(mode)
 {
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode changed) {
+        if (changed == m_mode)
             ++m_changes;
     });
 }
@@ -41,7 +42,7 @@ QString QtClipboard::transientHintFormat()
 ClipboardSnapshot QtClipboard::snapshot(const ClipboardSnapshotLimits &limits)
 {
     ClipboardSnapshot snapshot;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(m_mode);
     if (!data)
         return snapshot;
     QElapsedTimer clock;
@@ -72,9 +73,9 @@ bool QtClipboard::writeText(const QString &text, bool transient)
     if (transient)
         data->setData(transientHintFormat(), QByteArrayLiteral("secret"));
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setMimeData(data, QClipboard::Clipboard);
+    clipboard->setMimeData(data, m_mode);
     // Reading back tells whether we really own the selection now.
-    const QMimeData *now = clipboard->mimeData(QClipboard::Clipboard);
+    const QMimeData *now = clipboard->mimeData(m_mode);
     return now && now->hasText() && now->text() == text;
 }
 
@@ -82,11 +83,11 @@ void QtClipboard::restore(const ClipboardSnapshot &snapshot)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (snapshot.payloads.isEmpty()) {
-        clipboard->clear(QClipboard::Clipboard);
+        clipboard->clear(m_mode);
         return;
     }
     auto *data = new QMimeData;
     for (const auto &payload : snapshot.payloads)
         data->setData(payload.format, payload.data);
-    clipboard->setMimeData(data, QClipboard::Clipboard);
+    clipboard->setMimeData(data, m_mode);
 }

@@ -3,15 +3,17 @@
 
 #include "Platform/Clipboard/Clipboard.h"
 
+#include <QClipboard>
 #include <QObject>
 
-/// Clipboard over QClipboard (the X11 CLIPBOARD selection). Needs a
-/// QGuiApplication; must be used on the main thread.
+/// Clipboard over QClipboard: the X11 CLIPBOARD selection, or the PRIMARY
+/// selection that the xterm family pastes. Needs a QGuiApplication; must be
+/// used on the main thread.
 class QtClipboard : public QObject, public Clipboard
 {
     Q_OBJECT
 public:
-    explicit QtClipboard(QObject *parent = nullptr);
+    explicit QtClipboard(QClipboard::Mode mode = QClipboard::Clipboard, QObject *parent = nullptr);
 
     quint64 changeCount() const override;
     ClipboardSnapshot snapshot(const ClipboardSnapshotLimits &limits = {}) override;
@@ -22,5 +24,6 @@ public:
     static QString transientHintFormat();
 
 private:
+    QClipboard::Mode m_mode;
     quint64 m_changes = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString AppIdentity::identifier() const
@@ -12,12 +14,12 @@ QString AppIdentity::identifier() const
     return wmClass.isEmpty() ? wmInstance : wmClass;
 }
 
-bool AppIdentity::isTerminal() const
+std::optional<PasteChord> AppIdentity::pasteChord() const
 {
     // WM_CLASS names (compared without case) and desktop ids of terminal
-    // emulators that paste with Ctrl+Shift+V. xterm and rxvt are left out on
-    // purpose: they have no paste key by default and would receive ^V.
-    static const QStringList terminals = {
+    // emulators. Ctrl+V reaches a terminal as a literal ^V, so each family
+    // gets its own paste key.
+    static const QStringList clipboardTerminals = {
         u"gnome-terminal"_s,
         u"gnome-terminal-server"_s, u"org.gnome.terminal"_s, u"org.gnome.console"_s,
         u"kgx"_s, u"konsole"_s, u"org.kde.konsole"_s, u"xfce4-terminal"_s,
@@ -28,8 +30,23 @@ bool AppIdentity::isTerminal() const
         u"org.kde.yakuake"_s, u"foot"_s, u"cool-retro-term"_s, u"deepin-terminal"_s,
         u"io.elementary.terminal"_s, u"ptyxis"_s, u"org.gnome.ptyxis"_s,
     };
-    for (const QString &name : {desktopFileId, wmClass, wmInstance})
-        if (!name.isEmpty() && terminals.contains(name, Qt::CaseInsensitive))
-            return true;
-    return false;
+    // These paste the primary selection with Shift+Insert and have no
+    // clipboard key by default.
+    static const QStringList selectionTerminals = {
+        u"xterm"_s, u"uxterm"_s, u"rxvt"_s, u"urxvt"_s, u"rxvt-unicode"_s, u"aterm"_s, u"eterm"_s,
+    };
+    const QStringList names{desktopFileId, wmClass, wmInstance};
+    auto named = [&names](const QStringList &list) {
+        return std::any_of(names.cbegin(), names.cend(), [&list](const QString &name) {
+            return !name.isEmpty() && list.contains(name, Qt::CaseInsensitive);
+        });
+    };
+    if (named(selectionTerminals))
+        return PasteChord::shiftInsert;
+    if (named(clipboardTerminals))
+        return PasteChord::ctrlShiftV;
+    // A window that names no application may be anything, a terminal too.
+    if (identifier().isEmpty())
+        return std::nullopt;
+    return PasteChord::ctrlV;
 }

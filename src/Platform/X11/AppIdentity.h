@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Platform/X11/KeySynth.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 /// What the desktop tells about the application that owns a top-level window.
 struct AppIdentity {
@@ -19,9 +22,10 @@ struct AppIdentity {
     /// the window names none of them.
     QString identifier() const;
 
-    /// Whether the application is a terminal emulator, which pastes with
-    /// Ctrl+Shift+V rather than Ctrl+V.
-    bool isTerminal() const;
+    /// How the application pastes: Ctrl+V, Ctrl+Shift+V for most terminal
+    /// emulators, Shift+Insert (the primary selection) for the xterm family;
+    /// none when the window names no application to tell by.
+    std::optional<PasteChord> pasteChord() const;
 
     bool operator==(const AppIdentity &) const = default;
 };

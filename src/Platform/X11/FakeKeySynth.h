@@ -11,6 +11,11 @@ class FakeKeySynth : public KeySynth
 {
 public:
     bool isAvailable() override { return available; }
+    bool isNonModifierKeyDown() override
+    {
+        ++keyStateReads;
+        return keyDown;
+    }
     bool paste(PasteChord chord) override
     {
         chords.append(chord);
@@ -21,6 +26,8 @@ public:
 
     bool available = true;
     bool succeeds = true;
+    bool keyDown = false; ///< a key the user holds
+    int keyStateReads = 0;
     QList<PasteChord> chords;
     std::function<void(PasteChord)> onPaste; ///< runs while the "keys" are sent
 };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-/// The key chord that pastes the clipboard in the focused application.
+/// The key chord that pastes in the focused application.
 enum class PasteChord {
-    ctrlV,      ///< most applications
-    ctrlShiftV, ///< terminal emulators
+    ctrlV,       ///< most applications: the clipboard
+    ctrlShiftV,  ///< terminal emulators of the VTE, Konsole, kitty kind: the clipboard
+    shiftInsert, ///< the xterm family: the primary selection
 };
 
 /// Synthesises the paste keystroke as if the user typed it.
@@ -16,6 +17,11 @@ public:
     /// Whether keys can be synthesised at all (X server reachable and it
     /// offers the XTEST extension).
     virtual bool isAvailable() = 0;
+
+    /// Whether a key other than a modifier is held down now. While one of a
+    /// global shortcut's keys is held, the shortcut's grab receives every key
+    /// event, a synthesised paste included.
+    virtual bool isNonModifierKeyDown() = 0;
 
     /// Releases the modifier keys the user still holds (they would turn the
     /// paste into another chord), then presses and releases `chord`. True

@@ -9,6 +9,7 @@ namespace {
 constexpr quint32 keysymControlL = 0xffe3;
 constexpr quint32 keysymShiftL = 0xffe1;
 constexpr quint32 keysymV = 0x0076;
+constexpr quint32 keysymInsert = 0xff63;
 
 template<typename T>
 using Reply = std::unique_ptr<T, decltype(&free)>;
@@ -35,14 +36,28 @@ bool XTestKeySynth::isAvailable()
     return m_conn && m_hasXTest && !xcb_connection_has_error(m_conn.get());
 }
 
+bool XTestKeySynth::isNonModifierKeyDown()
+{
+    const auto held = heldKeys();
+    return held && !held->others.isEmpty();
+}
+
 bool XTestKeySynth::paste(PasteChord chord)
 {
     if (!isAvailable() || !releaseHeldModifiers())
         return false;
-    QList<quint8> keys{keycodeFor(keysymControlL)};
-    if (chord == PasteChord::ctrlShiftV)
-        keys.append(keycodeFor(keysymShiftL));
-    keys.append(keycodeFor(keysymV));
+    QList<quint8> keys;
+    switch (chord) {
+    case PasteChord::ctrlV:
+        keys = {keycodeFor(keysymControlL), keycodeFor(keysymV)};
+        break;
+    case PasteChord::ctrlShiftV:
+        keys = {keycodeFor(keysymControlL), keycodeFor(keysymShiftL), keycodeFor(keysymV)};
+        break;
+    case PasteChord::shiftInsert:
+        keys = {keycodeFor(keysymShiftL), keycodeFor(keysymInsert)};
+        break;
+    }
     if (keys.contains(quint8(0)))
         return false; // the keymap lacks a key of the chord
     return sendKeys(keys);
@@ -50,21 +65,34 @@ bool XTestKeySynth::paste(PasteChord chord)
 
 bool XTestKeySynth::releaseHeldModifiers()
 {
+    const auto held = heldKeys();
+    if (!held)
+        return false;
+    for (quint8 key : held->modifiers)
+        if (!fakeKey(XCB_KEY_RELEASE, key))
+            return false;
+    return true;
+}
+
+std::optional<XTestKeySynth::HeldKeys> XTestKeySynth::heldKeys()
+{
+    if (!isAvailable())
+        return std::nullopt;
     xcb_connection_t *conn = m_conn.get();
     Reply<xcb_get_modifier_mapping_reply_t> mapping(
         xcb_get_modifier_mapping_reply(conn, xcb_get_modifier_mapping(conn), nullptr), &free);
     Reply<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(conn, xcb_query_keymap(conn), nullptr), &free);
     if (!mapping || !keymap)
-        return false;
+        return std::nullopt;
     const xcb_keycode_t *modifierKeys = xcb_get_modifier_mapping_keycodes(mapping.get());
-    const int count = xcb_get_modifier_mapping_keycodes_length(mapping.get());
-    for (int i = 0; i < count; ++i) {
-        const quint8 key = modifierKeys[i];
-        const bool held = key && (keymap->keys[key / 8] & (1 << (key % 8)));
-        if (held && !fakeKey(XCB_KEY_RELEASE, key))
-            return false;
+    const QList<quint8> modifiers(modifierKeys, modifierKeys + xcb_get_modifier_mapping_keycodes_length(mapping.get()));
+    HeldKeys held;
+    for (int key = 1; key < 256; ++key) {
+        if (!(keymap->keys[key / 8] & (1 << (key % 8))))
+            continue;
+        (modifiers.contains(quint8(key)) ? held.modifiers : held.others).append(quint8(key));
     }
-    return true;
+    return held;
 }
 
 bool XTestKeySynth::sendKeys(const QList<quint8> &keycodes)

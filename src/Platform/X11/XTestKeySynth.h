@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <memory>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -18,9 +19,15 @@ public:
     ~XTestKeySynth() override;
 
     bool isAvailable() override;
+    bool isNonModifierKeyDown() override;
     bool paste(PasteChord chord) override;
 
 private:
+    struct HeldKeys {
+        QList<quint8> modifiers;
+        QList<quint8> others;
+    };
+    std::optional<HeldKeys> heldKeys();
     bool releaseHeldModifiers();
     bool sendKeys(const QList<quint8> &keycodes);
     bool fakeKey(quint8 type, quint8 keycode);

@@ -9,7 +9,12 @@
 #include "Platform/X11/XTestKeySynth.h"
 #include "Services/System/ClipboardRestorer.h"
 
+#include <QClipboard>
+#include <QPointer>
+
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,29 +34,34 @@ std::optional<QString> nonEmpty(const QString &value)
 
 ClipboardPasteInsertionService::ClipboardPasteInsertionService(double pasteboardRestoreDelay, QObject *parent)
     : ClipboardPasteInsertionService(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
-                         std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(),
+                         std::make_unique<QtClipboard>(QClipboard::Clipboard),
+                         std::make_unique<QtClipboard>(QClipboard::Selection), std::make_unique<XTestKeySynth>(),
                          pasteboardRestoreDelay, Clock::system(), parent)
 {
 }
 
 ClipboardPasteInsertionService::ClipboardPasteInsertionService(std::unique_ptr<ActiveAppTracker> tracker,
-                                       std::unique_ptr<FocusInspector> focus,
-                                       std::unique_ptr<Clipboard> clipboard, std::unique_ptr<KeySynth> keys,
+                                       std::unique_ptr<FocusInspector> focus, std::unique_ptr<Clipboard> clipboard,
+                                       std::unique_ptr<Clipboard> primary, std::unique_ptr<KeySynth> keys,
                                        double pasteboardRestoreDelay, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_tracker(std::move(tracker))
     , m_focus(std::move(focus))
     , m_clipboard(std::move(clipboard))
+    , m_primary(std::move(primary))
     , m_keys(std::move(keys))
+    , m_clock(clock)
     , m_restorer(std::make_unique<ClipboardRestorer>(*m_clipboard, clock))
+    , m_primaryRestorer(std::make_unique<ClipboardRestorer>(*m_primary, clock))
     , m_restoreDelay(pasteboardRestoreDelay)
 {
 }
 
-// The restorer flushes on destruction, before the clipboard it uses goes.
+// The restorers flush on destruction, before the selections they use go.
 ClipboardPasteInsertionService::~ClipboardPasteInsertionService()
 {
     m_restorer.reset();
+    m_primaryRestorer.reset();
 }
 
 FrontmostApp ClipboardPasteInsertionService::frontmostApp()
@@ -66,21 +76,22 @@ QCoro::Task<InsertionOutcome> ClipboardPasteInsertionService::insert(QString tex
 {
     if (text.isEmpty())
         co_return InsertionOutcome::insertedAtCursor();
-    switch (mode) {
-    case InsertMode::clipboard:
+    if (mode == InsertMode::clipboard)
         co_return copyOnly(text);
-    case InsertMode::directInsert:
-        co_return performDirectInsert(text, false);
-    case InsertMode::both:
-        // "Insert & copy": the paste road, and the text stays on the clipboard.
-        co_return performDirectInsert(text, true);
-    }
-    co_return InsertionOutcome::failed(u"Unknown insert mode."_s);
+    if (mode != InsertMode::directInsert && mode != InsertMode::both)
+        co_return InsertionOutcome::failed(u"Unknown insert mode."_s);
+    QPointer self(this);
+    co_await waitForKeyRelease();
+    if (!self)
+        co_return InsertionOutcome::failed(u"Quenvo is quitting."_s);
+    // "Insert & copy": the paste road, and the text stays on the clipboard.
+    co_return performDirectInsert(text, mode == InsertMode::both);
 }
 
 void ClipboardPasteInsertionService::flushPendingRestores()
 {
     m_restorer->flush();
+    m_primaryRestorer->flush();
 }
 
 InsertionOutcome ClipboardPasteInsertionService::copyOnly(const QString &text)
@@ -89,11 +100,18 @@ InsertionOutcome ClipboardPasteInsertionService::copyOnly(const QString &text)
                                                : InsertionOutcome::failed(clipboardWriteFailed());
 }
 
-ClipboardSnapshot ClipboardPasteInsertionService::savedContents()
+QCoro::Task<> ClipboardPasteInsertionService::waitForKeyRelease()
 {
-    if (auto pending = m_restorer->takeUnchanged(m_clipboard->changeCount()))
-        return std::move(*pending); // still our text from a paste moments ago
-    return m_clipboard->snapshot();
+    // A shortcut pressed again at once holds the keyboard grab: a paste sent
+    // now would reach Quenvo's own grab instead of the application.
+    using namespace std::chrono_literals;
+    QPointer self(this);
+    const Clock::Duration deadline = m_clock.elapsed() + keyReleasePatience;
+    while (m_keys->isAvailable() && m_keys->isNonModifierKeyDown() && m_clock.elapsed() < deadline) {
+        co_await m_clock.sleep(20ms);
+        if (!self)
+            co_return;
+    }
 }
 
 InsertionOutcome ClipboardPasteInsertionService::performDirectInsert(const QString &text, bool keepOnClipboard)
@@ -107,30 +125,61 @@ InsertionOutcome ClipboardPasteInsertionService::performDirectInsert(const QStri
     return clipboardPasteFallback(text, target, keepOnClipboard);
 }
 
+ClipboardSnapshot ClipboardPasteInsertionService::savedContents(const Borrowed &borrowed)
+{
+    if (auto pending = borrowed.restorer.takeUnchanged(borrowed.selection.changeCount()))
+        return std::move(*pending); // still our text from a paste moments ago
+    return borrowed.selection.snapshot();
+}
+
+void ClipboardPasteInsertionService::scheduleRestore(const Borrowed &borrowed, ClipboardSnapshot saved)
+{
+    const auto delay = std::chrono::milliseconds(qRound64(m_restoreDelay * 1000));
+    borrowed.restorer.schedule(std::move(saved), borrowed.selection.changeCount(), delay);
+}
+
+InsertionOutcome ClipboardPasteInsertionService::leaveOnClipboard(const QString &text, const QString &why)
+{
+    if (!m_clipboard->writeText(text, false))
+        return InsertionOutcome::failed(clipboardWriteFailed());
+    Log::insertion().error(why);
+    return InsertionOutcome::copiedToClipboard();
+}
+
 InsertionOutcome ClipboardPasteInsertionService::clipboardPasteFallback(const QString &text,
                                                             const std::optional<AppIdentity> &target,
                                                             bool keepOnClipboard)
 {
-    const bool canPaste = m_keys->isAvailable();
-    // Only a borrowed clipboard is saved, marked transient and given back.
-    const bool borrow = canPaste && !keepOnClipboard;
-    const ClipboardSnapshot saved = borrow ? savedContents() : ClipboardSnapshot{};
-    if (!m_clipboard->writeText(text, borrow)) {
-        if (borrow)
-            m_clipboard->restore(saved);
+    if (!m_keys->isAvailable())
+        return leaveOnClipboard(text, u"Can't synthesize keys; left text on the clipboard."_s);
+    const std::optional<PasteChord> chord = target ? target->pasteChord() : std::nullopt;
+    if (!chord)
+        return leaveOnClipboard(text, u"Can't tell how the focused window pastes; left text on the clipboard."_s);
+
+    // The xterm family pastes the primary selection; the clipboard holds the
+    // text too, for a paste by hand.
+    std::vector<Borrowed> borrowed;
+    if (!keepOnClipboard)
+        borrowed.push_back({*m_clipboard, *m_restorer});
+    if (*chord == PasteChord::shiftInsert)
+        borrowed.push_back({*m_primary, *m_primaryRestorer});
+    std::vector<ClipboardSnapshot> saved;
+    for (const Borrowed &selection : borrowed)
+        saved.push_back(savedContents(selection));
+    const bool written = (keepOnClipboard ? m_clipboard->writeText(text, false) : true)
+        && std::all_of(borrowed.cbegin(), borrowed.cend(),
+                       [&text](const Borrowed &selection) { return selection.selection.writeText(text, true); });
+    if (!written) {
+        for (size_t i = 0; i < borrowed.size(); ++i)
+            borrowed[i].selection.restore(saved[i]);
         return InsertionOutcome::failed(clipboardWriteFailed());
     }
-    const quint64 changeCount = m_clipboard->changeCount();
-    const PasteChord chord = target && target->isTerminal() ? PasteChord::ctrlShiftV : PasteChord::ctrlV;
-    if (!canPaste || !m_keys->paste(chord)) {
-        if (borrow)
-            m_clipboard->writeText(text, false); // now it is the user's copy
-        Log::insertion().error(u"Failed to synthesize Ctrl+V; left text on the clipboard."_s);
-        return InsertionOutcome::copiedToClipboard();
+    if (!m_keys->paste(*chord)) {
+        for (size_t i = 0; i < borrowed.size(); ++i)
+            scheduleRestore(borrowed[i], saved[i]);
+        return leaveOnClipboard(text, u"Failed to synthesize the paste keys; left text on the clipboard."_s);
     }
-    if (borrow) {
-        const auto delay = std::chrono::milliseconds(qRound64(m_restoreDelay * 1000));
-        m_restorer->schedule(saved, changeCount, delay);
-    }
+    for (size_t i = 0; i < borrowed.size(); ++i)
+        scheduleRestore(borrowed[i], saved[i]);
     return InsertionOutcome::pastedViaClipboard();
 }

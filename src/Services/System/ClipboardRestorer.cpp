@@ -52,5 +52,11 @@ void ClipboardRestorer::run(std::list<Pending>::iterator it)
         Log::insertion().debug(u"Clipboard changed during paste; skipping restore to avoid clobbering newer content."_s);
         return;
     }
+    // Nothing of the user's contents could be saved within the limits:
+    // clearing would destroy what they had, so the pasted text stays.
+    if (snapshot.payloads.isEmpty() && snapshot.truncated) {
+        Log::insertion().notice(u"Clipboard was too large to save; leaving the pasted text in place of it."_s);
+        return;
+    }
     m_clipboard.restore(snapshot);
 }

@@ -12,7 +12,8 @@
 class Clipboard;
 
 /// Puts saved clipboard contents back after a delay, unless anything wrote
-/// to the clipboard meanwhile (its change counter moved). Pending restores
+/// to the clipboard meanwhile (its change counter moved) or nothing of the
+/// contents fitted in the snapshot (an empty one would clear them). Pending restores
 /// run at once when the application quits or the restorer is destroyed, so a
 /// borrowed clipboard is never left holding dictated text.
 class ClipboardRestorer : public QObject

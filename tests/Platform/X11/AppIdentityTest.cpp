@@ -28,20 +28,28 @@ TEST(AppIdentity, IdentifierPrefersDesktopIdThenClassThenInstance)
     }
 }
 
-TEST(AppIdentity, TerminalsAreKnownByClassOrDesktopIdWithoutCase)
+TEST(AppIdentity, EachTerminalFamilyGetsItsOwnPasteKey)
 {
-    AppIdentity konsole;
-    konsole.wmClass = u"Konsole"_s;
-    AppIdentity gnomeTerminal;
-    gnomeTerminal.desktopFileId = u"org.gnome.Terminal"_s;
-    AppIdentity editor;
-    editor.wmClass = u"kate"_s;
-    AppIdentity xterm; // has no paste key: Ctrl+Shift+V would type ^V
-    xterm.wmClass = u"XTerm"_s;
-    EXPECT_TRUE(konsole.isTerminal());
-    EXPECT_TRUE(gnomeTerminal.isTerminal());
-    EXPECT_FALSE(editor.isTerminal());
-    EXPECT_FALSE(xterm.isTerminal());
+    struct Case {
+        const char *desktopId, *instance, *wmClass;
+        std::optional<PasteChord> expected;
+    } cases[] = {
+        {"", "kate", "kate", PasteChord::ctrlV},
+        {"", "konsole", "Konsole", PasteChord::ctrlShiftV},
+        {"org.gnome.Terminal", "", "", PasteChord::ctrlShiftV},
+        {"", "xfce4-terminal", "Xfce4-terminal", PasteChord::ctrlShiftV},
+        {"", "xterm", "XTerm", PasteChord::shiftInsert}, // Ctrl+V would type ^V
+        {"", "urxvt", "URxvt", PasteChord::shiftInsert},
+        {"", "", "", std::nullopt}, // nothing to tell by
+    };
+    for (const Case &c : cases) {
+        AppIdentity app;
+        app.windowId = 7;
+        app.desktopFileId = QString::fromUtf8(c.desktopId);
+        app.wmInstance = QString::fromUtf8(c.instance);
+        app.wmClass = QString::fromUtf8(c.wmClass);
+        EXPECT_EQ(app.pasteChord(), c.expected) << c.instance;
+    }
 }
 
 namespace {

@@ -18,6 +18,7 @@ constexpr double restoreDelay = 1.5; // seconds
 constexpr auto pastDelay = std::chrono::milliseconds(1501);
 
 const ClipboardSnapshot userContents{{{u"text/plain"_s, "user text"}, {u"text/html"_s, "<i>user</i> text"}}, false};
+const ClipboardSnapshot userSelection{{{u"text/plain"_s, "selected words"}}, false};
 
 class ClipboardPasteInsertionServiceTest : public ::testing::Test
 {
@@ -33,13 +34,16 @@ protected:
         auto focus = std::make_unique<FakeFocusInspector>();
         auto clipboard = std::make_unique<FakeClipboard>();
         clipboard->contents = userContents;
+        auto primary = std::make_unique<FakeClipboard>();
+        primary->contents = userSelection;
         auto keys = std::make_unique<FakeKeySynth>();
         m_tracker = tracker.get();
         m_focus = focus.get();
         m_clipboard = clipboard.get();
+        m_primary = primary.get();
         m_keys = keys.get();
         m_service = std::make_unique<ClipboardPasteInsertionService>(std::move(tracker), std::move(focus), std::move(clipboard),
-                                                         std::move(keys), restoreDelay, m_clock);
+                                                         std::move(primary), std::move(keys), restoreDelay, m_clock);
     }
 
     InsertionOutcome insert(const QString &text, InsertMode mode)
@@ -47,10 +51,19 @@ protected:
         return QCoro::waitFor(m_service->insert(text, mode));
     }
 
+    void focusWindowOf(const char *wmClass)
+    {
+        AppIdentity app;
+        app.windowId = 9;
+        app.wmClass = QString::fromUtf8(wmClass);
+        m_tracker->active = app;
+    }
+
     VirtualClock m_clock;
     FakeActiveAppTracker *m_tracker;
     FakeFocusInspector *m_focus;
     FakeClipboard *m_clipboard;
+    FakeClipboard *m_primary;
     FakeKeySynth *m_keys;
     std::unique_ptr<ClipboardPasteInsertionService> m_service;
 };
@@ -162,24 +175,81 @@ TEST_F(ClipboardPasteInsertionServiceTest, AFailedWriteOnThePasteRoadIsAFailureA
     EXPECT_EQ(m_clipboard->contents, userContents);
 }
 
-TEST_F(ClipboardPasteInsertionServiceTest, TerminalsGetCtrlShiftV)
+TEST_F(ClipboardPasteInsertionServiceTest, EachTerminalFamilyPastesItsOwnWay)
 {
-    AppIdentity terminal;
-    terminal.wmClass = u"kitty"_s;
-    m_tracker->active = terminal;
-    insert(u"ls"_s, InsertMode::directInsert);
-    m_tracker->active.reset(); // no active window at all
-    insert(u"ls"_s, InsertMode::directInsert);
-    EXPECT_EQ(m_keys->chords, (QList<PasteChord>{PasteChord::ctrlShiftV, PasteChord::ctrlV}));
-    EXPECT_EQ(m_focus->askedPids.last(), 0);
+    focusWindowOf("kitty");
+    EXPECT_EQ(insert(u"ls"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_keys->chords.last(), PasteChord::ctrlShiftV);
+    EXPECT_EQ(m_primary->writes, 0);
+
+    // The xterm family pastes the primary selection: both selections hold
+    // the text, and both come back.
+    m_clock.advance(pastDelay);
+    focusWindowOf("XTerm");
+    EXPECT_EQ(insert(u"make"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_keys->chords.last(), PasteChord::shiftInsert);
+    EXPECT_EQ(m_primary->text(), u"make"_s);
+    EXPECT_EQ(m_clipboard->text(), u"make"_s);
+    m_clock.advance(pastDelay);
+    EXPECT_EQ(m_primary->contents, userSelection);
+    EXPECT_EQ(m_clipboard->contents, userContents);
+}
+
+TEST_F(ClipboardPasteInsertionServiceTest, AWindowThatCannotBeToldLeavesTheTextOnTheClipboard)
+{
+    AppIdentity nameless; // no WM_CLASS, no desktop entry
+    nameless.windowId = 7;
+    for (const std::optional<AppIdentity> &target : {std::optional(nameless), std::optional<AppIdentity>()}) {
+        m_tracker->active = target;
+        EXPECT_EQ(insert(u"words"_s, InsertMode::directInsert), InsertionOutcome::copiedToClipboard());
+        EXPECT_TRUE(m_keys->chords.isEmpty());
+        m_clock.advance(pastDelay);
+        EXPECT_EQ(m_clipboard->text(), u"words"_s);
+        EXPECT_FALSE(m_clipboard->transient);
+    }
+}
+
+TEST_F(ClipboardPasteInsertionServiceTest, APasteWaitsUntilTheUserLetsGoOfHeldKeys)
+{
+    m_keys->keyDown = true; // the shortcut is held again for the next dictation
+    auto task = m_service->insert(u"first"_s, InsertMode::directInsert);
+    m_clock.advance(std::chrono::seconds(5));
+    EXPECT_TRUE(m_keys->chords.isEmpty());
+    EXPECT_EQ(m_clipboard->contents, userContents) << "the clipboard is borrowed only for the paste";
+    m_keys->keyDown = false;
+    m_clock.advance(std::chrono::milliseconds(20));
+    EXPECT_EQ(QCoro::waitFor(std::move(task)), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_keys->chords.size(), 1);
+
+    // A key that never comes up delays the paste, but does not lose it.
+    m_keys->keyDown = true;
+    auto stuck = m_service->insert(u"second"_s, InsertMode::directInsert);
+    m_clock.advance(ClipboardPasteInsertionService::keyReleasePatience);
+    EXPECT_EQ(QCoro::waitFor(std::move(stuck)), InsertionOutcome::pastedViaClipboard());
+}
+
+TEST_F(ClipboardPasteInsertionServiceTest, AClipboardTooLargeToSaveIsNotClearedByTheRestore)
+{
+    m_clipboard->contents = {{}, true}; // every format over the limits
+    ASSERT_EQ(insert(u"dictated"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    m_clock.advance(pastDelay);
+    EXPECT_EQ(m_clipboard->restores, 0);
+    EXPECT_EQ(m_clipboard->text(), u"dictated"_s);
+
+    m_clipboard->contents = {}; // an empty clipboard is empty again afterwards
+    ASSERT_EQ(insert(u"dictated"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    m_clock.advance(pastDelay);
+    EXPECT_EQ(m_clipboard->contents, ClipboardSnapshot{});
 }
 
 TEST_F(ClipboardPasteInsertionServiceTest, PendingRestoresRunWhenFlushed)
 {
     auto makeService = [this](FakeClipboard *clipboard) {
-        return std::make_unique<ClipboardPasteInsertionService>(std::make_unique<FakeActiveAppTracker>(),
-                                                    std::make_unique<FakeFocusInspector>(),
+        auto tracker = std::make_unique<FakeActiveAppTracker>();
+        tracker->active = m_tracker->active;
+        return std::make_unique<ClipboardPasteInsertionService>(std::move(tracker), std::make_unique<FakeFocusInspector>(),
                                                     std::unique_ptr<Clipboard>(clipboard),
+                                                    std::make_unique<FakeClipboard>(),
                                                     std::make_unique<FakeKeySynth>(), 3600.0, m_clock);
     };
     auto *clipboard = new FakeClipboard;

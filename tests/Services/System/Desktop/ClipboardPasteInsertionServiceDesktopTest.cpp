@@ -129,7 +129,8 @@ TEST_F(InsertionDesktopTest, WithoutXTestTheTextStaysOnTheClipboard)
     TargetApp qt;
     ASSERT_TRUE(qt.start(TargetApp::pasteTargetPath()));
     ClipboardPasteInsertionService service(std::make_unique<X11ActiveAppTracker>(), std::make_unique<AtSpiFocusInspector>(),
-                               std::make_unique<QtClipboard>(), std::make_unique<XTestKeySynth>(display), 1.5);
+                               std::make_unique<QtClipboard>(), std::make_unique<QtClipboard>(QClipboard::Selection),
+                               std::make_unique<XTestKeySynth>(display), 1.5);
     EXPECT_EQ(insert(service, u"nothing can paste me"_s, InsertMode::directInsert),
               InsertionOutcome::copiedToClipboard());
     QTest::qWait(afterRestoreMs);
