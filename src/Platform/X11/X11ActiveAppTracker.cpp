@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVector>
+#include <QWindow>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
@@ -140,7 +142,8 @@ AppIdentity X11ActiveAppTracker::identify(quint32 window)
     // Our own windows carry our own id even where no desktop entry names them
     // (a build run in place), so that Quenvo never takes itself for another
     // application to paste into.
-    if (app.pid == QCoreApplication::applicationPid() && !QGuiApplication::desktopFileName().isEmpty())
+    // Known by what is certain, its process id or its window ids, never by name.
+    if (isOwnWindow(window, app.pid) && !QGuiApplication::desktopFileName().isEmpty())
         app.desktopFileId = QGuiApplication::desktopFileName();
     app.displayName = entry.name.isEmpty() ? (app.wmClass.isEmpty() ? app.wmInstance : app.wmClass) : entry.name;
     return app;
@@ -160,6 +163,18 @@ bool X11ActiveAppTracker::showsInTaskbar(quint32 window)
     // Without a type the window is a normal one; its first type is the one that counts.
     const auto types = cardinals(readProperty(conn, window, m_atoms->wmWindowType));
     return types.isEmpty() || types.first() == m_atoms->typeNormal;
+}
+
+bool X11ActiveAppTracker::isOwnWindow(quint32 window, qint64 pid)
+{
+    if (pid != 0 && pid == QCoreApplication::applicationPid())
+        return true;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow *own) {
+        return own->handle() && own->winId() == window; // handle(): never create a native window here
+    });
 }
 
 bool X11ActiveAppTracker::activate(const AppIdentity &app)

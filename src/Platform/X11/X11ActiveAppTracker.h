@@ -26,7 +26,9 @@ public:
     std::optional<AppIdentity> activeApp() override;
     bool activate(const AppIdentity &app) override;
 
-    /// The identity of one top-level client window.
+    /// The identity of one top-level client window. A window of this process
+    /// (known by its _NET_WM_PID or its window id, never by its name) is named
+    /// by the application's desktop-file id.
     AppIdentity identify(quint32 window);
     /// The top-level client windows, in the window manager's order (oldest
     /// first); empty without a connection or a list.
@@ -37,6 +39,7 @@ public:
 
 private:
     struct Atoms;
+    static bool isOwnWindow(quint32 window, qint64 pid);
     quint32 activeWindow();
     quint32 findWindowOf(const AppIdentity &app);
     void watchRoot();
