@@ -26,8 +26,10 @@ HotkeyError HotkeyError::combinationUnavailable(QList<KeyCombo> combos)
         names.append(combo.displayString());
         windowMenu = windowMenu || combo == KeyCombo{49, KeyCombo::option};
     }
-    QString text = u"Another application already uses %1. Choose another shortcut in Settings ▸ Hotkeys."_s.arg(
-        names.join(u", "_s));
+    // No shortcut page exists yet: the user frees the combination instead,
+    // and the service takes it as soon as it is free.
+    QString text = u"Another application already uses %1, so it can't start dictation. Free it in your desktop's "
+                   "keyboard settings; Quenvo takes it as soon as it's free."_s.arg(names.join(u", "_s));
     if (windowMenu)
         text += u" On many desktops Alt+Space opens the window menu."_s;
     return {Kind::combinationUnavailable, text, std::move(combos)};

@@ -3,6 +3,7 @@
 
 #include "Core/AppEnvironment.h"
 #include "Core/Contracts/ContractError.h"
+#include "Core/Contracts/HotkeyError.h"
 #include "Core/Lifecycle/DesktopEvents.h"
 #include "Core/Lifecycle/LifecycleHost.h"
 #include "Core/Lifecycle/ModelDownloadController.h"
@@ -179,6 +180,12 @@ void Bootstrapper::configureHotkeys()
                            cancelCombination(settings.cancelKeyEnabled(), settings.cancelCombo()));
     try {
         hotkeys.start();
+    } catch (const HotkeyError &error) {
+        Log::hotkey().error(u"Hotkey start failed: "_s + error.localizedDescription());
+        // A taken shortcut does nothing when pressed: say so, or the user
+        // sees only the other program react.
+        if (error.kind() == HotkeyError::Kind::combinationUnavailable)
+            m_host.setErrorBanner(error.localizedDescription());
     } catch (const std::exception &error) {
         Log::hotkey().error(u"Hotkey start failed: "_s + describeError(error));
     }

@@ -6,6 +6,8 @@
 #include "Platform/X11/X11HotkeyBackend.h"
 #include "Platform/X11/X11KeyTable.h"
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <QStringList>
 
 namespace {
@@ -58,7 +60,14 @@ GlobalHotkeyService::GlobalHotkeyService(std::unique_ptr<HotkeyBackend> backend)
     : m_backend(std::move(backend))
     , m_context(std::make_unique<QObject>())
     , m_recordingTimer(new QTimer(m_context.get()))
+    , m_retryTimer(new QTimer(m_context.get()))
 {
+    m_retryTimer->setInterval(std::chrono::seconds(3));
+    QObject::connect(m_retryTimer, &QTimer::timeout, m_context.get(), [this] { retryTakenGrabs(); });
+    // Coming back to Quenvo (to read why the shortcut does nothing) is a
+    // good moment to look again.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, m_context.get(), [this] { retryTakenGrabs(); });
     m_recordingTimer->setSingleShot(true);
     m_recordingTimer->setInterval(std::chrono::seconds(10));
     QObject::connect(m_recordingTimer, &QTimer::timeout, m_context.get(), [this] {
@@ -172,6 +181,10 @@ void GlobalHotkeyService::stop()
     }
     // Joins the event thread, so no handler runs after this line.
     m_backend->uninstall();
+    {
+        std::lock_guard lock(m_lock);
+        m_unavailable.clear(); // a later start grabs afresh
+    }
     deactivateAll(active);
     if (wasInstalled)
         Log::hotkey().notice(QStringLiteral("Global hotkey tap removed."));
@@ -229,6 +242,24 @@ void GlobalHotkeyService::endRecording()
 void GlobalHotkeyService::setRecordingTimeout(std::chrono::milliseconds timeout)
 {
     m_recordingTimer->setInterval(timeout);
+}
+
+void GlobalHotkeyService::setRetryInterval(std::chrono::milliseconds interval)
+{
+    m_retryTimer->setInterval(interval);
+}
+
+void GlobalHotkeyService::retryTakenGrabs()
+{
+    {
+        std::lock_guard lock(m_lock);
+        // Grabs are replaced as a whole: not while a shortcut is held or recorded.
+        if (!m_installed)
+            m_retryTimer->stop();
+        if (!m_installed || m_unavailable.isEmpty() || !m_heldPresets.isEmpty() || m_recordingHandler)
+            return;
+    }
+    applyGrabs();
 }
 
 HotkeyDisposition GlobalHotkeyService::handleEvent(const HotkeyBackendEvent &event)
@@ -400,10 +431,25 @@ void GlobalHotkeyService::applyGrabs()
         combos = grabList();
     }
     const QList<KeyCombo> failed = m_backend->setGrabs(combos);
-    if (!failed.isEmpty())
+    QList<KeyCombo> before;
+    {
+        std::lock_guard lock(m_lock);
+        before = std::exchange(m_unavailable, failed);
+    }
+    if (failed != before && !failed.isEmpty())
         Log::hotkey().error(QStringLiteral("Shortcut taken by another application: ") + describe(failed));
-    std::lock_guard lock(m_lock);
-    m_unavailable = failed;
+    QList<KeyCombo> freed;
+    for (const KeyCombo &combo : std::as_const(before))
+        if (!failed.contains(combo) && combos.contains(combo))
+            freed.append(combo);
+    if (!freed.isEmpty())
+        Log::hotkey().notice(QStringLiteral("Shortcut available again: ") + describe(freed));
+    QMetaObject::invokeMethod(m_context.get(), [this, retry = !failed.isEmpty()] {
+        if (retry)
+            m_retryTimer->start();
+        else
+            m_retryTimer->stop();
+    });
 }
 
 void GlobalHotkeyService::deactivateAll(const QList<HotkeyPreset> &presets)

@@ -48,6 +48,11 @@ public:
     /// keyboard back; 10 s unless changed.
     void setRecordingTimeout(std::chrono::milliseconds timeout);
 
+    /// How often taken combinations are tried again while any is taken
+    /// (also whenever one of this application's windows gains or loses the
+    /// focus): the desktop may let go of them. 3 s unless changed.
+    void setRetryInterval(std::chrono::milliseconds interval);
+
 private:
     enum class Change { none, activated, deactivated };
 
@@ -62,11 +67,13 @@ private:
                                         const std::function<bool(const HotkeyPreset &)> &take);
     QList<KeyCombo> grabList() const;
     void applyGrabs();
+    void retryTakenGrabs();
     void deactivateAll(const QList<HotkeyPreset> &presets);
 
     std::unique_ptr<HotkeyBackend> m_backend;
     std::unique_ptr<QObject> m_context; // lives on the creating thread
     QTimer *m_recordingTimer = nullptr;
+    QTimer *m_retryTimer = nullptr;
 
     mutable std::mutex m_lock;
     PresetHandler m_onActivate;

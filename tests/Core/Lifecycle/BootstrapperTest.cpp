@@ -180,6 +180,19 @@ TEST_F(BootstrapperTest, AFailedStartIsLoggedAndAGrantedPermissionInstallsTheSho
     EXPECT_EQ(world.hotkeys->bindingUpdates, before + 1) << "a running key watch is left alone";
 }
 
+TEST_F(BootstrapperTest, ATakenShortcutShowsTheBannerThatNamesIt)
+{
+    world.hotkeys->startError = HotkeyError::tapCreationFailed();
+    bootstrapper.configureHotkeys();
+    EXPECT_TRUE(world.host.banners.isEmpty()) << "no key watch at all is the permissions' business";
+
+    const HotkeyError taken = HotkeyError::combinationUnavailable({KeyCombo{49, KeyCombo::option}});
+    world.hotkeys->startError = taken;
+    bootstrapper.configureHotkeys();
+    EXPECT_EQ(world.host.banners, QStringList{taken.localizedDescription()});
+    EXPECT_TRUE(taken.localizedDescription().contains(u"Alt+Space"_s));
+}
+
 TEST_F(BootstrapperTest, RequestingAShortcutPermissionReinstallsTheShortcutsWhateverTheAnswer)
 {
     world.permissions->requestAnswer = PermissionStatus::denied;

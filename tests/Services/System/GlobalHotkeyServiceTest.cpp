@@ -280,8 +280,9 @@ TEST_F(GlobalHotkeyServiceTest, TakenCombinationIsReportedAndOthersStillWork)
             EXPECT_EQ(error.kind(), HotkeyError::Kind::combinationUnavailable);
             EXPECT_TRUE(error.localizedDescription().contains(KeyCombo{space, option}.displayString()));
             EXPECT_EQ(error.localizedDescription(),
-                      u"Another application already uses Alt+Space. Choose another shortcut in Settings ▸ Hotkeys. "
-                      "On many desktops Alt+Space opens the window menu."_qs);
+                      u"Another application already uses Alt+Space, so it can't start dictation. Free it in your "
+                      "desktop's keyboard settings; Quenvo takes it as soon as it's free. On many desktops Alt+Space "
+                      "opens the window menu."_qs);
         }
     }
     EXPECT_TRUE(service.isActive());
@@ -292,6 +293,26 @@ TEST_F(GlobalHotkeyServiceTest, TakenCombinationIsReportedAndOthersStillWork)
     // Choosing another combination clears the error.
     state->taken.clear();
     service.updateBindings({preset(u"Dictate"_qs, {space, control})}, {escape, 0});
+    EXPECT_NO_THROW(service.start());
+}
+
+TEST_F(GlobalHotkeyServiceTest, ATakenCombinationIsGrabbedOnceTheDesktopLetsGo)
+{
+    service.setRetryInterval(std::chrono::milliseconds(10));
+    state->taken = {{space, option}};
+    service.updateBindings({preset(u"Dictate"_qs, {space, option}), preset(u"Other"_qs, {keyA, control})},
+                           {escape, 0});
+    EXPECT_THROW(service.start(), HotkeyError);
+    send(down(keyA, control));
+    state->taken.clear(); // the desktop lets go
+    QTest::qWait(50);
+    EXPECT_FALSE(state->grabs.contains(KeyCombo{space, option})) << "grabs are not replaced under a held shortcut";
+
+    send(up(keyA, control));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state->grabs.contains(KeyCombo{space, option}); }, 1000));
+    takeCalls();
+    EXPECT_EQ(send(down(space, option)), swallow);
+    EXPECT_EQ(takeCalls(), QStringList{u"on Dictate"_qs});
     EXPECT_NO_THROW(service.start());
 }
 

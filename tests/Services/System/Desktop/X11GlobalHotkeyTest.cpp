@@ -182,7 +182,7 @@ TEST_F(X11GlobalHotkeyTest, CombinationTakenByAnotherClientIsAnErrorNotACrash)
     } catch (const HotkeyError &error) {
         EXPECT_EQ(error.kind(), HotkeyError::Kind::combinationUnavailable);
         EXPECT_EQ(error.combos(), (QList<KeyCombo>{{keyL, control | option}}));
-        EXPECT_TRUE(error.localizedDescription().startsWith(u"Another application already uses Ctrl+Alt+L."_qs));
+        EXPECT_TRUE(error.localizedDescription().startsWith(u"Another application already uses Ctrl+Alt+L,"_qs));
     }
     EXPECT_TRUE(service.isActive());
     xdotool({u"key"_qs, u"ctrl+alt+j"_qs});
