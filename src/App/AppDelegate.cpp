@@ -18,6 +18,7 @@
 #include "Platform/Xdg/FileManagerRevealer.h"
 #include "Platform/Xdg/PortalDesktopAppearance.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
+#include "Services/Text/LiveTextEnhancer.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -89,6 +90,8 @@ AppCoordinator &AppDelegate::coordinator()
         auto tracker = std::make_unique<X11ActiveAppTracker>();
         auto desktop = std::make_shared<LiveDesktopActions>(*tracker);
         m_coordinator = std::make_unique<AppCoordinator>(environment, *m_clock, desktop);
+        // The HUD shows the polish only for languages the enhancer polishes.
+        m_coordinator->setPolishLanguageRule(&LiveTextEnhancer::languageAllowsPolish);
         m_coordinator->setLifecyclePlatform(std::make_shared<FileManagerRevealer>(), nullptr,
                                             std::make_shared<X11DesktopEvents>(*tracker));
         m_tracker = std::move(tracker);

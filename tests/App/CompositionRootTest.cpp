@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "App/AppDelegate.h"
 #include "Core/AppEnvironment.h"
+#include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Core/CueSound.h"
 #include "Services/History/SqliteHistoryStore.h"
@@ -54,4 +56,13 @@ TEST(CompositionRootTest, BuildsTheLiveServicesAroundOneModelManager)
     EXPECT_FALSE(CoroTest::run(env->engine->isReady(ModelKind::english, LatencyPreset::turbo)));
     CoroTest::run(env->engine->prepare(ModelKind::english, std::nullopt, LatencyPreset::turbo), 60000);
     EXPECT_TRUE(CoroTest::run(env->engine->isReady(ModelKind::english, LatencyPreset::turbo)));
+}
+
+TEST(CompositionRootTest, TheCoordinatorKnowsWhichLanguagesThePolishAccepts)
+{
+    AppDelegate delegate;
+    const AppCoordinator::PolishLanguageRule rule = delegate.coordinator().polishLanguageRule();
+    ASSERT_TRUE(rule);
+    EXPECT_TRUE(rule(u"en-US"_s));
+    EXPECT_FALSE(rule(u"de"_s));
 }

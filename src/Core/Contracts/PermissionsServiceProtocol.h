@@ -5,6 +5,7 @@
 #include "Core/Models/PermissionStatus.h"
 
 #include <QCoroTask>
+#include <QString>
 
 #include <functional>
 
@@ -29,4 +30,13 @@ public:
     virtual void startMonitoring(ChangeHandler handler) = 0;
     /// Stops calling the handler.
     virtual void stopMonitoring() = 0;
+    /// What the user can do about `kind` in state `status`, in the desktop's
+    /// own terms ("start the sound server"); empty when there is nothing
+    /// more specific to say than that the permission is needed.
+    virtual QString remedy(PermissionKind kind, PermissionStatus status) const
+    {
+        Q_UNUSED(kind);
+        Q_UNUSED(status);
+        return {};
+    }
 };

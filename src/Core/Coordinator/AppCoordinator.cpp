@@ -180,8 +180,18 @@ bool AppCoordinator::isBusy() const
 
 QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
 {
-    if (isBusy() || m_isPaused || m_isStarting)
+    using K = DictationStatus::Kind;
+    if (m_isPaused || m_isStarting || m_status.kind == K::listening)
         co_return;
+    // The previous text is still being transcribed: this start waits for it
+    // to be handed over, so the shortcut pressed again at once still works.
+    if (m_status.kind == K::processing) {
+        m_pendingStart = preset;
+        Log::coordinator().info(u"Dictation start queued behind the previous dictation"_s);
+        co_return;
+    }
+    // While text is being inserted a new session may start: the delivery
+    // carries everything it needs.
     QPointer self(this);
     m_isStarting = true;
     const quint64 session = ++m_session;
@@ -292,8 +302,15 @@ QCoro::Task<bool> AppCoordinator::checkMicrophone()
     setPermissionStatus(PermissionKind::microphone, answer);
     if (answer == PermissionStatus::granted)
         co_return true;
-    setErrorBanner(u"Microphone access is needed to dictate. Enable it in your desktop's settings → Privacy → "
-                   "Microphone, then try again."_s);
+    // Linux has no microphone permission to grant: the remedy names what is
+    // missing (the sound server, or any microphone), and the status line
+    // says that dictation cannot start until then.
+    QString remedy = m_env->permissions->remedy(PermissionKind::microphone, answer);
+    if (remedy.isEmpty())
+        remedy = u"Check your desktop's sound settings, then try again."_s;
+    const QString message = u"Microphone access is needed to dictate. "_s + remedy;
+    setErrorBanner(message);
+    setStatus(DictationStatus::error(message));
     Log::coordinator().error([&]() -> QString { return u"Dictation blocked: microphone not granted ("_s + rawValue(answer) + u')'; });
     finishIdle();
     co_return false;
@@ -390,6 +407,11 @@ QCoro::Task<> AppCoordinator::prepare(QPointer<AppCoordinator> self, ResolvedDic
 
 QCoro::Task<> AppCoordinator::stopDictation()
 {
+    // A start still queued ends before it began: nothing was recorded.
+    if (m_pendingStart && m_status.kind == DictationStatus::Kind::processing) {
+        m_pendingStart.reset();
+        Log::coordinator().info(u"Queued dictation start withdrawn before it began"_s);
+    }
     if (m_status.kind != DictationStatus::Kind::listening)
         co_return;
     QPointer self(this);
@@ -481,41 +503,89 @@ void AppCoordinator::reportFinishFailure(const QString &description)
 
 QCoro::Task<> AppCoordinator::deliver(QString text, ResolvedDictationConfig config, quint64 session)
 {
-    QPointer self(this);
     assign(m_lastFinalText, text, &AppCoordinator::lastFinalTextChanged);
     setPartialText(text);
     setStatus(DictationStatus::inserting());
-    co_await refocusTargetApp();
-    if (!self || !sessionIs(session))
+    Delivery delivery{text, config, m_activeTargetApp, sessionLanguage(), m_elapsed, finishDebugAudio(), session};
+    const SessionTask::Ptr previous = m_delivery;
+    // Started at once, while this object certainly exists; the delivery
+    // checks for it after every wait.
+    const SessionTask::Ptr task = SessionTask::start(
+        [this, delivery, previous](std::stop_token) { return runDelivery(delivery, previous); }, u"Delivery"_s);
+    m_delivery = task;
+    releasePendingStart();
+    co_await task->finished();
+}
+
+QCoro::Task<> AppCoordinator::runDelivery(Delivery delivery, SessionTask::Ptr previous)
+{
+    QPointer self(this);
+    if (previous) {
+        co_await previous->finished();
+        if (!self)
+            co_return;
+    }
+    co_await refocusTargetApp(delivery.target);
+    if (!self)
         co_return;
-    const InsertionOutcome outcome = co_await m_env->insertion->insert(text, config.insertMode);
-    if (!self || !sessionIs(session))
+    const auto insertion = m_env->insertion;
+    const InsertionOutcome outcome = co_await insertion->insert(delivery.text, delivery.config.insertMode);
+    if (!self)
         co_return;
+    reportInsertion(delivery, outcome);
     if (outcome.kind == InsertionOutcome::Kind::blockedSecureField) {
-        assign(m_lastFinalText, QString(), &AppCoordinator::lastFinalTextChanged);
-        setPartialText(QString());
-        setErrorBanner(u"Quenvo doesn't enter text into password fields, so nothing was inserted."_s);
-        discardDebugAudio();
+        DebugAudioStore::deleteFile(delivery.audioFileName);
+    } else {
+        playCue(true);
+        co_await recordHistory(delivery);
+        if (!self)
+            co_return;
+    }
+    // A session started meanwhile owns the state now.
+    if (sessionIs(delivery.session)) {
         finishIdle();
         scheduleIdleUnload();
-        co_return;
     }
-    if (outcome.kind == InsertionOutcome::Kind::failed) {
+}
+
+void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOutcome &outcome)
+{
+    const QString app = delivery.target && delivery.target->name ? *delivery.target->name : u"that app"_s;
+    switch (outcome.kind) {
+    case InsertionOutcome::Kind::blockedSecureField:
+        if (sessionIs(delivery.session)) {
+            assign(m_lastFinalText, QString(), &AppCoordinator::lastFinalTextChanged);
+            setPartialText(QString());
+        }
+        setErrorBanner(u"Quenvo doesn't enter text into password fields, so nothing was inserted."_s);
+        return;
+    case InsertionOutcome::Kind::failed:
         if (m_desktop)
-            m_desktop->writeClipboard(text);
-        const QString app = m_activeTargetApp && m_activeTargetApp->name ? *m_activeTargetApp->name : u"that app"_s;
+            m_desktop->writeClipboard(delivery.text);
         setErrorBanner(localized("Couldn't insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.",
                                  "Error banner shown when text could not be inserted into the target app. First arg "
                                  "is the app name, second is the failure reason.")
                            .arg(app, outcome.reason));
+        return;
+    case InsertionOutcome::Kind::copiedToClipboard:
+        // Asked to insert, the text only reached the clipboard (no way to
+        // paste into that window): the user must know to paste it.
+        if (delivery.config.insertMode != InsertMode::clipboard)
+            setErrorBanner(localized("Couldn't paste into %1, so your text is on the clipboard — paste it yourself.",
+                                     "Error banner shown when dictated text could only be put on the clipboard. Arg "
+                                     "is the app name.")
+                               .arg(app));
+        return;
+    case InsertionOutcome::Kind::insertedAtCursor:
+    case InsertionOutcome::Kind::pastedViaClipboard:
+        return;
     }
-    playCue(true);
-    const std::optional<QString> recording = finishDebugAudio();
-    co_await recordHistory(text, config, sessionLanguage(), recording);
-    if (!self)
-        co_return;
-    finishIdle();
-    scheduleIdleUnload();
+}
+
+void AppCoordinator::releasePendingStart()
+{
+    if (auto preset = std::exchange(m_pendingStart, std::nullopt))
+        Tasks::detach(startDictation(*preset), u"Queued dictation start"_s);
 }
 
 QString AppCoordinator::sessionLanguage() const
@@ -543,11 +613,11 @@ EnhancementContext AppCoordinator::makeEnhancementContext(const ResolvedDictatio
     return context;
 }
 
-QCoro::Task<> AppCoordinator::refocusTargetApp()
+QCoro::Task<> AppCoordinator::refocusTargetApp(std::optional<FrontmostApp> app)
 {
-    if (!m_desktop || !m_activeTargetApp || !m_activeTargetApp->bundleID)
+    if (!m_desktop || !app || !app->bundleID)
         co_return;
-    const QString target = *m_activeTargetApp->bundleID;
+    const QString target = *app->bundleID;
     if (m_desktop->ownAppIdentifier() == target)
         co_return;
     co_await bringToFront(target);
@@ -587,26 +657,25 @@ QCoro::Task<InsertionOutcome> AppCoordinator::reinsert(QString text)
     co_return co_await delivery;
 }
 
-QCoro::Task<> AppCoordinator::recordHistory(QString text, ResolvedDictationConfig config, QString language,
-                                            std::optional<QString> audioFileName)
+QCoro::Task<> AppCoordinator::recordHistory(Delivery delivery)
 {
     const SettingsStore &settings = *m_env->settings;
-    const std::optional<QString> bundleID = m_activeTargetApp ? m_activeTargetApp->bundleID : std::nullopt;
+    const std::optional<QString> bundleID = delivery.target ? delivery.target->bundleID : std::nullopt;
     if (!settings.historyEnabled() || (bundleID && settings.excludedBundleIDs().contains(*bundleID))) {
-        DebugAudioStore::deleteFile(audioFileName);
+        DebugAudioStore::deleteFile(delivery.audioFileName);
         co_return;
     }
     HistoryEntry fields;
     fields.date = m_clock.now();
-    fields.text = text;
-    fields.language = language;
-    fields.modelKind = config.model;
-    fields.durationSeconds = m_elapsed;
-    fields.targetAppName = m_activeTargetApp ? m_activeTargetApp->name : std::nullopt;
+    fields.text = delivery.text;
+    fields.language = delivery.language;
+    fields.modelKind = delivery.config.model;
+    fields.durationSeconds = delivery.durationSeconds;
+    fields.targetAppName = delivery.target ? delivery.target->name : std::nullopt;
     fields.targetBundleID = bundleID;
-    fields.latency = config.latency;
-    fields.polished = config.polish == PolishTone::cleanup;
-    fields.audioFileName = audioFileName;
+    fields.latency = delivery.config.latency;
+    fields.polished = delivery.config.polish == PolishTone::cleanup;
+    fields.audioFileName = delivery.audioFileName;
     QPointer self(this);
     const auto history = m_env->history;
     co_await history->add(HistoryEntry::make(fields));
@@ -634,6 +703,7 @@ void AppCoordinator::playCue(bool completion) const
 
 QCoro::Task<> AppCoordinator::cancelDictation()
 {
+    m_pendingStart.reset();
     if (m_status.kind != DictationStatus::Kind::listening && !m_isWarmingUp)
         co_return;
     QPointer self(this);
@@ -724,7 +794,9 @@ QCoro::Task<> AppCoordinator::failTeardown(SessionTask::Ptr prepare, quint64 ses
 void AppCoordinator::finishIdle()
 {
     using K = DictationStatus::Kind;
-    m_env->hotkeys->clearActiveState();
+    // A queued start was pressed and is held: its release must still stop it.
+    if (!m_pendingStart || m_isPaused)
+        m_env->hotkeys->clearActiveState();
     setIsPolishing(false);
     // A session that was running when dictation got paused ends showing the
     // pause, not the step it was at.
@@ -744,6 +816,9 @@ void AppCoordinator::finishIdle()
         if (!isBusy() && !m_isWarmingUp)
             setIsHUDVisible(false);
     });
+    if (m_isPaused)
+        m_pendingStart.reset();
+    releasePendingStart();
 }
 
 void AppCoordinator::teardownCapture()

@@ -4,6 +4,7 @@
 #include "Core/Contracts/AudioBuffer.h"
 #include "Core/Contracts/AudioCaptureError.h"
 #include "Core/Contracts/EnhancementContext.h"
+#include "Core/Models/InsertionOutcome.h"
 #include "Core/Contracts/ResolvedDictationConfig.h"
 #include "Core/Coordinator/SessionTask.h"
 #include "Core/Lifecycle/Bootstrapper.h"
@@ -216,12 +217,17 @@ public:
     /// The rule that lets the polish run for a language (the text enhancer's);
     /// without one the polish is never announced as running.
     void setPolishLanguageRule(PolishLanguageRule rule) { m_polishLanguageRule = std::move(rule); }
+    PolishLanguageRule polishLanguageRule() const { return m_polishLanguageRule; }
 
     /// Starts the four routers over the services' streams; once per process.
     void startStreamRouters();
 
     /// Opens a session for `preset` (none: a hold-to-talk session with the
     /// defaults). Returns once the session is listening or was refused.
+    /// While the previous session's text is being transcribed the start is
+    /// queued and runs as soon as that text goes to its delivery (a stop or
+    /// cancel before then withdraws it); while text is being inserted a new
+    /// session starts at once, and the deliveries keep their order.
     QCoro::Task<> startDictation(std::optional<HotkeyPreset> preset = std::nullopt);
     /// Ends a listening session and delivers its text.
     QCoro::Task<> stopDictation();
@@ -363,16 +369,29 @@ private:
                                  std::stop_token stop);
 
     QCoro::Task<> finishSession(quint64 session);
+    /// What a delivery needs of its session, taken when the text is handed
+    /// over: the next session may start while this text is still on its way.
+    struct Delivery {
+        QString text;
+        ResolvedDictationConfig config;
+        std::optional<FrontmostApp> target;
+        QString language;
+        double durationSeconds = 0;
+        std::optional<QString> audioFileName;
+        quint64 session = 0;
+    };
     QCoro::Task<> deliver(QString text, ResolvedDictationConfig config, quint64 session);
+    QCoro::Task<> runDelivery(Delivery delivery, SessionTask::Ptr previous);
+    void reportInsertion(const Delivery &delivery, const InsertionOutcome &outcome);
     void reportFinishFailure(const QString &description);
     EnhancementContext makeEnhancementContext(const ResolvedDictationConfig &config, const QString &language) const;
     QString sessionLanguage() const;
-    QCoro::Task<> refocusTargetApp();
+    QCoro::Task<> refocusTargetApp(std::optional<FrontmostApp> target);
     /// Activates `bundleID` unless it is in front already and waits (up to 12
     /// looks 50 ms apart, then 60 ms) for it to come up; true once it is in front.
     QCoro::Task<bool> bringToFront(QString bundleID);
-    QCoro::Task<> recordHistory(QString text, ResolvedDictationConfig config, QString language,
-                                std::optional<QString> audioFileName);
+    QCoro::Task<> recordHistory(Delivery delivery);
+    void releasePendingStart();
     void playCue(bool completion) const;
 
     void fail(const QString &message);
@@ -436,6 +455,11 @@ private:
     /// Counts the sessions started; a task of an earlier session sees it move on.
     quint64 m_session = 0;
     bool m_isStarting = false;
+    /// A start that came while the previous session was being transcribed;
+    /// it runs as soon as that text is handed to its delivery.
+    std::optional<std::optional<HotkeyPreset>> m_pendingStart;
+    /// The newest delivery: deliveries run one after the other, in order.
+    SessionTask::Ptr m_delivery;
     bool m_prepareFailed = false;
     SessionTask::Ptr m_prepareTask;
     ClockTimer m_elapsedTimer;

@@ -20,7 +20,9 @@ QCoro::Task<MicrophoneTest::StartResult> MicrophoneTest::start()
         const PermissionStatus answer = co_await m_permissions->request(PermissionKind::microphone);
         result.requested = answer;
         if (answer != PermissionStatus::granted) {
-            result.banner = u"Microphone access denied. Enable it in your desktop's settings → Privacy → Microphone."_s;
+            const QString remedy = m_permissions->remedy(PermissionKind::microphone, answer);
+            result.banner = u"Microphone access denied. "_s
+                + (remedy.isEmpty() ? u"Check your desktop's sound settings, then try again."_s : remedy);
             co_return result;
         }
     }

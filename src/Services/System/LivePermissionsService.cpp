@@ -136,6 +136,15 @@ void LivePermissionsService::openSystemSettings(PermissionKind kind)
                              + QStringLiteral(". ") + guidance(kind));
 }
 
+QString LivePermissionsService::remedy(PermissionKind kind, PermissionStatus status) const
+{
+    if (status == PermissionStatus::granted)
+        return {};
+    if (kind == PermissionKind::microphone && status == PermissionStatus::denied)
+        return MicrophoneAccess::remedy(MicrophoneAccess::State::NoSoundServer);
+    return guidance(kind);
+}
+
 QString LivePermissionsService::guidance(PermissionKind kind)
 {
     switch (kind) {

@@ -45,6 +45,9 @@ public:
     void openSystemSettings(PermissionKind kind) override;
     void startMonitoring(std::function<void()> handler) override;
     void stopMonitoring() override;
+    /// The microphone: no sound server (denied) or no microphone on it
+    /// (restricted); the other kinds: their guidance.
+    QString remedy(PermissionKind kind, PermissionStatus status) const override;
 
     /// Whether password fields of other applications can be recognised now.
     static bool isAccessibilityTrustedLive();

@@ -186,6 +186,7 @@ public:
     QStringList inserted;
     QList<InsertMode> modes;
     std::function<void()> onInsert;
+    Gate gate; ///< where an insert waits, after it was recorded
     FrontmostApp frontmostApp() override { return front; }
     QCoro::Task<InsertionOutcome> insert(QString text, InsertMode mode) override
     {
@@ -193,6 +194,7 @@ public:
         modes << mode;
         if (onInsert)
             onInsert();
+        co_await gate;
         co_return InsertionOutcome(outcome);
     }
 };
@@ -270,6 +272,8 @@ public:
     void openSystemSettings(PermissionKind) override {}
     void startMonitoring(ChangeHandler) override {}
     void stopMonitoring() override {}
+    QString remedy(PermissionKind, PermissionStatus) const override { return remedyText; }
+    QString remedyText;
 };
 
 class FakeModels : public ModelManagerProtocol
@@ -298,7 +302,8 @@ public:
 class FakePolishModels : public PolishModelManaging
 {
 public:
-    QCoro::Task<ModelDownloadState> state() override { co_return ModelDownloadState::notDownloaded(); }
+    ModelDownloadState modelState = ModelDownloadState::notDownloaded();
+    QCoro::Task<ModelDownloadState> state() override { co_return ModelDownloadState(modelState); }
     QCoro::Task<> download(ProgressHandler) override { co_return; }
     QCoro::Task<> remove() override { co_return; }
     QCoro::Task<qint64> diskSize() override { co_return 0; }

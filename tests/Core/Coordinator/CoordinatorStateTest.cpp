@@ -175,10 +175,10 @@ TEST_F(CoordinatorStateTest, TheMicrophoneTestRefusesAndReports)
 {
     permissions->microphone = PermissionStatus::denied;
     permissions->answer = PermissionStatus::denied;
+    permissions->remedyText = u"Start the sound server."_s;
     CoroTest::run(coordinator->startMicTest());
     EXPECT_FALSE(coordinator->isMicTesting());
-    EXPECT_EQ(coordinator->errorBanner(),
-              u"Microphone access denied. Enable it in your desktop's settings → Privacy → Microphone."_s);
+    EXPECT_EQ(coordinator->errorBanner(), u"Microphone access denied. Start the sound server."_s);
     EXPECT_EQ(audio->starts, 0);
 
     permissions->microphone = PermissionStatus::granted;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CoordinatorFixture.h"
 
+#include "Services/Text/LiveTextEnhancer.h"
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -59,24 +61,42 @@ TEST_F(SessionRoadTest, AWholeSessionGoesFromPartialsToAHistoryEntry)
     EXPECT_DOUBLE_EQ(coordinator->elapsed(), 0);
 }
 
-TEST_F(SessionRoadTest, AStartWhileBusyOrPausedChangesNothing)
+TEST_F(SessionRoadTest, AStartWhileTranscribingWaitsForTheTextAndOneWhilePausedDoesNothing)
 {
+    engine->finalText = u"first"_s;
     engine->finishGate.close();
     start();
     launch(coordinator->stopDictation());
     ASSERT_EQ(coordinator->status(), DictationStatus::processing());
-    const QStringList before = statuses;
-    start();
-    EXPECT_EQ(statuses, before);
+    start(); // the shortcut pressed again at once
     EXPECT_EQ(audio->starts, 1);
     EXPECT_TRUE(banners.isEmpty());
+    EXPECT_EQ(hotkeys->clears, 0);
     engine->finishGate.open();
     settle();
+    EXPECT_EQ(insertion->inserted, QStringList{u"first"_s});
+    EXPECT_EQ(coordinator->status(), DictationStatus::listening()) << "the queued start ran once the text was handed over";
+    EXPECT_EQ(audio->starts, 2);
+    EXPECT_EQ(hotkeys->clears, 0) << "the held shortcut of the queued start is still tracked";
+    engine->finalText = u"second"_s;
+    stop();
+    EXPECT_EQ(insertion->inserted, (QStringList{u"first"_s, u"second"_s}));
+
+    // Released before the previous text was done: nothing was recorded.
+    engine->finishGate.close();
+    start();
+    launch(coordinator->stopDictation());
+    start();
+    launch(coordinator->stopDictation());
+    engine->finishGate.open();
+    settle();
+    EXPECT_EQ(coordinator->status(), DictationStatus::idle());
+    EXPECT_EQ(audio->starts, 3);
 
     coordinator->togglePause();
     start();
     EXPECT_EQ(coordinator->status(), DictationStatus::paused());
-    EXPECT_EQ(audio->starts, 1);
+    EXPECT_EQ(audio->starts, 3);
 }
 
 TEST_F(SessionRoadTest, ASecondStartWhileTheFirstWaitsForThePermissionDoesNothing)
@@ -96,12 +116,12 @@ TEST_F(SessionRoadTest, ADeniedMicrophoneShowsABannerAndStartsNothing)
 {
     permissions->microphone = PermissionStatus::denied;
     permissions->answer = PermissionStatus::denied;
+    permissions->remedyText = u"Connect a microphone."_s;
     start();
     EXPECT_EQ(permissions->requests, 1) << "a denied microphone is still asked for";
-    EXPECT_EQ(coordinator->status(), DictationStatus::idle());
-    EXPECT_TRUE(statuses.isEmpty());
-    EXPECT_EQ(banners, QStringList{u"Microphone access is needed to dictate. Enable it in your desktop's settings → "
-                                   "Privacy → Microphone, then try again."_s});
+    const QString message = u"Microphone access is needed to dictate. Connect a microphone."_s;
+    EXPECT_EQ(coordinator->status(), DictationStatus::error(message)) << "the status line says it can't start";
+    EXPECT_EQ(banners, QStringList{message});
     EXPECT_EQ(coordinator->permissionStatuses().value(PermissionKind::microphone), PermissionStatus::denied);
     EXPECT_EQ(audio->starts, 0);
     EXPECT_FALSE(coordinator->isHUDVisible());
@@ -590,3 +610,52 @@ TEST_F(SessionRoadTest, LateBuffersAfterAStopAreDropped)
 }
 
 } // namespace
+
+TEST_F(SessionRoadTest, ASessionStartsWhileThePreviousTextWaitsToBePastedAndBothLandInOrder)
+{
+    insertion->gate.close(); // the paste waits for the shortcut's keys to come up
+    engine->finalText = u"first"_s;
+    start();
+    launch(coordinator->stopDictation());
+    ASSERT_EQ(coordinator->status(), DictationStatus::inserting());
+    start();
+    ASSERT_EQ(coordinator->status(), DictationStatus::listening());
+    engine->finalText = u"second"_s;
+    launch(coordinator->stopDictation());
+    EXPECT_EQ(insertion->inserted, QStringList{u"first"_s}) << "the second waits for the first";
+    insertion->gate.open();
+    settle();
+    EXPECT_EQ(insertion->inserted, (QStringList{u"first"_s, u"second"_s}));
+    EXPECT_EQ(coordinator->status(), DictationStatus::idle());
+    ASSERT_EQ(history->entries.size(), 2);
+    EXPECT_EQ(history->entries.first().text, u"first"_s);
+}
+
+TEST_F(SessionRoadTest, PolishingIsAnnouncedOnlyForALanguageThePolishAccepts)
+{
+    coordinator->setPolishLanguageRule(&LiveTextEnhancer::languageAllowsPolish);
+    polishModels->modelState = ModelDownloadState::ready();
+    CoroTest::run(coordinator->refreshPolishModelState());
+    profiles->config.polish = PolishTone::cleanup;
+    struct Case {
+        ModelKind model;
+        std::optional<QString> language;
+        bool polishing;
+    } cases[] = {
+        {ModelKind::english, std::nullopt, true}, // "en-US"
+        {ModelKind::multilingual, u"de"_s, false},
+    };
+    for (const Case &c : cases) {
+        profiles->config.model = c.model;
+        profiles->config.language = c.language;
+        std::optional<bool> seen;
+        enhancer->transform = [&](const QString &text) {
+            seen = coordinator->isPolishing();
+            return text;
+        };
+        start();
+        stop();
+        EXPECT_EQ(seen, c.polishing) << int(c.model);
+        EXPECT_FALSE(coordinator->isPolishing()) << "over once the text is enhanced";
+    }
+}

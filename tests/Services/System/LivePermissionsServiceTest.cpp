@@ -53,6 +53,14 @@ TEST_F(LivePermissionsServiceTest, StatusFollowsWhatReallyWorks)
     EXPECT_EQ(service.status(inputMonitoring), denied);
 }
 
+TEST_F(LivePermissionsServiceTest, TheMicrophoneRemedyNamesWhatIsMissing)
+{
+    EXPECT_TRUE(service.remedy(PermissionKind::microphone, denied).contains(u"sound server"_qs)); // none answered
+    EXPECT_TRUE(service.remedy(PermissionKind::microphone, restricted).contains(u"Connect a microphone"_qs));
+    EXPECT_EQ(service.remedy(PermissionKind::microphone, granted), QString());
+    EXPECT_FALSE(service.remedy(PermissionKind::microphone, denied).contains(u"Privacy"_qs));
+}
+
 TEST_F(LivePermissionsServiceTest, AskingForAccessibilityTurnsNotDeterminedIntoDenied)
 {
     EXPECT_EQ(QCoro::waitFor(service.request(accessibility)), denied);
