@@ -123,10 +123,10 @@ protected:
     }
 
     /// Whatever Quenvo added to the homes since `before` lies in its own
-    /// folders (or the desktop's shared font and shader caches).
+    /// folders (or the desktop's shared font, shader and sound-server client folders).
     static void expectNothingOutsideQuenvosFolders(const QStringList &before)
     {
-        static const QStringList shared{u"fontconfig"_s, u"mesa_shader_cache"_s, u"mesa_shader_cache_db"_s};
+        static const QStringList shared{u"fontconfig"_s, u"mesa_shader_cache"_s, u"mesa_shader_cache_db"_s, u"pulse"_s};
         for (const QString &entry : homeEntries()) {
             const QString name = entry.section(u'/', 1);
             if (!before.contains(entry) && !name.startsWith(u"Quenvo"_s) && !shared.contains(name))
