@@ -188,6 +188,7 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
     if (m_status.kind == K::processing) {
         m_pendingStart = preset;
         Log::coordinator().info(u"Dictation start queued behind the previous dictation"_s);
+        startEarlyCapture();
         co_return;
     }
     // While text is being inserted a new session may start: the delivery
@@ -233,10 +234,14 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
     if (!self)
         co_return;
     std::optional<QString> captureFailure;
-    try {
-        co_await m_env->audio->start();
-    } catch (const std::exception &error) {
-        captureFailure = describeError(error);
+    if (m_earlyCapture) {
+        adoptEarlyCapture();
+    } else {
+        try {
+            co_await m_env->audio->start();
+        } catch (const std::exception &error) {
+            captureFailure = describeError(error);
+        }
     }
     if (!self)
         co_return;
@@ -271,6 +276,9 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
     startElapsedTimer();
     startPrepareTask(config, session);
     m_isStarting = false;
+    // Its shortcut was released while it waited in the queue.
+    if (std::exchange(m_stopWhenStarted, false))
+        Tasks::detach(stopDictation(), u"Dictation stop"_s);
 }
 
 FrontmostApp AppCoordinator::resolveTarget() const
@@ -407,10 +415,11 @@ QCoro::Task<> AppCoordinator::prepare(QPointer<AppCoordinator> self, ResolvedDic
 
 QCoro::Task<> AppCoordinator::stopDictation()
 {
-    // A start still queued ends before it began: nothing was recorded.
+    // A start still queued keeps what was said: its session ends as soon as
+    // it has started.
     if (m_pendingStart && m_status.kind == DictationStatus::Kind::processing) {
-        m_pendingStart.reset();
-        Log::coordinator().info(u"Queued dictation start withdrawn before it began"_s);
+        m_stopWhenStarted = true;
+        Log::coordinator().info(u"Queued dictation will end as soon as it starts"_s);
     }
     if (m_status.kind != DictationStatus::Kind::listening)
         co_return;
@@ -582,6 +591,40 @@ void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOu
     }
 }
 
+void AppCoordinator::startEarlyCapture()
+{
+    if (m_earlyCapture)
+        return;
+    m_earlyCapture = true;
+    m_earlyBuffers.clear();
+    Tasks::detach([](QPointer<AppCoordinator> self, std::shared_ptr<AudioCaptureServiceProtocol> audio) -> QCoro::Task<> {
+        try {
+            co_await audio->start();
+        } catch (const std::exception &) {
+            // The queued start tries again and reports the failure.
+            if (self)
+                self->m_earlyCapture = false;
+        }
+    }(QPointer(this), m_env->audio), u"Early capture"_s);
+}
+
+void AppCoordinator::adoptEarlyCapture()
+{
+    m_earlyCapture = false;
+    for (const AudioBuffer &buffer : std::exchange(m_earlyBuffers, {})) {
+        writeDebugAudio(buffer);
+        m_feed->enqueue(buffer);
+    }
+}
+
+void AppCoordinator::stopEarlyCapture()
+{
+    if (!std::exchange(m_earlyCapture, false))
+        return;
+    m_earlyBuffers.clear();
+    Tasks::detach(m_env->audio->stop(), u"Early capture stop"_s);
+}
+
 void AppCoordinator::releasePendingStart()
 {
     if (auto preset = std::exchange(m_pendingStart, std::nullopt))
@@ -703,7 +746,10 @@ void AppCoordinator::playCue(bool completion) const
 
 QCoro::Task<> AppCoordinator::cancelDictation()
 {
-    m_pendingStart.reset();
+    if (std::exchange(m_pendingStart, std::nullopt)) {
+        m_stopWhenStarted = false;
+        stopEarlyCapture();
+    }
     if (m_status.kind != DictationStatus::Kind::listening && !m_isWarmingUp)
         co_return;
     QPointer self(this);
@@ -818,6 +864,12 @@ void AppCoordinator::finishIdle()
     });
     if (m_isPaused)
         m_pendingStart.reset();
+    // A start that will not run (refused, withdrawn, paused) lets go of the
+    // microphone it took early.
+    if (!m_pendingStart) {
+        m_stopWhenStarted = false;
+        stopEarlyCapture();
+    }
     releasePendingStart();
 }
 
@@ -880,6 +932,13 @@ void AppCoordinator::handleEngineEvent(const TranscriptionEvent &event)
 
 QCoro::Task<> AppCoordinator::routeCapturedBuffer(AudioBuffer buffer)
 {
+    // Speech of a queued start, kept until its session takes it over.
+    if (m_earlyCapture) {
+        m_earlyBuffers.append(buffer);
+        if (m_earlyBuffers.size() > maxEarlyBuffers)
+            m_earlyBuffers.removeFirst();
+        co_return;
+    }
     if (m_status.kind != DictationStatus::Kind::listening)
         co_return;
     writeDebugAudio(buffer);

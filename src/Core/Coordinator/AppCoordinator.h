@@ -153,6 +153,9 @@ public:
     static constexpr Clock::Duration bannerLifetime{6000};
     /// Pause between the elapsed-time updates.
     static constexpr Clock::Duration elapsedTick{100};
+    /// Buffers kept at most for a queued start (the newest win), as the
+    /// feed queue keeps.
+    static constexpr qsizetype maxEarlyBuffers = 900;
     /// At most one history purge per this many seconds from finished sessions.
     static constexpr qint64 purgeIntervalSeconds = 600;
 
@@ -225,9 +228,10 @@ public:
     /// Opens a session for `preset` (none: a hold-to-talk session with the
     /// defaults). Returns once the session is listening or was refused.
     /// While the previous session's text is being transcribed the start is
-    /// queued and runs as soon as that text goes to its delivery (a stop or
-    /// cancel before then withdraws it); while text is being inserted a new
-    /// session starts at once, and the deliveries keep their order.
+    /// queued, with the microphone already on, and runs as soon as that text
+    /// goes to its delivery (a stop before then ends it once it has started;
+    /// a cancel withdraws it); while text is being inserted a new session
+    /// starts at once, and the deliveries keep their order.
     QCoro::Task<> startDictation(std::optional<HotkeyPreset> preset = std::nullopt);
     /// Ends a listening session and delivers its text.
     QCoro::Task<> stopDictation();
@@ -392,6 +396,9 @@ private:
     QCoro::Task<bool> bringToFront(QString bundleID);
     QCoro::Task<> recordHistory(Delivery delivery);
     void releasePendingStart();
+    void startEarlyCapture();
+    void adoptEarlyCapture();
+    void stopEarlyCapture();
     void playCue(bool completion) const;
 
     void fail(const QString &message);
@@ -458,6 +465,11 @@ private:
     /// A start that came while the previous session was being transcribed;
     /// it runs as soon as that text is handed to its delivery.
     std::optional<std::optional<HotkeyPreset>> m_pendingStart;
+    /// The queued start's shortcut was released: stop once it has started.
+    bool m_stopWhenStarted = false;
+    /// The microphone runs for a queued start, whose buffers wait here.
+    bool m_earlyCapture = false;
+    QList<AudioBuffer> m_earlyBuffers;
     /// The newest delivery: deliveries run one after the other, in order.
     SessionTask::Ptr m_delivery;
     bool m_prepareFailed = false;

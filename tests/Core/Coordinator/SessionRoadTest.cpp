@@ -69,7 +69,8 @@ TEST_F(SessionRoadTest, AStartWhileTranscribingWaitsForTheTextAndOneWhilePausedD
     launch(coordinator->stopDictation());
     ASSERT_EQ(coordinator->status(), DictationStatus::processing());
     start(); // the shortcut pressed again at once
-    EXPECT_EQ(audio->starts, 1);
+    EXPECT_EQ(audio->starts, 2) << "the microphone listens at once";
+    pushBuffers(0, 3);
     EXPECT_TRUE(banners.isEmpty());
     EXPECT_EQ(hotkeys->clears, 0);
     engine->finishGate.open();
@@ -78,25 +79,43 @@ TEST_F(SessionRoadTest, AStartWhileTranscribingWaitsForTheTextAndOneWhilePausedD
     EXPECT_EQ(coordinator->status(), DictationStatus::listening()) << "the queued start ran once the text was handed over";
     EXPECT_EQ(audio->starts, 2);
     EXPECT_EQ(hotkeys->clears, 0) << "the held shortcut of the queued start is still tracked";
+    EXPECT_EQ(tags(engine->fed), (QList<int>{0, 1, 2})) << "what was said while waiting is not lost";
     engine->finalText = u"second"_s;
     stop();
     EXPECT_EQ(insertion->inserted, (QStringList{u"first"_s, u"second"_s}));
 
-    // Released before the previous text was done: nothing was recorded.
+    // Released before the previous text was done: the queued session still
+    // takes what was said, and ends as soon as it has started.
     engine->finishGate.close();
     start();
     launch(coordinator->stopDictation());
     start();
+    pushBuffers(10, 12);
     launch(coordinator->stopDictation());
     engine->finishGate.open();
     settle();
+    EXPECT_EQ(insertion->inserted.size(), 4);
+    EXPECT_EQ(tags(engine->fed), (QList<int>{0, 1, 2, 10, 11}));
     EXPECT_EQ(coordinator->status(), DictationStatus::idle());
-    EXPECT_EQ(audio->starts, 3);
+    EXPECT_EQ(audio->starts, 4);
+
+    // A cancel withdraws it, and the microphone stops again.
+    engine->finishGate.close();
+    start();
+    launch(coordinator->stopDictation());
+    start();
+    const int stops = audio->stops;
+    launch(coordinator->cancelDictation());
+    EXPECT_EQ(audio->stops, stops + 1);
+    engine->finishGate.open();
+    settle();
+    EXPECT_EQ(insertion->inserted.size(), 5);
+    EXPECT_EQ(audio->starts, 6);
 
     coordinator->togglePause();
     start();
     EXPECT_EQ(coordinator->status(), DictationStatus::paused());
-    EXPECT_EQ(audio->starts, 3);
+    EXPECT_EQ(audio->starts, 6);
 }
 
 TEST_F(SessionRoadTest, ASecondStartWhileTheFirstWaitsForThePermissionDoesNothing)
