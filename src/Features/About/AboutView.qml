@@ -195,7 +195,23 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Check for Updates…")
             Accessible.name: qsTr("Check for updates")
+            Accessible.onPressAction: about.checkForUpdates()
             onClicked: about.checkForUpdates()
+        }
+
+        // What the last check found, in the coordinator's words.
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: column.width
+            Layout.topMargin: -8
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: AppContext.coordinator.updateCheckMessage
+            font: Theme.font.caption
+            color: Theme.palette.inkSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
