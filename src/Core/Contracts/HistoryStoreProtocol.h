@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 
 /// The history of finished dictations.
 class HistoryStoreProtocol
@@ -38,4 +39,19 @@ public:
     /// now on; a problem found while opening is handed over at once. Stores
     /// that cannot fail ignore it.
     virtual void setProblemHandler(std::function<void(const QString &)> handler) { (void)handler; }
+    /// all() for callers that must tell an empty history from one that could
+    /// not be read: nothing when the entries could not be read.
+    virtual QCoro::Task<std::optional<QList<HistoryEntry>>> readAll()
+    {
+        auto reading = all();
+        co_return co_await reading;
+    }
+    /// clearAll() for callers that report the result: false when the entries
+    /// could not be removed (they and their recordings are then still there).
+    virtual QCoro::Task<bool> clearAllReporting()
+    {
+        auto clearing = clearAll();
+        co_await clearing;
+        co_return true;
+    }
 };

@@ -201,11 +201,18 @@ QCoro::Task<> SqliteHistoryStore::add(HistoryEntry entry)
 
 QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::all()
 {
-    auto task = run<QList<HistoryEntry>>([](HistoryDatabase &db) {
+    auto reading = readAll();
+    const std::optional<QList<HistoryEntry>> entries = co_await reading;
+    co_return entries.value_or(QList<HistoryEntry>{});
+}
+
+QCoro::Task<std::optional<QList<HistoryEntry>>> SqliteHistoryStore::readAll()
+{
+    auto task = run<std::optional<QList<HistoryEntry>>>([](HistoryDatabase &db) {
         auto entries = db.all();
         if (!entries)
             Log::history().error(u"History fetch (all) failed"_s);
-        return entries.value_or(QList<HistoryEntry>{});
+        return entries;
     });
     co_return co_await task;
 }
@@ -229,6 +236,12 @@ QCoro::Task<> SqliteHistoryStore::deleteEntry(QUuid id)
 
 QCoro::Task<> SqliteHistoryStore::clearAll()
 {
+    auto clearing = clearAllReporting();
+    co_await clearing;
+}
+
+QCoro::Task<bool> SqliteHistoryStore::clearAllReporting()
+{
     auto task = run<bool>([](HistoryDatabase &db) {
         if (!db.removeAll()) {
             // The entries are still there, so their recordings stay with them.
@@ -238,7 +251,7 @@ QCoro::Task<> SqliteHistoryStore::clearAll()
         DebugAudioStore::deleteAll();
         return true;
     });
-    co_await task;
+    co_return co_await task;
 }
 
 QCoro::Task<> SqliteHistoryStore::purge(int days)

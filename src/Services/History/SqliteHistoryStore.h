@@ -62,6 +62,10 @@ public:
     /// Removes the entries older than `days` calendar days (none when
     /// `days` < 1), then their recordings.
     QCoro::Task<> purge(int days) override;
+    /// all(), with nothing when the entries could not be read.
+    QCoro::Task<std::optional<QList<HistoryEntry>>> readAll() override;
+    /// clearAll(), with false when the entries could not be removed.
+    QCoro::Task<bool> clearAllReporting() override;
 
     /// `entries` as export text in `format`, in the order given. An empty
     /// text for a JSON export means it failed (see HistoryExport::json).
