@@ -13,6 +13,7 @@
 #include "DesignSystem/Theme.h"
 #include "Features/HUD/LiveHUD.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
+#include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
 #include "Platform/X11/X11TaskbarPresence.h"
 #include "Platform/Xdg/FileManagerRevealer.h"
@@ -94,6 +95,7 @@ AppCoordinator &AppDelegate::coordinator()
         m_coordinator->setPolishLanguageRule(&LiveTextEnhancer::languageAllowsPolish);
         m_coordinator->setLifecyclePlatform(std::make_shared<FileManagerRevealer>(), nullptr,
                                             std::make_shared<X11DesktopEvents>(*tracker));
+        m_runningApps = std::make_unique<X11RunningApplications>(*tracker);
         m_tracker = std::move(tracker);
         m_coordinator->setOpenWindowAction([this](const QString &id) {
             // The onboarding window is not built yet: its steps are reached
@@ -104,6 +106,12 @@ AppCoordinator &AppDelegate::coordinator()
         m_coordinator->setDismissWindowAction([](const QString &) {});
     }
     return *m_coordinator;
+}
+
+RunningApplications &AppDelegate::runningApplications()
+{
+    coordinator();
+    return *m_runningApps;
 }
 
 void AppDelegate::applicationDidFinishLaunching()

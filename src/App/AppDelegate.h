@@ -13,6 +13,7 @@ class Clock;
 class LiveHUD;
 class LiveDesktopActions;
 class QWindow;
+class RunningApplications;
 class SettingsStore;
 class Theme;
 class DesktopAppearance;
@@ -35,6 +36,9 @@ public:
     const std::shared_ptr<AppEnvironment> &env();
     /// The one coordinator, built on first read over env().
     AppCoordinator &coordinator();
+    /// The applications running on the desktop, over the coordinator's
+    /// window tracker; built with the coordinator.
+    RunningApplications &runningApplications();
 
     /// Launch: interface language, logging level, taskbar presence,
     /// appearance, the HUD controller, then the start-up sequence in the
@@ -67,6 +71,7 @@ private:
 
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<ActiveAppTracker> m_tracker;
+    std::unique_ptr<RunningApplications> m_runningApps;
     std::shared_ptr<SettingsStore> m_settings;
     std::shared_ptr<AppEnvironment> m_env;
     std::unique_ptr<AppCoordinator> m_coordinator;

@@ -11,6 +11,7 @@
 #include "Features/FileTranscription/FileTranscriptionModel.h"
 #include "Features/Main/AppContext.h"
 #include "Features/Main/CoordinatorCommands.h"
+#include "Features/Main/RunningAppsSource.h"
 #include "Features/MenuBar/TrayIcon.h"
 #include "Features/MenuBar/TrayPanel.h"
 #include "Platform/X11/X11TrayHostMonitor.h"
@@ -34,6 +35,7 @@ QuenvoApp::~QuenvoApp()
     m_engine.reset();
     AppContext::setInstance(nullptr);
     m_context.reset();
+    m_runningApps.reset();
     m_fileTranscription.reset();
     m_commands.reset();
 }
@@ -68,6 +70,8 @@ bool QuenvoApp::openScenes()
         std::make_unique<FileTranscriptionModel>(std::make_shared<FileTranscriptionService>());
     m_context = std::make_unique<AppContext>(delegate.coordinator(), delegate.settings(), *m_commands,
                                              *m_fileTranscription);
+    m_runningApps = std::make_unique<RunningAppsSource>(delegate.runningApplications());
+    m_context->setRunningApps(m_runningApps.get());
     AppContext::setInstance(m_context.get());
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_mainWindow = ApplicationWindowLoader::loadMainWindow(*m_engine);

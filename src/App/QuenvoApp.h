@@ -6,6 +6,7 @@
 #include <memory>
 
 class AppContext;
+class RunningAppsSource;
 class AppDelegate;
 class FileTranscriptionModel;
 class LaunchAtLoginSetting;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<CoordinatorCommands> m_commands;
     std::unique_ptr<FileTranscriptionModel> m_fileTranscription;
+    std::unique_ptr<RunningAppsSource> m_runningApps;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<TrayHostMonitor> m_trayHosts;

@@ -13,12 +13,14 @@ class CoordinatorCommands;
 class FileTranscriptionModel;
 class QJSEngine;
 class QQmlEngine;
+class RunningAppsSource;
 class SettingsStore;
 
 Q_MOC_INCLUDE("Core/Coordinator/AppCoordinator.h")
 Q_MOC_INCLUDE("Core/Settings/SettingsStore.h")
 Q_MOC_INCLUDE("Features/FileTranscription/FileTranscriptionModel.h")
 Q_MOC_INCLUDE("Features/Main/CoordinatorCommands.h")
+Q_MOC_INCLUDE("Features/Main/RunningAppsSource.h")
 
 /// What the pages reach the running application through: the instances the
 /// composition root built. Pages hand these to their view models as required
@@ -37,6 +39,8 @@ class AppContext : public QObject
     Q_PROPERTY(CoordinatorCommands *commands READ commands CONSTANT)
     /// The file-transcription queue of the main window; it outlives page switches.
     Q_PROPERTY(FileTranscriptionModel *fileTranscription READ fileTranscription CONSTANT)
+    /// The applications running on the desktop; null until the application sets them.
+    Q_PROPERTY(RunningAppsSource *runningApps READ runningApps CONSTANT)
 
 public:
     /// Every argument must outlive the context.
@@ -48,6 +52,10 @@ public:
     SettingsStore *settings() const { return &m_settings; }
     CoordinatorCommands *commands() const { return &m_commands; }
     FileTranscriptionModel *fileTranscription() const { return &m_fileTranscription; }
+    RunningAppsSource *runningApps() const { return m_runningApps; }
+    /// Sets the running applications pages offer; `apps` must outlive the
+    /// context. Set it before the first page loads.
+    void setRunningApps(RunningAppsSource *apps) { m_runningApps = apps; }
     /// The service container of the coordinator.
     const std::shared_ptr<AppEnvironment> &env() const;
 
@@ -65,4 +73,5 @@ private:
     SettingsStore &m_settings;
     CoordinatorCommands &m_commands;
     FileTranscriptionModel &m_fileTranscription;
+    RunningAppsSource *m_runningApps = nullptr;
 };
