@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/ApplicationWindowLoader.h"
+#include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Mocks/MockEnvironment.h"
+#include "Core/Settings/SettingsStore.h"
 #include "Features/Main/SectionRouter.h"
+#include "Support/CoroTest.h"
+#include "Support/FakeAudioCaptureService.h"
 #include "Support/MockAppContext.h"
 #include "Support/PageScreenshot.h"
 
@@ -81,4 +86,43 @@ TEST(MainWindowViewScreenshotTest, RendersInBothAppearances)
     ASSERT_FALSE(dark.isNull());
     // The page background follows the appearance.
     EXPECT_GT(qGray(light.pixel(600, 600)), qGray(dark.pixel(600, 600)));
+}
+
+namespace {
+
+/// The mock services with a capture service the test controls.
+std::shared_ptr<AppEnvironment> withAudio(std::shared_ptr<SettingsStore> settings,
+                                          std::shared_ptr<FakeAudioCaptureService> audio)
+{
+    auto mocks = MockEnvironment::make(settings, true);
+    return std::make_shared<AppEnvironment>(settings, mocks->engine, audio, mocks->vad, mocks->enhancer,
+                                            mocks->insertion, mocks->hotkeys, mocks->history, mocks->profiles,
+                                            mocks->permissions, mocks->models, mocks->polishModels, mocks->updates);
+}
+
+} // namespace
+
+// The window with each status in its footer: idle, listening and failed.
+TEST(MainWindowViewScreenshotTest, IdleListeningAndError)
+{
+    auto audio = std::make_shared<FakeAudioCaptureService>();
+    MockAppContext app([audio](std::shared_ptr<SettingsStore> settings) { return withAudio(settings, audio); });
+    AppCoordinator &coordinator = app.coordinator();
+    coordinator.startStreamRouters();
+    coordinator.refreshPermissions();
+    CoroTest::run(coordinator.refreshDownloadStates());
+    const QByteArray window = "import Quenvo.Features.Main\nMainWindowView {}";
+    EXPECT_TRUE(PageScreenshot::save(u"MainWindow"_s, u"idle"_s, window, QSize(1020, 680)));
+
+    coordinator.setSelectedSection(AppSection::vocabulary);
+    CoroTest::run(coordinator.startDictation());
+    ASSERT_EQ(coordinator.status(), DictationStatus::listening());
+    EXPECT_TRUE(PageScreenshot::save(u"MainWindow"_s, u"listening"_s, window, QSize(1020, 680)));
+
+    CoroTest::run(coordinator.cancelDictation());
+    audio->startError = AudioCaptureError::deviceInUse();
+    CoroTest::run(coordinator.startDictation());
+    ASSERT_EQ(coordinator.status().kind, DictationStatus::Kind::error);
+    EXPECT_TRUE(PageScreenshot::save(u"MainWindow"_s, u"error"_s, window, QSize(1020, 680)));
+    audio.reset();
 }

@@ -5,12 +5,19 @@ import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.Main
 
-// The content of the main window: the sections on the left, the selected
-// section's page on the right, the coordinator's error banner over the page.
+// The content of the main window: the sidebar of sections with the status
+// footer, the selected section's page, and the coordinator's error banner
+// laid over the page's top edge.
 Item {
     id: root
 
-    readonly property CoordinatorCommands commands: AppContext.commands
+    readonly property MainWindowViewModel viewModel: MainWindowViewModel {
+        coordinator: AppContext.coordinator
+        theme: Theme
+    }
+    readonly property PresenceGuard presence: PresenceGuard {
+        settings: AppContext.settings
+    }
 
     // A right-to-left interface language mirrors every page.
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
@@ -25,61 +32,48 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        ListView {
-            id: sidebar
-            objectName: "sidebar"
-            Layout.preferredWidth: 232
+        Sidebar {
             Layout.fillHeight: true
-            model: SectionRouter.sections
-            currentIndex: SectionRouter.sections.indexOf(root.commands.section)
-            activeFocusOnTab: true
-            keyNavigationEnabled: true
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Sections")
-
-            delegate: ItemDelegate {
-                required property string modelData
-                required property int index
-
-                width: ListView.view.width
-                text: SectionRouter.titleFor(modelData)
-                highlighted: ListView.isCurrentItem
-                Accessible.name: text
-                Accessible.onPressAction: root.commands.section = modelData
-                onClicked: root.commands.section = modelData
-            }
+            Layout.preferredWidth: 232
+            Layout.minimumWidth: 208
+            Layout.maximumWidth: 300
+            viewModel: root.viewModel
         }
-
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            color: Theme.palette.hairline
+        }
         Item {
             id: detail
             Layout.fillWidth: true
             Layout.fillHeight: true
+            clip: true
 
             Loader {
                 id: page
                 objectName: "page"
                 anchors.fill: parent
-                source: SectionRouter.pageUrlFor(root.commands.section)
+                source: SectionRouter.pageUrlFor(root.viewModel.section)
             }
-
             EmptyStateView {
                 anchors.fill: parent
                 visible: page.status !== Loader.Ready
                 systemImage: "app.dashed"
-                title: root.commands.sectionTitle
+                title: root.viewModel.windowTitle
                 message: qsTr("This page is not available yet.")
             }
-
-            ErrorBanner {
-                objectName: "banner"
-                anchors.top: parent.top
+            BannerOverlay {
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: 16
-                visible: message.length > 0
-                message: root.commands.banner
-                onDismiss: root.commands.dismissBanner()
+                anchors.top: parent.top
+                viewModel: root.viewModel
             }
         }
+    }
+
+    PresenceWarning {
+        anchors.centerIn: parent
+        guard: root.presence
     }
 }

@@ -69,6 +69,8 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
         return section == m_selected;
     case TitleColorRole:
         return section == m_selected ? QColor(Qt::white) : fixed(&FixedPalette::ink, m_theme);
+    case GroupStartRole:
+        return index.row() == 0 || groupTitle(sectionAt(index.row() - 1)) != groupTitle(section);
     default:
         return {};
     }
@@ -78,7 +80,7 @@ QHash<int, QByteArray> SidebarModel::roleNames() const
 {
     return {{SectionRole, "section"}, {TitleRole, "title"},   {SymbolRole, "symbol"},
             {TintRole, "tint"},       {GroupRole, "group"},   {SelectedRole, "selected"},
-            {TitleColorRole, "titleColor"}};
+            {TitleColorRole, "titleColor"}, {GroupStartRole, "groupStart"}};
 }
 
 void SidebarModel::setTheme(Theme *theme)

@@ -36,6 +36,8 @@ public:
         SelectedRole,
         /// The title's colour: white when selected, ink otherwise.
         TitleColorRole,
+        /// Whether the row opens its group (the group's header goes above it).
+        GroupStartRole,
     };
 
     /// Rows tinted by `theme` (may be null until set: tints are then the
