@@ -92,6 +92,7 @@ Ref<AtspiAccessible> search(AtspiAccessible *node, const std::function<bool(Atsp
 struct AtSpiDriver::State
 {
     qint64 pid = 0;
+    QString window;
     bool available = false;
 
     // The application's root, looked up afresh each time: Qt publishes it
@@ -122,9 +123,27 @@ struct AtSpiDriver::State
         return {};
     }
 
-    Ref<AtspiAccessible> findOnce(const QString &role, const QString &name) const
+    // The application, or the window searches are limited to.
+    Ref<AtspiAccessible> root() const
     {
         Ref<AtspiAccessible> app = application();
+        if (!app || window.isEmpty())
+            return app;
+        GError *error = nullptr;
+        const int count = atspi_accessible_get_child_count(app.get(), &error);
+        g_clear_error(&error);
+        for (int i = 0; i < count; ++i) {
+            Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(app.get(), i, &error));
+            g_clear_error(&error);
+            if (child && nameOf(child.get()) == window && hasState(child.get(), ATSPI_STATE_SHOWING))
+                return child;
+        }
+        return {};
+    }
+
+    Ref<AtspiAccessible> findOnce(const QString &role, const QString &name) const
+    {
+        Ref<AtspiAccessible> app = root();
         if (!app)
             return {};
         int budget = maxNodes;
@@ -193,17 +212,25 @@ bool AtSpiDriver::invoke(const QString &role, const QString &name, const QString
     GError *error = nullptr;
     const int count = atspi_action_get_n_actions(action.get(), &error);
     g_clear_error(&error);
+    QStringList names;
     for (int i = 0; i < count; ++i) {
-        const QString candidate = takeString(atspi_action_get_action_name(action.get(), i, &error));
+        names << takeString(atspi_action_get_action_name(action.get(), i, &error));
         g_clear_error(&error);
-        // No name asked for: the first action, which is the control's main one.
-        if (actionName.isEmpty() || candidate == actionName) {
-            const bool done = atspi_action_do_action(action.get(), i, &error);
-            g_clear_error(&error);
-            return done;
-        }
     }
-    return false;
+    // No name asked for: the control's main action. A focusable control
+    // also offers "SetFocus", which Qt may list first.
+    qsizetype index = names.indexOf(actionName);
+    if (actionName.isEmpty()) {
+        index = names.indexOf(QStringLiteral("Press"));
+        for (qsizetype i = 0; i < names.size() && index < 0; ++i)
+            if (names[i] != QStringLiteral("SetFocus"))
+                index = i;
+    }
+    if (index < 0)
+        return false;
+    const bool done = atspi_action_do_action(action.get(), int(index), &error);
+    g_clear_error(&error);
+    return done;
 }
 
 QString AtSpiDriver::text(const QString &role, const QString &name, int timeoutMs)
@@ -254,6 +281,28 @@ bool AtSpiDriver::isChecked(const QString &role, const QString &name, int timeou
 {
     Ref<AtspiAccessible> node = m_state->find(role, name, timeoutMs);
     return node && hasState(node.get(), ATSPI_STATE_CHECKED);
+}
+
+void AtSpiDriver::setWindow(const QString &name)
+{
+    m_state->window = name;
+}
+
+QString AtSpiDriver::focused()
+{
+    Ref<AtspiAccessible> app = m_state->root();
+    if (!app)
+        return {};
+    int budget = maxNodes;
+    Ref<AtspiAccessible> node =
+        search(app.get(), [](AtspiAccessible *n) { return hasState(n, ATSPI_STATE_FOCUSED); }, budget);
+    return node ? roleName(node.get()) + QStringLiteral(": ") + nameOf(node.get()) : QString();
+}
+
+bool AtSpiDriver::isSelected(const QString &role, const QString &name, int timeoutMs)
+{
+    Ref<AtspiAccessible> node = m_state->find(role, name, timeoutMs);
+    return node && hasState(node.get(), ATSPI_STATE_SELECTED);
 }
 
 QString AtSpiDriver::description(const QString &role, const QString &name, int timeoutMs)
@@ -307,7 +356,7 @@ QString AtSpiDriver::waitForNameContaining(const QString &role, const QString &f
 QStringList AtSpiDriver::describe()
 {
     QStringList lines;
-    Ref<AtspiAccessible> app = m_state->application();
+    Ref<AtspiAccessible> app = m_state->root();
     if (!app) {
         lines << QStringLiteral("(process %1 is not on the accessibility bus; these are:)").arg(m_state->pid);
         Ref<AtspiAccessible> desktop(atspi_get_desktop(0));

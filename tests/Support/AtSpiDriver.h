@@ -26,6 +26,10 @@ public:
     AtSpiDriver(const AtSpiDriver &) = delete;
     AtSpiDriver &operator=(const AtSpiDriver &) = delete;
 
+    /// Looks only inside the showing top-level window named `name` from now
+    /// on (the application has several); empty: the whole application.
+    void setWindow(const QString &name);
+
     /// Whether the accessibility bus answers.
     bool isAvailable() const;
 
@@ -54,6 +58,11 @@ public:
     /// The control's rectangle on the screen, for a real pointer click;
     /// empty when it never appeared or has no extent.
     QRect screenRect(const QString &role, const QString &name, int timeoutMs = 5000);
+    /// "role: name" of the showing control that has the keyboard focus now;
+    /// empty when none has.
+    QString focused();
+    /// Whether the control is selected (list items, page tabs).
+    bool isSelected(const QString &role, const QString &name, int timeoutMs = 5000);
     /// Waits until some showing control with `role` has a name containing
     /// `fragment`; returns that name, or empty on time-out.
     QString waitForNameContaining(const QString &role, const QString &fragment, int timeoutMs = 5000);

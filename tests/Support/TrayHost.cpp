@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Support/TrayHost.h"
 
+#include "Support/DesktopQuery.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,19 +35,10 @@ const char *const panelConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 </channel>
 )";
 
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(5000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 /// A window's place on screen; empty when it is not shown.
 QRect windowRect(const QString &id)
 {
-    const QString info = output(u"xwininfo"_s, {u"-id"_s, id});
+    const QString info = DesktopQuery::output(u"xwininfo"_s, {u"-id"_s, id});
     if (!info.contains(u"IsViewable"_s))
         return {};
     auto number = [&](const QString &label) {
@@ -99,7 +92,7 @@ bool TrayHost::start()
     m_tray.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_tray.start(u"xfce4-panel"_s, {u"--disable-wm-check"_s});
     return m_tray.waitForStarted(5000) && waitUntil([this] {
-        return output(u"dbus-send"_s, {u"--session"_s, u"--print-reply"_s, u"--dest=org.kde.StatusNotifierWatcher"_s,
+        return DesktopQuery::output(u"dbus-send"_s, {u"--session"_s, u"--print-reply"_s, u"--dest=org.kde.StatusNotifierWatcher"_s,
                                        u"/StatusNotifierWatcher"_s, u"org.freedesktop.DBus.Properties.Get"_s,
                                        u"string:org.kde.StatusNotifierWatcher"_s,
                                        u"string:IsStatusNotifierHostRegistered"_s})
@@ -138,7 +131,7 @@ quint64 TrayHost::panelWindow() const
     // The largest window of the tray's class is its panel.
     quint64 best = 0;
     qint64 bestArea = 0;
-    for (const QString &id : output(u"xdotool"_s, {u"search"_s, u"--class"_s, windowClass}).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString &id : DesktopQuery::output(u"xdotool"_s, {u"search"_s, u"--class"_s, windowClass}).split(u'\n', Qt::SkipEmptyParts)) {
         const QRect rect = windowRect(id);
         if (qint64(rect.width()) * rect.height() > bestArea) {
             bestArea = qint64(rect.width()) * rect.height();
@@ -161,14 +154,29 @@ int TrayHost::embeddedIcons() const
         return 0;
     // Every icon is a window embedded somewhere below the panel; trayer
     // adds one socket window per icon around it.
-    const QString tree = output(u"xwininfo"_s, {u"-tree"_s, u"-id"_s, QString::number(window)});
+    const QString tree = DesktopQuery::output(u"xwininfo"_s, {u"-tree"_s, u"-id"_s, QString::number(window)});
     return int(tree.count(QRegularExpression(uR"(^\s+0x[0-9a-f]+ .*"Quenvo)"_s,
                                              QRegularExpression::MultilineOption)));
 }
 
+QPoint TrayHost::iconCenter() const
+{
+    const QRect panel = panelGeometry();
+    if (m_kind == Kind::statusNotifier)
+        return panel.topLeft() + QPoint(panel.height() / 2, panel.height() / 2);
+    // "0x400023 "Quenvo": ("quenvo" "Quenvo")  22x30+0+0  +1257+1"
+    const QString tree = DesktopQuery::output(u"xwininfo"_s, {u"-tree"_s, u"-id"_s, QString::number(panelWindow())});
+    const auto match =
+        QRegularExpression(uR"re("Quenvo".*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re"_s).match(tree);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(3).toInt() + match.captured(1).toInt() / 2,
+            match.captured(4).toInt() + match.captured(2).toInt() / 2};
+}
+
 QStringList TrayHost::registeredItems() const
 {
-    const QString reply = output(u"dbus-send"_s,
+    const QString reply = DesktopQuery::output(u"dbus-send"_s,
                                  {u"--session"_s, u"--print-reply"_s, u"--dest=org.kde.StatusNotifierWatcher"_s,
                                   u"/StatusNotifierWatcher"_s, u"org.freedesktop.DBus.Properties.Get"_s,
                                   u"string:org.kde.StatusNotifierWatcher"_s,

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 
-#include <memory>
+#include <functional>
 
 /// A real tray on the headless desktop, for the tray icon's tests: trayer
 /// (an XEmbed notification area) or xfce4-panel with its notification-area
@@ -27,8 +28,12 @@ public:
 
     /// The tray's panel window on screen (empty before start()).
     QRect panelGeometry() const;
-    /// The windows the notification area holds (XEmbed only): the icons'.
+    /// How many of Quenvo's icon windows the notification area holds (XEmbed).
     int embeddedIcons() const;
+    /// Where to click Quenvo's icon: its embedded window's centre (XEmbed),
+    /// or the first place of the panel's notification area, which holds
+    /// only this icon (StatusNotifierItem).
+    QPoint iconCenter() const;
     /// The StatusNotifierItem services registered with the watcher.
     QStringList registeredItems() const;
 

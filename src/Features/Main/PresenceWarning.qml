@@ -48,10 +48,12 @@ Popup {
             spacing: 8
             SecondaryButtonStyle {
                 text: qsTr("Hide Both")
+                Accessible.onPressAction: clicked()
                 onClicked: root.guard.hideBoth()
             }
             PrimaryButtonStyle {
                 text: qsTr("Keep Tray Icon")
+                Accessible.onPressAction: clicked()
                 onClicked: root.guard.keepTrayIcon()
             }
         }

@@ -48,6 +48,7 @@ Column {
         Accessible.name: root.title
         Accessible.selectable: true
         Accessible.selected: root.selected
+        Accessible.onPressAction: root.activated(root.index)
         onClicked: root.activated(root.index)
         onActiveFocusChanged: if (activeFocus) root.focusedIn(root)
         Keys.onReturnPressed: root.activated(root.index)

@@ -48,6 +48,7 @@ Rectangle {
                 font: selected ? Theme.font.bodyEmphasis : Theme.font.body
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData
+                Accessible.onPressAction: clicked()
                 onClicked: {
                     checked = Qt.binding(() => selected);
                     root.activated(index);

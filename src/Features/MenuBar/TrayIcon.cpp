@@ -31,7 +31,10 @@ TrayIcon::TrayIcon(AppCoordinator &coordinator, SettingsStore &settings, TrayHos
         connect(&coordinator, signal, this, &TrayIcon::refresh);
     connect(&settings, &SettingsStore::menuBarIconAnimatesChanged, this, &TrayIcon::refresh);
     connect(&settings, &SettingsStore::showMenuBarExtraChanged, this, &TrayIcon::follow);
-    connect(&hosts, &TrayHostMonitor::hostAppeared, this, &TrayIcon::reinsert);
+    m_reinsert.setSingleShot(true);
+    m_reinsert.setInterval(250);
+    connect(&m_reinsert, &QTimer::timeout, this, &TrayIcon::reinsert);
+    connect(&hosts, &TrayHostMonitor::hostAppeared, &m_reinsert, qOverload<>(&QTimer::start));
     follow();
 }
 

@@ -61,6 +61,8 @@ private:
     TrayHostMonitor &m_hosts;
     std::unique_ptr<QSystemTrayIcon> m_icon;
     QTimer m_pulse;
+    /// Coalesces the announcements of one tray starting (its watcher, then its host).
+    QTimer m_reinsert;
     QElapsedTimer m_pulseClock;
     QHash<QString, QIcon> m_frames;
     bool m_toldNoTray = false;

@@ -25,6 +25,7 @@ ColumnLayout {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: root.viewModel.startStopToolTip
+        Accessible.onPressAction: clicked()
         onClicked: root.viewModel.toggleDictation()
 
         contentItem: RowLayout {
@@ -62,6 +63,7 @@ ColumnLayout {
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: root.viewModel.pauseToolTip
+        Accessible.onPressAction: clicked()
         onClicked: root.viewModel.togglePause()
 
         contentItem: RowLayout {

@@ -49,6 +49,7 @@ ColumnLayout {
                 topPadding: 7
                 bottomPadding: 7
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                Accessible.onPressAction: clicked()
                 onClicked: root.links.activate(row.index)
 
                 contentItem: RowLayout {

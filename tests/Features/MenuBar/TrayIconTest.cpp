@@ -10,6 +10,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,13 @@ TEST_F(TrayIconFixture, WaitsForATrayAndFollowsTheSetting)
     TrayIcon icon(coordinator, *settings, hosts);
     EXPECT_FALSE(icon.isInserted()); // no tray yet
     hosts.setHost(Host::xembed);
-    EXPECT_TRUE(icon.isInserted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icon.isInserted(); }, 2000));
     EXPECT_EQ(icon.symbol(), u"waveform"_s);
 
     settings->setShowMenuBarExtra(false);
     EXPECT_FALSE(icon.isInserted());
     hosts.setHost(Host::statusNotifier); // a tray appearing does not bring back a hidden icon
+    QTest::qWait(400);
     EXPECT_FALSE(icon.isInserted());
     settings->setShowMenuBarExtra(true);
     EXPECT_TRUE(icon.isInserted());
