@@ -17,6 +17,11 @@ namespace {
 
 std::string utf8(const QString &text) { return text.toStdString(); }
 
+// A duration that is not a number (a stored NaN or infinity) is written as
+// 0, as the transcript exports write a missing number, so one bad entry
+// never costs the others their export.
+double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+
 } // namespace
 
 HistoryExport::HistoryExport(const QLocale &locale, const QTimeZone &zone)
@@ -53,7 +58,7 @@ QString HistoryExport::meta(const HistoryEntry &entry)
     QStringList parts{
         LanguageOption::displayNameFor(entry.language),
         shortName(entry.modelKind),
-        QString::asprintf("%.1fs", entry.durationSeconds),
+        QString::asprintf("%.1fs", finiteOrZero(entry.durationSeconds)),
         QString::number(entry.wordCount) + u" words"_s,
     };
     if (entry.polished)
@@ -85,15 +90,13 @@ std::optional<QString> HistoryExport::json(const QList<HistoryEntry> &entries)
     // nlohmann::json keeps object keys sorted.
     nlohmann::json array = nlohmann::json::array();
     for (const HistoryEntry &entry : entries) {
-        if (!std::isfinite(entry.durationSeconds))
-            return std::nullopt;
         nlohmann::json object{
             {"id", utf8(entry.id.toString(QUuid::WithoutBraces).toUpper())},
             {"date", utf8(entry.date.toUTC().toString(Qt::ISODate))},
             {"text", utf8(entry.text)},
             {"language", utf8(entry.language)},
             {"modelKind", utf8(rawValue(entry.modelKind))},
-            {"durationSeconds", entry.durationSeconds},
+            {"durationSeconds", finiteOrZero(entry.durationSeconds)},
             {"latency", utf8(rawValue(entry.latency))},
             {"polished", entry.polished},
             {"wordCount", entry.wordCount},
@@ -104,5 +107,9 @@ std::optional<QString> HistoryExport::json(const QList<HistoryEntry> &entries)
             object["targetBundleID"] = utf8(*entry.targetBundleID);
         array.push_back(std::move(object));
     }
-    return QString::fromStdString(array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    try {
+        return QString::fromStdString(array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }

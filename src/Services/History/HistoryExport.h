@@ -37,7 +37,8 @@ public:
     QString timestamp(const QDateTime &date) const;
 
     /// The summary line: language · model · duration · words
-    /// [· polished] [· → application].
+    /// [· polished] [· → application]; a duration that is not a finite
+    /// number reads 0.0s.
     static QString meta(const HistoryEntry &entry);
 
     /// One block per entry ("[timestamp]  meta", then the text), blocks
@@ -48,8 +49,8 @@ public:
     QString markdown(const QList<HistoryEntry> &entries) const;
 
     /// A pretty-printed JSON array of the entries (keys sorted, recordings
-    /// left out); none when an entry has no JSON form (a duration that is
-    /// not a finite number).
+    /// left out, a duration that is not a finite number written as 0); none
+    /// when the encoder fails.
     static std::optional<QString> json(const QList<HistoryEntry> &entries);
 
 private:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -106,18 +107,20 @@ TEST(HistoryExportTest, EmptyListsAndSingleEntries)
     EXPECT_FALSE(single.endsWith(u'\n'));
 }
 
-TEST(HistoryExportTest, NonFiniteDurationsFailOnlyTheJsonExport)
+TEST(HistoryExportTest, NonFiniteDurationsAreWrittenAsZeroAndCostNoEntry)
 {
-    QList<HistoryEntry> entries = fixture();
-    entries[1].durationSeconds = std::nan("");
-    EXPECT_FALSE(HistoryExport::json(entries));
-    entries[1].durationSeconds = INFINITY;
-    EXPECT_FALSE(HistoryExport::json(entries));
-
+    // The golden fixture's second entry lasted 0 s: a NaN or an infinity in
+    // its place must give the same three texts, every entry included.
+    const HistoryExport exporter(QLocale(u"en_US"_s), QTimeZone("Europe/Berlin"));
     const QTemporaryDir dir;
     SqliteHistoryStore store(dir.filePath(u"History.store"_s));
-    EXPECT_EQ(store.exportEntries(entries, HistoryExportFormat::json), QString()) << "an error, not an empty array";
-    EXPECT_TRUE(store.exportEntries(entries, HistoryExportFormat::plainText).contains(u"infs"_s));
-    EXPECT_TRUE(store.exportEntries(entries, HistoryExportFormat::markdown).startsWith(u"# Quenvo History\n"_s));
-    EXPECT_EQ(store.exportEntries({}, HistoryExportFormat::json), u"[]"_s);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const double duration : {std::nan(""), infinity, -infinity}) {
+        SCOPED_TRACE(duration);
+        QList<HistoryEntry> entries = fixture();
+        entries[1].durationSeconds = duration;
+        expectGolden(exporter.plainText(entries), u"history-en_US-Berlin.txt"_s);
+        expectGolden(exporter.markdown(entries), u"history-en_US-Berlin.md"_s);
+        expectGolden(store.exportEntries(entries, HistoryExportFormat::json), u"history.json"_s);
+    }
 }
