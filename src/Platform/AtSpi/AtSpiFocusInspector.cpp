@@ -85,7 +85,7 @@ FocusSecurity AtSpiFocusInspector::focusedFieldSecurity(qint64 pid)
 {
     if (pid == QCoreApplication::applicationPid())
         return inProcessSecurity();
-    if (!m_ready)
+    if (!m_ready || pid <= 0)
         return FocusSecurity::unknown;
     Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
     if (!desktop)
@@ -100,7 +100,7 @@ FocusSecurity AtSpiFocusInspector::focusedFieldSecurity(qint64 pid)
     for (int i = 0; i < apps && !walk.exhausted; ++i) {
         Ref<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.p, i, &error));
         g_clear_error(&error);
-        if (!app || (pid != 0 && qint64(atspi_accessible_get_process_id(app.p, nullptr)) != pid))
+        if (!app || qint64(atspi_accessible_get_process_id(app.p, nullptr)) != pid)
             continue;
         sawApp = true;
         if (auto role = walk.focusedRoleUnder(app.p, true))

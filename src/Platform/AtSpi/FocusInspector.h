@@ -17,6 +17,8 @@ public:
     virtual ~FocusInspector() = default;
 
     /// Whether the focused element of the application with process id `pid`
-    /// (0: of whichever application has one) is a password field.
+    /// is a password field; "unknown" when `pid` is 0 (the process is not
+    /// known), since another application's focused field says nothing about
+    /// the one in front.
     virtual FocusSecurity focusedFieldSecurity(qint64 pid) = 0;
 };

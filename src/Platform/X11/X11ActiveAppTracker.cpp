@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QWindow>
 #include <algorithm>
+#include <xcb/res.h>
 #include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
@@ -37,28 +38,71 @@ xcb_atom_t internAtom(xcb_connection_t *conn, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The raw bytes of a window property of any type; empty when it is absent
-// or the window is gone (the error comes back as a value, never fatal).
-QByteArray readProperty(xcb_connection_t *conn, xcb_window_t window, xcb_atom_t atom)
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&free)>;
+
+// A window property of `type` (XCB_GET_PROPERTY_TYPE_ANY: of any type); null
+// when it is absent or the window is gone (the error comes back as a value,
+// never fatal).
+PropertyReply getProperty(xcb_connection_t *conn, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type)
 {
     if (!conn || atom == XCB_ATOM_NONE || window == XCB_WINDOW_NONE)
-        return {};
-    auto cookie = xcb_get_property(conn, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, maxPropertyWords);
+        return {nullptr, &free};
+    auto cookie = xcb_get_property(conn, 0, window, atom, type, 0, maxPropertyWords);
     xcb_generic_error_t *error = nullptr;
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(conn, cookie, &error), &free);
+    PropertyReply reply(xcb_get_property_reply(conn, cookie, &error), &free);
     free(error);
+    return reply;
+}
+
+// The raw bytes of a window property of any type; empty when it is absent.
+QByteArray readProperty(xcb_connection_t *conn, xcb_window_t window, xcb_atom_t atom)
+{
+    const PropertyReply reply = getProperty(conn, window, atom, XCB_GET_PROPERTY_TYPE_ANY);
     if (!reply)
         return {};
     const int bytes = xcb_get_property_value_length(reply.get());
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())), bytes);
 }
 
-QVector<quint32> cardinals(const QByteArray &raw)
+// The 32-bit values of a property of `type`; empty when it is absent or a
+// client wrote it with another type or format.
+QVector<quint32> readWords(xcb_connection_t *conn, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type)
 {
-    QVector<quint32> values(raw.size() / int(sizeof(quint32)));
-    memcpy(values.data(), raw.constData(), size_t(values.size()) * sizeof(quint32));
-    return values;
+    const PropertyReply reply = getProperty(conn, window, atom, type);
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    const auto *words = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    return QVector<quint32>(words, words + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// Whether the server answers X-Resource 1.2 queries (the client ids). A
+// request of a missing extension would close the connection.
+bool hasClientIds(xcb_connection_t *conn)
+{
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(conn, &xcb_res_id);
+    if (!extension || !extension->present)
+        return false;
+    std::unique_ptr<xcb_res_query_version_reply_t, decltype(&free)> version(
+        xcb_res_query_version_reply(conn, xcb_res_query_version(conn, 1, 2), nullptr), &free);
+    return version && (version->server_major > 1 || (version->server_major == 1 && version->server_minor >= 2));
+}
+
+// The process id of the local client that created `window`, as the X server
+// knows it from the socket; 0 for a remote client or when it cannot tell.
+qint64 serverKnownPid(xcb_connection_t *conn, xcb_window_t window)
+{
+    const xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    xcb_generic_error_t *error = nullptr;
+    std::unique_ptr<xcb_res_query_client_ids_reply_t, decltype(&free)> reply(
+        xcb_res_query_client_ids_reply(conn, xcb_res_query_client_ids(conn, 1, &spec), &error), &free);
+    free(error);
+    if (!reply)
+        return 0;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem; xcb_res_client_id_value_next(&it)) {
+        if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && xcb_res_client_id_value_value_length(it.data) > 0)
+            return *xcb_res_client_id_value_value(it.data);
+    }
+    return 0;
 }
 
 bool windowExists(xcb_connection_t *conn, xcb_window_t window)
@@ -107,6 +151,7 @@ X11ActiveAppTracker::X11ActiveAppTracker(const QByteArray &displayName, QObject 
     m_atoms->skipTaskbar = internAtom(conn, "_NET_WM_STATE_SKIP_TASKBAR");
     m_atoms->wmWindowType = internAtom(conn, "_NET_WM_WINDOW_TYPE");
     m_atoms->typeNormal = internAtom(conn, "_NET_WM_WINDOW_TYPE_NORMAL");
+    m_clientIds = hasClientIds(conn);
     watchRoot();
 }
 
@@ -126,8 +171,12 @@ AppIdentity X11ActiveAppTracker::identify(quint32 window)
     AppIdentity app;
     app.windowId = window;
     xcb_connection_t *conn = m_conn.get();
-    if (const auto pid = cardinals(readProperty(conn, window, m_atoms->wmPid)); !pid.isEmpty())
+    // Tk and older clients never set _NET_WM_PID; the server still knows
+    // which local process made the window.
+    if (const auto pid = readWords(conn, window, m_atoms->wmPid, XCB_ATOM_CARDINAL); !pid.isEmpty())
         app.pid = pid.first();
+    if (app.pid == 0 && m_clientIds)
+        app.pid = serverKnownPid(conn, window);
     const QList<QByteArray> wmClass = readProperty(conn, window, XCB_ATOM_WM_CLASS).split('\0');
     app.wmInstance = QString::fromLocal8Bit(wmClass.value(0));
     app.wmClass = QString::fromLocal8Bit(wmClass.value(1));
@@ -151,17 +200,17 @@ AppIdentity X11ActiveAppTracker::identify(quint32 window)
 
 QList<quint32> X11ActiveAppTracker::clientWindows()
 {
-    const auto windows = cardinals(readProperty(m_conn.get(), m_root, m_atoms->clientList));
+    const auto windows = readWords(m_conn.get(), m_root, m_atoms->clientList, XCB_ATOM_WINDOW);
     return QList<quint32>(windows.cbegin(), windows.cend());
 }
 
 bool X11ActiveAppTracker::showsInTaskbar(quint32 window)
 {
     xcb_connection_t *conn = m_conn.get();
-    if (cardinals(readProperty(conn, window, m_atoms->wmState)).contains(m_atoms->skipTaskbar))
+    if (readWords(conn, window, m_atoms->wmState, XCB_ATOM_ATOM).contains(m_atoms->skipTaskbar))
         return false;
     // Without a type the window is a normal one; its first type is the one that counts.
-    const auto types = cardinals(readProperty(conn, window, m_atoms->wmWindowType));
+    const auto types = readWords(conn, window, m_atoms->wmWindowType, XCB_ATOM_ATOM);
     return types.isEmpty() || types.first() == m_atoms->typeNormal;
 }
 
@@ -199,13 +248,13 @@ bool X11ActiveAppTracker::activate(const AppIdentity &app)
 
 quint32 X11ActiveAppTracker::activeWindow()
 {
-    const auto windows = cardinals(readProperty(m_conn.get(), m_root, m_atoms->activeWindow));
+    const auto windows = readWords(m_conn.get(), m_root, m_atoms->activeWindow, XCB_ATOM_WINDOW);
     return windows.isEmpty() ? quint32(XCB_WINDOW_NONE) : windows.first();
 }
 
 quint32 X11ActiveAppTracker::findWindowOf(const AppIdentity &app)
 {
-    const auto stacking = cardinals(readProperty(m_conn.get(), m_root, m_atoms->clientListStacking));
+    const auto stacking = readWords(m_conn.get(), m_root, m_atoms->clientListStacking, XCB_ATOM_WINDOW);
     // Without the list (a window manager that keeps none), trust the window
     // as long as it exists.
     if (stacking.isEmpty() ? windowExists(m_conn.get(), app.windowId) : stacking.contains(app.windowId))

@@ -14,6 +14,8 @@ class QSocketNotifier;
 /// _NET_ACTIVE_WINDOW, names the window's application from
 /// _GTK_APPLICATION_ID / _KDE_NET_WM_DESKTOP_FILE / WM_CLASS and the desktop
 /// entries, and activates windows with a _NET_ACTIVE_WINDOW client message.
+/// A window without _NET_WM_PID gets its process id from the X-Resource
+/// extension when the client is local.
 class X11ActiveAppTracker : public ActiveAppTracker
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> m_conn;
     std::unique_ptr<Atoms> m_atoms;
     quint32 m_root = 0;
+    bool m_clientIds = false; ///< the server can name a window's process
     QSocketNotifier *m_notifier = nullptr;
     DesktopEntryLookup m_entries;
 };

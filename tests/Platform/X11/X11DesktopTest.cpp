@@ -7,6 +7,7 @@
 #include "Support/TargetApp.h"
 #include "Support/XServerWithoutXTest.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -108,11 +109,52 @@ TEST(X11ActiveAppTracker, ReportsChangesAndActivatesAnEarlierWindow)
     ASSERT_TRUE(tk.start(TargetApp::tkEntryCommand().first(), TargetApp::tkEntryCommand().mid(1)));
     auto tkIsActive = [&] { return tracker.activeApp() && tracker.activeApp()->identifier() == u"Tk"_s; };
     ASSERT_TRUE(eventually(tkIsActive));
+    EXPECT_EQ(tracker.activeApp()->pid, tk.pid()) << "Tk sets no _NET_WM_PID; the X server knows its process";
     ASSERT_TRUE(tracker.activate(firstApp));
     ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
     EXPECT_TRUE(tracker.activateByIdentifier(u"Tk"_s));
     EXPECT_TRUE(eventually(tkIsActive));
     EXPECT_FALSE(tracker.activateByIdentifier(u"no.such.App"_s));
+}
+
+TEST(X11ActiveAppTracker, ReadsOnlyAWellFormedProcessIdProperty)
+{
+    // Windows of this process, each with its own _NET_WM_PID (or none):
+    // anything but one 32-bit cardinal falls back to the server's answer.
+    xcb_connection_t *conn = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(conn));
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, 11, "_NET_WM_PID"), nullptr), &free);
+    ASSERT_TRUE(atom);
+    const quint32 pid = 4242;
+    const qint64 self = QCoreApplication::applicationPid();
+    const struct {
+        const char *name;
+        xcb_atom_t type;
+        quint8 format;
+        quint32 count;
+        const void *data;
+        qint64 expected;
+    } cases[] = {
+        {"absent", XCB_ATOM_NONE, 0, 0, nullptr, self},
+        {"empty", XCB_ATOM_CARDINAL, 32, 0, nullptr, self},
+        {"a string", XCB_ATOM_STRING, 8, 4, "4242", self},
+        {"16-bit", XCB_ATOM_CARDINAL, 16, 1, &pid, self},
+        {"well formed", XCB_ATOM_CARDINAL, 32, 1, &pid, 4242},
+    };
+    X11ActiveAppTracker tracker;
+    for (const auto &c : cases) {
+        const xcb_window_t window = xcb_generate_id(conn);
+        xcb_create_window(conn, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        if (c.type != XCB_ATOM_NONE)
+            xcb_change_property(conn, XCB_PROP_MODE_REPLACE, window, atom->atom, c.type, c.format, c.count, c.data);
+        free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr)); // the server has it all
+        EXPECT_EQ(tracker.identify(window).pid, c.expected) << c.name;
+        xcb_destroy_window(conn, window);
+    }
+    xcb_disconnect(conn);
 }
 
 TEST(X11ActiveAppTracker, NoActiveWindowAndMissingWindowsAreNotErrors)
