@@ -82,10 +82,11 @@ function(quenvo_gtest name)
     if(ARG_SERIAL)
         set(serial TRUE)
     endif()
+    set(environment QT_QPA_PLATFORM=${platform} LC_ALL=C.UTF-8 TZ=UTC QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+        QUENVO_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots ${QUENVO_SANITIZER_ENVIRONMENT})
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${labels} TIMEOUT 300 RUN_SERIAL ${serial}
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8;TZ=UTC;QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENVO_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots")
+        PROPERTIES LABELS ${labels} TIMEOUT 300 RUN_SERIAL ${serial} ENVIRONMENT "${environment}")
 endfunction()
 
 # Adds every immediate sub-folder of the calling folder that has a CMakeLists.txt.

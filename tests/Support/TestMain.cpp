@@ -18,6 +18,15 @@ bool listingOnly(int argc, char **argv)
 
 } // namespace
 
+#ifdef QUENVO_LSAN_SUPPRESSIONS
+// Test discovery runs the executable at build time, without the test
+// environment: the suppressions must come with the executable.
+extern "C" const char *__lsan_default_options()
+{
+    return "suppressions=" QUENVO_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+#endif
+
 int main(int argc, char **argv)
 {
     // Test discovery runs at build time, outside any desktop session.
