@@ -16,6 +16,7 @@
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
 #include "Platform/X11/X11TaskbarPresence.h"
+#include "Platform/Xdg/DesktopSession.h"
 #include "Platform/Xdg/FileManagerRevealer.h"
 #include "Platform/Xdg/PortalDesktopAppearance.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
@@ -126,7 +127,16 @@ void AppDelegate::applicationDidFinishLaunching()
     if (!qEnvironmentVariableIsSet("QUENVO_DISABLE_HUD"))
         m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock, [this] { return theme().reduceMotion(); });
     watchCoordinator();
+    announceSession();
     Tasks::detach(coordinator().bootstrap(), QStringLiteral("Start-up"));
+}
+
+void AppDelegate::announceSession()
+{
+    const std::optional<QString> notice = DesktopSession::detect().notice();
+    if (notice)
+        Log::app().notice(*notice);
+    coordinator().setSessionNotice(notice);
 }
 
 void AppDelegate::watchCoordinator()

@@ -68,6 +68,8 @@ private:
     void showMainWindow();
     void applyPalette();
     void watchCoordinator();
+    /// Tells the user (log and coordinator) what works in this desktop session.
+    void announceSession();
 
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<ActiveAppTracker> m_tracker;

@@ -2,6 +2,7 @@
 #include "App/QuenvoApp.h"
 #include "App/RenderingBackend.h"
 #include "Core/Lifecycle/Relaunch.h"
+#include "Platform/Xdg/DesktopSession.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +12,16 @@ Q_IMPORT_QML_PLUGIN(Quenvo_AppPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Shortcuts, the active application and the paste go through the X
+    // server: in a Wayland session with XWayland, run there too, unless the
+    // user chose a platform. The programs Quenvo starts choose their own.
+    const QByteArray platform = DesktopSession::detect().preferredPlatform();
+    const bool choosePlatform = !platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (choosePlatform)
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    if (choosePlatform)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("Quenvo"));
     QApplication::setOrganizationName(QStringLiteral("Quenvo"));
     QApplication::setOrganizationDomain(QStringLiteral("dovrel.com"));

@@ -84,3 +84,20 @@ TEST_F(CommandsFixture, AnUnknownModelNameStartsNothingAndSaysSo)
     EXPECT_FALSE(commands.busy());
     EXPECT_TRUE(commands.lastError().contains(u"klingon"_s));
 }
+
+TEST_F(CommandsFixture, TheSessionNoticeOutlivesBannersUntilDismissed)
+{
+    QSignalSpy changes(&commands, &CoordinatorCommands::bannerChanged);
+    coordinator.setSessionNotice(u"Shortcuts reach only X11 applications"_s);
+    EXPECT_EQ(commands.banner(), u"Shortcuts reach only X11 applications"_s);
+    coordinator.setErrorBanner(u"Something went wrong"_s);
+    EXPECT_EQ(commands.banner(), u"Something went wrong"_s);
+    app.clock.advance(AppCoordinator::bannerLifetime * 2);
+    EXPECT_EQ(commands.banner(), u"Shortcuts reach only X11 applications"_s);
+    coordinator.setErrorBanner(u"Something else"_s);
+    commands.dismissBanner(); // the error first
+    EXPECT_EQ(commands.banner(), u"Shortcuts reach only X11 applications"_s);
+    commands.dismissBanner();
+    EXPECT_TRUE(commands.banner().isEmpty());
+    EXPECT_EQ(changes.size(), 6);
+}

@@ -117,6 +117,16 @@ void AppCoordinator::setErrorBanner(const std::optional<QString> &message)
     });
 }
 
+void AppCoordinator::setSessionNotice(const std::optional<QString> &notice)
+{
+    assign(m_sessionNotice, notice, &AppCoordinator::sessionNoticeChanged);
+}
+
+void AppCoordinator::dismissSessionNotice()
+{
+    setSessionNotice(std::nullopt);
+}
+
 void AppCoordinator::setSelectedSection(AppSection section)
 {
     assign(m_selectedSection, section, &AppCoordinator::selectedSectionChanged);

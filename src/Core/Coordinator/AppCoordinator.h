@@ -132,6 +132,10 @@ private:
     /// The sentence of the last update check the user asked for, or of an
     /// automatic one that found an update; empty before any.
     Q_PROPERTY(QString updateCheckMessage READ updateCheckMessage NOTIFY updateCheckMessageChanged)
+    /// What the user should know about the desktop session (in a Wayland
+    /// session, which applications shortcuts and pasting reach); stays until
+    /// dismissed. None in an X11 session.
+    Q_PROPERTY(std::optional<QString> sessionNotice READ sessionNotice NOTIFY sessionNoticeChanged)
     /// The page the main window shows.
     Q_PROPERTY(AppSection selectedSection READ selectedSection WRITE setSelectedSection NOTIFY selectedSectionChanged)
     /// Opens a window by identifier; registering one serves a parked request.
@@ -194,6 +198,7 @@ public:
     std::optional<QString> errorBanner() const { return m_errorBanner; }
     std::optional<QString> historyProblem() const { return m_historyProblem; }
     QString updateCheckMessage() const { return m_updateCheckMessage; }
+    std::optional<QString> sessionNotice() const { return m_sessionNotice; }
     AppSection selectedSection() const { return m_selectedSection; }
     WindowAction openWindowAction() const { return m_openWindowAction; }
     WindowAction dismissWindowAction() const { return m_dismissWindowAction; }
@@ -207,6 +212,10 @@ public:
     /// Shows `message` (none clears it); each message lives 6 s from its own
     /// assignment, the same text assigned again restarts the 6 s silently.
     void setErrorBanner(const std::optional<QString> &message);
+    /// Shows `notice` about the session until dismissSessionNotice().
+    void setSessionNotice(const std::optional<QString> &notice);
+    /// Hides the session notice for the rest of this run.
+    Q_INVOKABLE void dismissSessionNotice();
     void setSelectedSection(AppSection section);
     /// Registers the open-window action; a present one serves a parked request.
     void setOpenWindowAction(const WindowAction &action);
@@ -330,6 +339,7 @@ Q_SIGNALS:
     void errorBannerChanged();
     void historyProblemChanged();
     void updateCheckMessageChanged();
+    void sessionNoticeChanged();
     void selectedSectionChanged();
     void openWindowActionChanged();
     void dismissWindowActionChanged();
@@ -448,6 +458,7 @@ private:
     std::optional<QString> m_errorBanner;
     quint64 m_errorBannerToken = 0;
     ClockTimer m_bannerClear;
+    std::optional<QString> m_sessionNotice;
     AppSection m_selectedSection = AppSection::dictate;
     WindowAction m_openWindowAction;
     WindowAction m_dismissWindowAction;

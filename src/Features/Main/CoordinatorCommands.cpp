@@ -28,6 +28,7 @@ CoordinatorCommands::CoordinatorCommands(AppCoordinator &coordinator, std::funct
                         &AppCoordinator::selectedModelDownloadProgressChanged})
         connect(&coordinator, signal, this, &CoordinatorCommands::statusTextChanged);
     connect(&coordinator, &AppCoordinator::errorBannerChanged, this, &CoordinatorCommands::bannerChanged);
+    connect(&coordinator, &AppCoordinator::sessionNoticeChanged, this, &CoordinatorCommands::bannerChanged);
     connect(&coordinator, &AppCoordinator::selectedSectionChanged, this, &CoordinatorCommands::sectionChanged);
 }
 
@@ -45,7 +46,7 @@ QString CoordinatorCommands::statusText() const
 
 QString CoordinatorCommands::banner() const
 {
-    return m_coordinator.errorBanner().value_or(QString());
+    return m_coordinator.errorBanner().value_or(m_coordinator.sessionNotice().value_or(QString()));
 }
 
 QString CoordinatorCommands::section() const
@@ -108,7 +109,10 @@ void CoordinatorCommands::togglePause()
 
 void CoordinatorCommands::dismissBanner()
 {
-    m_coordinator.setErrorBanner(std::nullopt);
+    if (m_coordinator.errorBanner())
+        m_coordinator.setErrorBanner(std::nullopt);
+    else
+        m_coordinator.dismissSessionNotice();
 }
 
 void CoordinatorCommands::openHelp()

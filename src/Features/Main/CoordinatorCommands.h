@@ -28,7 +28,8 @@ class CoordinatorCommands : public QObject
     Q_PROPERTY(QString dictationTitle READ dictationTitle NOTIFY statusTextChanged)
     /// The coordinator's status in one line ("Ready · on-device", "Listening…"…).
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
-    /// The coordinator's error banner; empty when there is none.
+    /// The coordinator's error banner, else its session notice (which stays
+    /// until dismissed); empty when there is neither.
     Q_PROPERTY(QString banner READ banner NOTIFY bannerChanged)
     /// The selected section of the main window, as its raw value ("dictate"…).
     Q_PROPERTY(QString section READ section WRITE selectSection NOTIFY sectionChanged)
@@ -76,7 +77,8 @@ public:
     Q_INVOKABLE void openHistory() { openSection(AppSection::history); }
     /// "Transcribe File…".
     Q_INVOKABLE void transcribeFile() { openSection(AppSection::transcribeFile); }
-    /// Removes the error banner (its close button).
+    /// Removes the error banner, or when none shows, the session notice
+    /// (the banner's close button).
     Q_INVOKABLE void dismissBanner();
     /// "Quenvo Help": the project page in the browser.
     Q_INVOKABLE void openHelp();

@@ -4,6 +4,7 @@
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/XTestKeySynth.h"
+#include "Platform/Xdg/DesktopSession.h"
 #include "Support/TargetApp.h"
 #include "Support/XServerWithoutXTest.h"
 
@@ -297,4 +298,12 @@ TEST(X11RunningApplications, ListsEachVisibleApplicationOnceWithItsEntry)
     EXPECT_EQ(target.iconPath, icon.fileName());
     entry.remove();
     icon.remove();
+}
+
+TEST(DesktopSession, TheHeadlessX11DesktopChangesNothing)
+{
+    const DesktopSession session = DesktopSession::detect();
+    EXPECT_EQ(session.kind(), DesktopSession::Kind::x11);
+    EXPECT_TRUE(session.preferredPlatform().isEmpty());
+    EXPECT_FALSE(session.notice().has_value());
 }
