@@ -18,6 +18,13 @@ HotkeyError HotkeyError::tapCreationFailed()
             u"Couldn't install the global hotkey. Grant Accessibility and Input Monitoring access in your desktop's settings."_s};
 }
 
+HotkeyError HotkeyError::noDisplay()
+{
+    return {Kind::tapCreationFailed,
+            u"Couldn't install the global hotkey: no X server is available. Shortcuts need an X11 session (or "
+            "XWayland in a Wayland session)."_s};
+}
+
 HotkeyError HotkeyError::combinationUnavailable(QList<KeyCombo> combos)
 {
     QStringList names;

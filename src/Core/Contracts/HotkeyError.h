@@ -20,6 +20,10 @@ public:
     /// Monitoring access in your desktop's settings."
     static HotkeyError tapCreationFailed();
 
+    /// Of kind tapCreationFailed, when no X server could be reached: says so
+    /// and that shortcuts need an X11 session, not a permission step.
+    static HotkeyError noDisplay();
+
     /// Another application holds these combinations (on many desktops Alt+Space
     /// opens the window menu). The description names them and where to choose
     /// others; every other shortcut works.

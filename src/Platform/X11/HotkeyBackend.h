@@ -42,6 +42,9 @@ public:
     /// Connects and starts the event thread; returns false with a reason
     /// in `error` when key events cannot be watched.
     virtual bool install(EventHandler handler, QString *error) = 0;
+    /// After a failed install(): whether it failed because no X server could
+    /// be reached (a console, a Wayland session without XWayland).
+    virtual bool lackedDisplay() const { return false; }
     /// Releases every grab, stops the event thread and waits for it.
     virtual void uninstall() = 0;
     /// Whether install() succeeded and uninstall() has not run since.

@@ -29,6 +29,7 @@ bool X11HotkeyBackend::install(EventHandler handler, QString *error)
         return true;
     const QByteArray name = m_displayName.toLocal8Bit();
     m_display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData());
+    m_lackedDisplay = !m_display;
     if (!m_display) {
         if (error)
             *error = QStringLiteral("Can't open the X display");

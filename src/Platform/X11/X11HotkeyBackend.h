@@ -29,6 +29,7 @@ public:
     ~X11HotkeyBackend() override;
 
     bool install(EventHandler handler, QString *error) override;
+    bool lackedDisplay() const override { return m_lackedDisplay; }
     void uninstall() override;
     bool isInstalled() const override;
     QList<KeyCombo> setGrabs(const QList<KeyCombo> &combos) override;
@@ -61,6 +62,7 @@ private:
 
     QString m_displayName;
     Display *m_display = nullptr;
+    bool m_lackedDisplay = false;
     int m_xiOpcode = -1;
     X11KeyTable::ModifierMasks m_masks;
     EventHandler m_handler;

@@ -145,7 +145,7 @@ void GlobalHotkeyService::start()
         QString reason;
         if (!m_backend->install([this](const HotkeyBackendEvent &e) { return handleEvent(e); }, &reason)) {
             Log::hotkey().error(QStringLiteral("Couldn't watch the keyboard: ") + reason);
-            throw HotkeyError::tapCreationFailed();
+            throw m_backend->lackedDisplay() ? HotkeyError::noDisplay() : HotkeyError::tapCreationFailed();
         }
         {
             std::lock_guard lock(m_lock);

@@ -224,3 +224,18 @@ TEST_F(X11GlobalHotkeyTest, RecordingReportsEscapeAndTimesOut)
 }
 
 } // namespace
+
+TEST(X11GlobalHotkeyService, WithoutAnXServerTheErrorSaysSoInsteadOfAskingForPermissions)
+{
+    GlobalHotkeyService service(std::make_unique<X11HotkeyBackend>(u":4242"_qs)); // no server there
+    try {
+        service.start();
+        FAIL() << "start() did not throw";
+    } catch (const HotkeyError &error) {
+        EXPECT_EQ(error.kind(), HotkeyError::Kind::tapCreationFailed);
+        EXPECT_TRUE(error.localizedDescription().contains(u"no X server is available"_qs))
+            << error.localizedDescription().toStdString();
+        EXPECT_FALSE(error.localizedDescription().contains(u"Grant"_qs));
+    }
+    EXPECT_FALSE(service.isActive());
+}
