@@ -84,6 +84,7 @@ Item {
             implicitHeight: closeGlyph.implicitHeight
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("Quenvo", "Dismiss error")
+            Accessible.onPressAction: root.dismiss()
             onClicked: root.dismiss()
 
             contentItem: SymbolImage {

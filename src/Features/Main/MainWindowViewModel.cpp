@@ -16,6 +16,7 @@ void MainWindowViewModel::setCoordinator(AppCoordinator *coordinator)
                             &AppCoordinator::selectedModelDownloadProgressChanged})
             connect(c, signal, this, &MainWindowViewModel::statusChanged);
         connect(c, &AppCoordinator::errorBannerChanged, this, &MainWindowViewModel::bannerChanged);
+        connect(c, &AppCoordinator::sessionNoticeChanged, this, &MainWindowViewModel::bannerChanged);
         connect(c, &AppCoordinator::selectedSectionChanged, this, &MainWindowViewModel::followSection);
     });
     if (!changed)
@@ -64,13 +65,20 @@ bool MainWindowViewModel::statusPulsing() const
 
 QString MainWindowViewModel::bannerText() const
 {
-    return m_coordinator ? m_coordinator->errorBanner().value_or(QString()) : QString();
+    // An error comes first; the session's notice shows while there is none.
+    if (!m_coordinator)
+        return {};
+    return m_coordinator->errorBanner().value_or(m_coordinator->sessionNotice().value_or(QString()));
 }
 
 void MainWindowViewModel::dismissBanner()
 {
-    if (m_coordinator)
+    if (!m_coordinator)
+        return;
+    if (m_coordinator->errorBanner())
         m_coordinator->setErrorBanner(std::nullopt);
+    else
+        m_coordinator->dismissSessionNotice();
 }
 
 QString MainWindowViewModel::footerText(const DictationStatus &status, std::optional<double> downloadProgress,

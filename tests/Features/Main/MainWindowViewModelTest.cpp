@@ -166,6 +166,16 @@ TEST_F(MainWindowFixture, BannerShowsAndDismisses)
     vm.dismissBanner();
     EXPECT_FALSE(coordinator->errorBanner().has_value());
     EXPECT_FALSE(vm.hasBanner());
+
+    // The session's notice shows while no error does, and is dismissed the same way.
+    coordinator->setSessionNotice(u"Shortcuts reach only X11 applications."_s);
+    coordinator->setErrorBanner(u"Microphone unavailable."_s);
+    EXPECT_EQ(vm.bannerText(), u"Microphone unavailable."_s);
+    vm.dismissBanner();
+    EXPECT_EQ(vm.bannerText(), u"Shortcuts reach only X11 applications."_s);
+    vm.dismissBanner();
+    EXPECT_FALSE(coordinator->sessionNotice().has_value());
+    EXPECT_FALSE(vm.hasBanner());
 }
 
 TEST_F(MainWindowFixture, TurningOffTheLastWayBackWarnsFirst)
