@@ -5,15 +5,13 @@
 // the autostart entry. One application start serves the file.
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
-#include "Support/QuenvoProcess.h"
+#include "Support/QuenvoSuite.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,46 +27,23 @@ class GeneralSettingsEndToEndTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
-            return;
-        {
-            SettingsStore settings(std::make_unique<QSettings>(
-                qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
-            settings.setHasCompletedOnboarding(true);
-            settings.setSoundsEnabled(false);
+        suite.start([](SettingsStore &settings) {
             settings.setWarmUpOnLaunch(false);
             settings.setAppearance(AppearancePreference::light);
-        }
-        runtime = new QTemporaryDir;
-        quenvo = new QuenvoProcess;
-        if (quenvo->start(runtime->path()))
-            app = new AtSpiDriver(quenvo->pid());
+        });
+        app = suite.app();
     }
-    static void TearDownTestSuite()
-    {
-        delete app;
-        delete quenvo;
-        delete runtime;
-        app = nullptr;
-        quenvo = nullptr;
-        runtime = nullptr;
-    }
+    static void TearDownTestSuite() { suite.stop(); }
 
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
-            GTEST_SKIP() << "needs the headless desktop (scripts/desktop-session.sh)";
-        ASSERT_NE(app, nullptr) << "Quenvo did not start";
+        QUENVO_SUITE_REQUIRE(suite);
         ASSERT_TRUE(app->waitFor(u"frame"_s, u"Dictate"_s, 20000)) << diagnosis();
         ASSERT_TRUE(app->press(u"list item"_s, u"General"_s)) << diagnosis();
         ASSERT_TRUE(app->waitFor(button, u"Rose theme"_s)) << diagnosis();
     }
 
-    static std::string diagnosis()
-    {
-        return (app ? app->describe().join(u'\n').toStdString() : std::string()) + "\n"
-               + quenvo->log().toStdString();
-    }
+    static std::string diagnosis() { return suite.diagnosis(); }
 
     /// The colour of the selected appearance card's check mark, read off the screen.
     static QColor markColour(const QRect &card)
@@ -96,8 +71,7 @@ protected:
         return QFile::exists(path) == exists;
     }
 
-    static inline QTemporaryDir *runtime = nullptr;
-    static inline QuenvoProcess *quenvo = nullptr;
+    static inline QuenvoSuite suite;
     static inline AtSpiDriver *app = nullptr;
 };
 

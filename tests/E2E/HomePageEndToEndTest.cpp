@@ -5,7 +5,7 @@
 // into the virtual microphone. One application start serves the file.
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
-#include "Support/QuenvoProcess.h"
+#include "Support/QuenvoSuite.h"
 #include "Support/SpeechAudio.h"
 
 #include <QElapsedTimer>
@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,43 +33,19 @@ class HomePageEndToEndTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
-            return;
-        {
-            SettingsStore settings(std::make_unique<QSettings>(
-                qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
-            settings.setHasCompletedOnboarding(true);
-            settings.setSoundsEnabled(false); // cues would play into the virtual microphone
-            settings.setWarmUpOnLaunch(true);
-        }
-        runtime = new QTemporaryDir;
-        quenvo = new QuenvoProcess;
-        if (quenvo->start(runtime->path()))
-            app = new AtSpiDriver(quenvo->pid());
+        suite.start([](SettingsStore &settings) { settings.setWarmUpOnLaunch(true); });
+        app = suite.app();
+        quenvo = suite.process();
     }
-    static void TearDownTestSuite()
-    {
-        delete app;
-        delete quenvo;
-        delete runtime;
-        app = nullptr;
-        quenvo = nullptr;
-        runtime = nullptr;
-    }
+    static void TearDownTestSuite() { suite.stop(); }
 
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
-            GTEST_SKIP() << "needs the headless desktop (scripts/desktop-session.sh)";
-        ASSERT_NE(app, nullptr) << "Quenvo did not start";
+        QUENVO_SUITE_REQUIRE(suite);
         ASSERT_TRUE(app->waitFor(button, u"Start dictation"_s, 20000)) << diagnosis();
     }
 
-    static std::string diagnosis()
-    {
-        return (app ? app->describe().join(u'\n').toStdString() : std::string()) + "\n"
-               + quenvo->log().toStdString();
-    }
+    static std::string diagnosis() { return suite.diagnosis(); }
 
     /// The width of the level bar's fill, in pixels, read off the screen in
     /// the row through the middle of the bar (left of the test button).
@@ -87,9 +62,9 @@ protected:
         return amber;
     }
 
-    static inline QTemporaryDir *runtime = nullptr;
-    static inline QuenvoProcess *quenvo = nullptr;
+    static inline QuenvoSuite suite;
     static inline AtSpiDriver *app = nullptr;
+    static inline QuenvoProcess *quenvo = nullptr;
 };
 
 } // namespace

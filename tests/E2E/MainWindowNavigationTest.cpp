@@ -6,11 +6,9 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
 #include "Support/DesktopQuery.h"
-#include "Support/QuenvoProcess.h"
+#include "Support/QuenvoSuite.h"
 
 #include <QSet>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,42 +29,22 @@ class MainWindowNavigationTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
-            return;
-        {
-            SettingsStore settings(std::make_unique<QSettings>(
-                qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
-            settings.setHasCompletedOnboarding(true);
-        }
-        runtime = std::make_unique<QTemporaryDir>();
-        quenvo = std::make_unique<QuenvoProcess>();
-        if (quenvo->start(runtime->path()))
-            app = std::make_unique<AtSpiDriver>(quenvo->pid());
+        suite.start();
+        app = suite.app();
     }
-    static void TearDownTestSuite()
-    {
-        app.reset();
-        quenvo.reset();
-        runtime.reset();
-    }
+    static void TearDownTestSuite() { suite.stop(); }
 
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
-            GTEST_SKIP() << "needs the headless desktop (scripts/desktop-session.sh)";
-        ASSERT_NE(app, nullptr) << "Quenvo did not start";
+        QUENVO_SUITE_REQUIRE(suite);
         ASSERT_TRUE(app->isAvailable());
         ASSERT_TRUE(app->waitFor(u"list item"_s, u"Dictate"_s, 20000)) << diagnosis();
     }
 
-    static std::string diagnosis()
-    {
-        return app->describe().join(u'\n').toStdString() + '\n' + quenvo->log().toStdString();
-    }
+    static std::string diagnosis() { return suite.diagnosis(); }
 
-    static inline std::unique_ptr<QTemporaryDir> runtime;
-    static inline std::unique_ptr<QuenvoProcess> quenvo;
-    static inline std::unique_ptr<AtSpiDriver> app;
+    static inline QuenvoSuite suite;
+    static inline AtSpiDriver *app = nullptr;
 };
 
 } // namespace
