@@ -295,7 +295,7 @@ FrontmostApp AppCoordinator::resolveTarget() const
 {
     const FrontmostApp front = m_env->insertion->frontmostApp();
     const std::optional<QString> own = m_desktop ? m_desktop->ownAppIdentifier() : std::nullopt;
-    if (front.bundleID == own && m_lastExternalApp)
+    if (front.bundleID == own && m_lastExternalApp && !m_ownFieldAwaitsText)
         return *m_lastExternalApp;
     return front;
 }

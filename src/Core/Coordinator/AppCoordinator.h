@@ -226,6 +226,12 @@ public:
     /// later parked request replaces an earlier one.
     void openWindow(const QString &windowID, bool parkWhenNoAction = false);
 
+    /// While a text field of Quenvo's own waits for a dictation (the
+    /// onboarding's practice field), a session started with Quenvo in front
+    /// delivers into it instead of into the last other application.
+    void setOwnFieldAwaitsText(bool waiting) { m_ownFieldAwaitsText = waiting; }
+    bool ownFieldAwaitsText() const { return m_ownFieldAwaitsText; }
+
     /// The rule that lets the polish run for a language (the text enhancer's);
     /// without one the polish is never announced as running.
     void setPolishLanguageRule(PolishLanguageRule rule) { m_polishLanguageRule = std::move(rule); }
@@ -464,6 +470,7 @@ private:
     WindowAction m_dismissWindowAction;
     std::optional<QString> m_pendingWindowID;
     std::optional<FrontmostApp> m_lastExternalApp;
+    bool m_ownFieldAwaitsText = false;
     std::optional<QString> m_historyProblem;
     QString m_updateCheckMessage;
     std::optional<QString> m_hotkeyRecordingTarget;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Re-inserting a History entry: the text goes to the application the user
-// last worked in, never into Quenvo's own window.
+// last worked in, never into Quenvo's own window. The one exception for a
+// dictation: Quenvo's own practice field while it waits for text.
 #include "CoordinatorFixture.h"
 
 #include "Core/Lifecycle/DesktopEvents.h"
@@ -85,4 +86,26 @@ TEST_F(ReinsertTest, WithoutAnotherApplicationInFrontTheTextIsOnlyCopied)
         EXPECT_EQ(reinsert(u"again"_s), InsertionOutcome::copiedToClipboard());
         EXPECT_EQ(insertion->modes.last(), InsertMode::clipboard) << "never pasted into Quenvo itself";
     }
+}
+
+TEST_F(ReinsertTest, ADictationStartedInQuenvoWhileItsPracticeFieldWaitsLandsThere)
+{
+    rememberEditor();
+    desktop->onActivate = [&](const QString &id) { insertion->front = {id, u"Editor"_s}; };
+    coordinator->setOwnFieldAwaitsText(true);
+    start();
+    launch(coordinator->stopDictation());
+    advance(1s);
+    EXPECT_TRUE(desktop->activated.isEmpty()) << "the editor stays in the background";
+    EXPECT_EQ(insertion->inserted.size(), 1);
+    EXPECT_EQ(insertion->modes.last(), InsertMode::directInsert);
+
+    // Once the field is gone, Quenvo in front sends the text back to the editor.
+    coordinator->setOwnFieldAwaitsText(false);
+    insertion->front = {u"quenvo"_s, u"Quenvo"_s};
+    start();
+    launch(coordinator->stopDictation());
+    advance(1s);
+    EXPECT_EQ(desktop->activated, QStringList{u"org.example.Editor"_s});
+    EXPECT_EQ(insertion->inserted.size(), 2);
 }
