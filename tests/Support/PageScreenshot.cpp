@@ -65,11 +65,12 @@ QString path(const QString &page, const QString &state, bool dark)
            + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"));
 }
 
-bool save(const QString &page, const QString &state, const QByteArray &qml, QSize size, const QVariantMap &properties)
+bool save(const QString &page, const QString &state, const QByteArray &qml, QSize size, const QVariantMap &properties,
+          int settleMs)
 {
     bool saved = true;
     for (const bool dark : {false, true}) {
-        const QImage picture = render(qml, dark, size, properties);
+        const QImage picture = render(qml, dark, size, properties, settleMs);
         const QString file = path(page, state, dark);
         QDir().mkpath(QFileInfo(file).path());
         if (picture.isNull() || !picture.save(file)) {

@@ -30,9 +30,10 @@ QImage render(const QByteArray &qml, bool dark, QSize size = pageSize, const QVa
               int settleMs = 50);
 
 /// Renders both appearances and saves them for `page` in `state`; returns
-/// true when both pictures were made and saved.
+/// true when both pictures were made and saved. `settleMs` as for render()
+/// (longer for a page that animates into place).
 bool save(const QString &page, const QString &state, const QByteArray &qml, QSize size = pageSize,
-          const QVariantMap &properties = {});
+          const QVariantMap &properties = {}, int settleMs = 50);
 
 /// Where save() puts the picture of `page` in `state`.
 QString path(const QString &page, const QString &state, bool dark);
