@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Features/Onboarding/DownloadStepModel.h"
+
+#include "Core/AppEnvironment.h"
+#include "Core/Runtime/Tasks.h"
+#include "Core/Settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+using Kind = ModelDownloadState::Kind;
+
+} // namespace
+
+int DownloadStepModel::displaySizeMB(ModelKind kind)
+{
+    return kind == ModelKind::multilingual ? 980 : 620;
+}
+
+ModelKind DownloadStepModel::kind() const
+{
+    return m_coordinator ? m_coordinator->env()->settings->primaryModel() : ModelKind::english;
+}
+
+ModelDownloadState DownloadStepModel::state() const
+{
+    if (!m_coordinator)
+        return ModelDownloadState::notDownloaded();
+    return m_coordinator->downloadStates().value(kind(), ModelDownloadState::notDownloaded());
+}
+
+QString DownloadStepModel::stateName() const
+{
+    switch (state().kind) {
+    case Kind::notDownloaded:
+        return QStringLiteral("notDownloaded");
+    case Kind::downloading:
+        return QStringLiteral("downloading");
+    case Kind::compiling:
+        return QStringLiteral("compiling");
+    case Kind::ready:
+        return QStringLiteral("ready");
+    case Kind::failed:
+        return QStringLiteral("failed");
+    }
+    return {};
+}
+
+QString DownloadStepModel::modelSymbol() const
+{
+    return kind() == ModelKind::multilingual ? QStringLiteral("globe") : QStringLiteral("bolt.fill");
+}
+
+QString DownloadStepModel::detailLine() const
+{
+    return QCoreApplication::translate("Quenvo", "About %1 MB · %2",
+                                       "Model size in megabytes, then the model's trade-offs")
+        .arg(displaySizeMB(kind()))
+        .arg(blurb(kind()));
+}
+
+QString DownloadStepModel::chipText() const
+{
+    switch (state().kind) {
+    case Kind::notDownloaded:
+        return QCoreApplication::translate("Quenvo", "Not downloaded", "Model download state");
+    case Kind::downloading:
+        return QCoreApplication::translate("Quenvo", "Downloading", "Model download state");
+    case Kind::compiling:
+        return QCoreApplication::translate("Quenvo", "Preparing", "Model download state");
+    case Kind::ready:
+        return QCoreApplication::translate("Quenvo", "Ready", "Model download state");
+    case Kind::failed:
+        return QCoreApplication::translate("Quenvo", "Failed", "Model download state");
+    }
+    return {};
+}
+
+QString DownloadStepModel::chipSymbol() const
+{
+    switch (state().kind) {
+    case Kind::notDownloaded:
+        return {};
+    case Kind::downloading:
+        return QStringLiteral("arrow.down");
+    case Kind::compiling:
+        return QStringLiteral("gearshape");
+    case Kind::ready:
+        return QStringLiteral("checkmark.circle.fill");
+    case Kind::failed:
+        return QStringLiteral("exclamationmark.triangle.fill");
+    }
+    return {};
+}
+
+QString DownloadStepModel::chipTint() const
+{
+    switch (state().kind) {
+    case Kind::notDownloaded:
+        return QStringLiteral("inkSecondary");
+    case Kind::downloading:
+    case Kind::compiling:
+        return QStringLiteral("accent");
+    case Kind::ready:
+        return QStringLiteral("success");
+    case Kind::failed:
+        return QStringLiteral("danger");
+    }
+    return {};
+}
+
+double DownloadStepModel::fraction() const
+{
+    const ModelDownloadState current = state();
+    if (current.kind != Kind::downloading || !std::isfinite(current.fraction))
+        return 0;
+    return std::clamp(current.fraction, 0.0, 1.0);
+}
+
+int DownloadStepModel::percent() const
+{
+    return int(std::trunc(fraction() * 100));
+}
+
+QString DownloadStepModel::percentText() const
+{
+    return QCoreApplication::translate("Quenvo", "%1%", "Whole download percentage").arg(QLocale().toString(percent()));
+}
+
+QString DownloadStepModel::progressAccessibleName() const
+{
+    return QCoreApplication::translate("Quenvo", "Downloading model, %1 percent").arg(percent());
+}
+
+void DownloadStepModel::appear()
+{
+    if (m_coordinator)
+        Tasks::detach(m_coordinator->refreshDownloadStates(), QStringLiteral("Model state refresh"));
+}
+
+void DownloadStepModel::download()
+{
+    if (m_coordinator)
+        Tasks::detach(m_coordinator->downloadModel(kind()), QStringLiteral("Model download"));
+}
+
+void DownloadStepModel::watch(AppCoordinator &coordinator)
+{
+    connect(&coordinator, &AppCoordinator::downloadStatesChanged, this, &DownloadStepModel::changed);
+    connect(coordinator.env()->settings.get(), &SettingsStore::primaryModelChanged, this, &DownloadStepModel::changed);
+}

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvo.DesignSystem
+import Quenvo.Features.Main
+import Quenvo.Features.Onboarding
+
+// The first-run flow: a header with the step counter and the progress
+// capsules, the current page in a scrolling area, and Back and Continue.
+Item {
+    id: root
+
+    readonly property OnboardingViewModel flow: flowModel
+    readonly property int contentMaxWidth: 560
+
+    implicitWidth: 680
+    implicitHeight: 600
+
+    OnboardingViewModel {
+        id: flowModel
+        coordinator: AppContext.coordinator
+    }
+
+    // The backdrop: the theme's background with a faint accent glow at the top.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.current.bg
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 220
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(Theme.current.accent.r, Theme.current.accent.g, Theme.current.accent.b, 0.05) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.maximumWidth: root.contentMaxWidth + 64
+            Layout.alignment: Qt.AlignHCenter
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 20
+            Layout.bottomMargin: 16
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Rectangle {
+                    implicitWidth: 26
+                    implicitHeight: 26
+                    radius: 8
+                    color: Theme.current.accentSoft
+                    Accessible.ignored: true
+
+                    SymbolImage {
+                        anchors.centerIn: parent
+                        name: "waveform"
+                        size: 14
+                        font.weight: Font.DemiBold
+                        color: Theme.current.accent
+                    }
+                }
+                Text {
+                    text: "Quenvo"
+                    font: Theme.font.headline
+                    color: Theme.palette.ink
+                    Accessible.ignored: true
+                }
+                Item { Layout.fillWidth: true }
+                Row {
+                    spacing: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.flow.counterAccessibleName
+
+                    Text {
+                        text: root.flow.step + 1
+                        font: Theme.font.metadata
+                        color: Theme.palette.inkSecondary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        text: root.flow.ofCountText
+                        font: Theme.font.metadata
+                        color: Theme.palette.inkTertiary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        text: "·"
+                        font: Theme.font.metadata
+                        color: Theme.palette.inkTertiary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        text: root.flow.stepTitle
+                        font: Theme.font.metadata
+                        color: Theme.palette.inkSecondary
+                        Accessible.ignored: true
+                    }
+                }
+            }
+
+            ProgressDots {
+                Layout.fillWidth: true
+                flow: root.flow
+            }
+        }
+
+        Divider1px { Layout.fillWidth: true }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            contentHeight: pages.height + 48
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            clip: true
+
+            StackView {
+                id: pages
+                width: Math.min(root.contentMaxWidth, scroll.availableWidth - 64)
+                height: currentItem ? currentItem.implicitHeight : 0
+                x: (scroll.availableWidth - width) / 2
+                y: 24
+                initialItem: pageFor(root.flow.step)
+
+                replaceEnter: Transition {
+                    NumberAnimation { property: "x"; from: root.flow.goingBack ? -18 : 18; to: 0; duration: Theme.motion.standard; easing.type: Easing.OutCubic }
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.motion.standard; easing.type: Easing.OutCubic }
+                }
+                replaceExit: Transition {
+                    NumberAnimation { property: "x"; from: 0; to: root.flow.goingBack ? 18 : -18; duration: Theme.motion.standard; easing.type: Easing.OutCubic }
+                    NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.motion.standard; easing.type: Easing.OutCubic }
+                }
+            }
+        }
+
+        Divider1px { Layout.fillWidth: true }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.maximumWidth: root.contentMaxWidth + 64
+            Layout.alignment: Qt.AlignHCenter
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 16
+            Layout.bottomMargin: 16
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                SecondaryButtonStyle {
+                    visible: root.flow.canGoBack
+                    text: qsTr("Back")
+                    Accessible.name: qsTr("Go to previous step")
+                    Accessible.onPressAction: root.flow.goBack()
+                    onClicked: root.flow.goBack()
+                }
+                Item { Layout.fillWidth: true }
+                Row {
+                    visible: root.flow.skipWarning !== ""
+                    spacing: 5
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.flow.skipWarning
+
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "exclamationmark.triangle.fill"
+                        size: 11
+                        color: Theme.palette.warning
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.flow.skipWarning
+                        font: Theme.font.caption
+                        color: Theme.palette.warning
+                        Accessible.ignored: true
+                    }
+                }
+                PrimaryButtonStyle {
+                    large: true
+                    text: root.flow.continueTitle
+                    systemImage: root.flow.continueSymbol
+                    Accessible.name: root.flow.continueAccessibleName
+                    Accessible.onPressAction: root.flow.goNext()
+                    onClicked: root.flow.goNext()
+                }
+            }
+
+            MadeInOrveskCredit {
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.flow.step === 0
+                emphasis: "tertiary"
+            }
+        }
+    }
+
+    // Return continues (but types a new line in the practice field of the
+    // last page); Escape goes back.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: !root.flow.isLastStep
+        onActivated: root.flow.goNext()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.flow.canGoBack
+        onActivated: root.flow.goBack()
+    }
+
+    readonly property int step: flow.step
+    onStepChanged: pages.replace(null, pageFor(step), {}, Theme.reduceMotion ? StackView.Immediate : StackView.ReplaceTransition)
+
+    function pageFor(step) {
+        return [welcome, microphone, accessibility, language, hotkey, download, tryIt][step]
+    }
+
+    Component { id: welcome; WelcomeStep {} }
+    Component { id: microphone; PermissionStep { kind: "microphone" } }
+    Component { id: accessibility; PermissionStep { kind: "accessibility" } }
+    Component { id: language; LanguageStep {} }
+    Component { id: hotkey; HotkeyStep {} }
+    Component { id: download; DownloadStep {} }
+    Component { id: tryIt; TryItStep {} }
+}
