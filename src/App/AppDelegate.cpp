@@ -2,6 +2,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/LiveDesktopActions.h"
+#include "App/OnboardingWindow.h"
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
@@ -10,6 +11,7 @@
 #include "Core/Settings/AppLanguage.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Core/Settings/ThemeCurrent.h"
+#include "Core/Support/WindowId.h"
 #include "DesignSystem/Theme.h"
 #include "Features/HUD/LiveHUD.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
@@ -98,13 +100,8 @@ AppCoordinator &AppDelegate::coordinator()
                                             std::make_shared<X11DesktopEvents>(*tracker));
         m_runningApps = std::make_unique<X11RunningApplications>(*tracker);
         m_tracker = std::move(tracker);
-        m_coordinator->setOpenWindowAction([this](const QString &id) {
-            // The onboarding window is not built yet: its steps are reached
-            // from the main window until then.
-            Q_UNUSED(id);
-            showMainWindow();
-        });
-        m_coordinator->setDismissWindowAction([](const QString &) {});
+        m_coordinator->setOpenWindowAction([this](const QString &id) { openWindow(id); });
+        m_coordinator->setDismissWindowAction([this](const QString &id) { dismissWindow(id); });
     }
     return *m_coordinator;
 }
@@ -201,13 +198,37 @@ void AppDelegate::applyActivationPolicy()
     const bool shown = settings().showDockIcon();
     X11TaskbarPresence::apply(*m_mainWindow, shown);
     // Without forcing: come forward only when nothing else has the focus.
-    if (shown && m_tracker && !m_tracker->activeApp())
+    if (shown && m_mainWindow->isVisible() && m_tracker && !m_tracker->activeApp())
         m_mainWindow->requestActivate();
 }
 
 void AppDelegate::setMainWindow(QWindow *window)
 {
     m_mainWindow = window;
+}
+
+void AppDelegate::setOnboardingWindow(OnboardingWindow *window)
+{
+    m_onboarding = window;
+}
+
+void AppDelegate::openWindow(const QString &id)
+{
+    if (id == WindowId::onboarding && m_onboarding)
+        m_onboarding->open();
+    else
+        showMainWindow();
+}
+
+void AppDelegate::dismissWindow(const QString &id)
+{
+    if (id != WindowId::onboarding || !m_onboarding)
+        return;
+    m_onboarding->dismiss();
+    // The first run kept the main window back; once set up, the user sees
+    // where Quenvo lives (a desktop without a tray shows no other trace).
+    if (settings().hasCompletedOnboarding())
+        showMainWindow();
 }
 
 void AppDelegate::showMainWindow()

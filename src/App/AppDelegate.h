@@ -12,6 +12,7 @@ class AppEnvironment;
 class Clock;
 class LiveHUD;
 class LiveDesktopActions;
+class OnboardingWindow;
 class QWindow;
 class RunningApplications;
 class SettingsStore;
@@ -63,9 +64,13 @@ public:
 
     /// The main window the apply operations and window requests act on.
     void setMainWindow(QWindow *window);
+    /// The first-run window the coordinator opens and closes by its identifier.
+    void setOnboardingWindow(OnboardingWindow *window);
 
 private:
     void showMainWindow();
+    void openWindow(const QString &id);
+    void dismissWindow(const QString &id);
     void applyPalette();
     void watchCoordinator();
     /// Tells the user (log and coordinator) what works in this desktop session.
@@ -81,5 +86,6 @@ private:
     std::unique_ptr<DesktopAppearance> m_desktopAppearance;
     std::unique_ptr<Theme> m_theme;
     QPointer<QWindow> m_mainWindow;
+    QPointer<OnboardingWindow> m_onboarding;
     bool m_terminated = false;
 };

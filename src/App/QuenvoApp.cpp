@@ -4,6 +4,7 @@
 #include "App/AppDelegate.h"
 #include "App/ApplicationWindowLoader.h"
 #include "App/LaunchAtLoginSetting.h"
+#include "App/OnboardingWindow.h"
 #include "App/SingleInstance.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
@@ -32,6 +33,7 @@ QuenvoApp::~QuenvoApp()
     // The window and the tray read the commands, which read the coordinator.
     m_trayIcon.reset();
     m_trayPanel.reset();
+    m_onboarding.reset();
     m_engine.reset();
     AppContext::setInstance(nullptr);
     m_context.reset();
@@ -74,10 +76,14 @@ bool QuenvoApp::openScenes()
     m_context->setRunningApps(m_runningApps.get());
     AppContext::setInstance(m_context.get());
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_mainWindow = ApplicationWindowLoader::loadMainWindow(*m_engine);
+    // A first run shows the onboarding window alone; the main window follows
+    // when it is done.
+    m_mainWindow = ApplicationWindowLoader::loadMainWindow(*m_engine, delegate.settings().hasCompletedOnboarding());
     if (!m_mainWindow)
         return false;
     delegate.setMainWindow(m_mainWindow);
+    m_onboarding = std::make_unique<OnboardingWindow>(*m_engine);
+    delegate.setOnboardingWindow(m_onboarding.get());
     openTray();
     return true;
 }

@@ -10,6 +10,7 @@ class RunningAppsSource;
 class AppDelegate;
 class FileTranscriptionModel;
 class LaunchAtLoginSetting;
+class OnboardingWindow;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class CoordinatorCommands;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<RunningAppsSource> m_runningApps;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<OnboardingWindow> m_onboarding;
     std::unique_ptr<TrayHostMonitor> m_trayHosts;
     std::unique_ptr<TrayIcon> m_trayIcon;
     std::unique_ptr<TrayPanel> m_trayPanel;
