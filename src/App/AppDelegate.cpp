@@ -210,6 +210,10 @@ void AppDelegate::setMainWindow(QWindow *window)
 void AppDelegate::setOnboardingWindow(OnboardingWindow *window)
 {
     m_onboarding = window;
+    // The first run kept the main window back: however the onboarding window
+    // goes, the user then sees where Quenvo lives (a desktop without a tray
+    // shows no other trace of it).
+    connect(window, &OnboardingWindow::closed, this, &AppDelegate::showMainWindow);
 }
 
 void AppDelegate::openWindow(const QString &id)
@@ -222,13 +226,8 @@ void AppDelegate::openWindow(const QString &id)
 
 void AppDelegate::dismissWindow(const QString &id)
 {
-    if (id != WindowId::onboarding || !m_onboarding)
-        return;
-    m_onboarding->dismiss();
-    // The first run kept the main window back; once set up, the user sees
-    // where Quenvo lives (a desktop without a tray shows no other trace).
-    if (settings().hasCompletedOnboarding())
-        showMainWindow();
+    if (id == WindowId::onboarding && m_onboarding)
+        m_onboarding->dismiss();
 }
 
 void AppDelegate::showMainWindow()

@@ -29,9 +29,11 @@ void OnboardingWindow::open()
         }
         QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
         // A window the user closes is gone: the next opening starts afresh.
-        connect(window, &QWindow::visibleChanged, window, [window] {
-            if (!window->isVisible())
-                window->deleteLater();
+        connect(window, &QWindow::visibleChanged, this, [this, window] {
+            if (window->isVisible())
+                return;
+            window->deleteLater();
+            Q_EMIT closed();
         });
         m_window = window;
     }

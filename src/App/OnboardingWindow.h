@@ -24,6 +24,10 @@ public:
     /// Closes and destroys the window when one is open.
     void dismiss();
 
+Q_SIGNALS:
+    /// The window went away: the flow finished or the user closed it.
+    void closed();
+
 private:
     QQmlEngine &m_engine;
     QPointer<QQuickWindow> m_window;

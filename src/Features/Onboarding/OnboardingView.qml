@@ -170,10 +170,28 @@ Item {
                 }
                 Item { Layout.fillWidth: true }
                 Row {
-                    visible: root.flow.skipWarning !== ""
+                    id: warning
+                    // The last warning stays drawn while it fades out.
+                    property string shown
+
+                    Component.onCompleted: shown = root.flow.skipWarning
+
+                    opacity: root.flow.skipWarning !== "" ? 1 : 0
+                    visible: opacity > 0
                     spacing: 5
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: root.flow.skipWarning
+                    Accessible.name: shown
+                    Behavior on opacity {
+                        enabled: !Theme.reduceMotion
+                        NumberAnimation { duration: Theme.motion.standard; easing.type: Easing.OutCubic }
+                    }
+                    Connections {
+                        target: root.flow
+                        function onChanged() {
+                            if (root.flow.skipWarning !== "")
+                                warning.shown = root.flow.skipWarning
+                        }
+                    }
 
                     SymbolImage {
                         anchors.verticalCenter: parent.verticalCenter
@@ -183,7 +201,7 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.flow.skipWarning
+                        text: warning.shown
                         font: Theme.font.caption
                         color: Theme.palette.warning
                         Accessible.ignored: true
