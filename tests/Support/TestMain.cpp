@@ -2,6 +2,8 @@
 // Runs GoogleTest inside a QApplication, so tests can use timers, the event
 // loop, the clipboard and Qt Quick. Each executable gets a private, empty
 // XDG tree so no test reads or writes the user's files.
+#include "Core/Settings/AppLanguage.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -40,5 +42,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QuenvoTests"));
     QApplication::setApplicationName(QStringLiteral("QuenvoTests"));
+    // The interface texts as the application shows them: English, with its
+    // plural forms.
+    AppLanguage::apply(QStringLiteral("system"));
     return RUN_ALL_TESTS();
 }

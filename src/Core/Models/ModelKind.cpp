@@ -19,9 +19,8 @@ QString displayName(ModelKind value)
     case ModelKind::english:
         return QCoreApplication::translate("Quenvo", "English (fast)", "ASR model picker option — English-only model");
     case ModelKind::multilingual:
-        return QCoreApplication::translate("Quenvo", "Multilingual (~%1 languages)",
-                                           "ASR model picker option — multilingual model")
-            .arg(multilingualLanguageCount);
+        return QCoreApplication::translate("Quenvo", "Multilingual (~%Ln languages)",
+                                           "ASR model picker option — multilingual model", multilingualLanguageCount);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -73,23 +74,42 @@ QString AppLanguage::localeName(const QString &code)
     return locale.name();
 }
 
+namespace {
+
+// Replaces the translator in `slot` by the catalog `name` for `locale` from
+// `folder`, or by none when that catalog does not ship.
+void install(QPointer<QTranslator> &slot, const QLocale &locale, const QString &name, const QString &folder)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot;
+    }
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, name, u"_"_s, folder)) {
+        QCoreApplication::installTranslator(translator);
+        slot = translator;
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
 void AppLanguage::apply(const QString &code)
 {
-    static QPointer<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-    }
+    static QPointer<QTranslator> english;
+    static QPointer<QTranslator> quenvo;
+    static QPointer<QTranslator> qt;
     const QString name = localeName(code);
     const QLocale locale = name.isEmpty() ? QLocale::system() : QLocale(name);
     QLocale::setDefault(locale);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(locale.textDirection());
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, u"quenvo"_s, u"_"_s, u":/i18n"_s)) {
-        QCoreApplication::installTranslator(translator);
-        installed = translator;
-    } else {
-        delete translator;
-    }
+    // Quenvo's own texts are built in; Qt's (the standard dialogs and
+    // controls) come from the system's Qt translations where installed. The
+    // English catalog, holding only the plural forms of texts with a count,
+    // goes first: the translator installed last is asked first.
+    install(english, QLocale(QLocale::English), u"quenvo"_s, u":/i18n"_s);
+    install(quenvo, locale, u"quenvo"_s, u":/i18n"_s);
+    install(qt, locale, u"qt"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -32,8 +32,9 @@ public:
     static bool isRightToLeft(const QString &code);
 
     /// Makes `code` the application's locale and layout direction and loads
-    /// its translation when one ships; "system" (or an empty or unknown code)
-    /// goes back to the desktop's language. Safe to call any number of times.
+    /// its translation when one ships, over the English plural forms;
+    /// "system" (or an empty or unknown code) goes back to the desktop's
+    /// language. Safe to call any number of times.
     static void apply(const QString &code);
 
     /// The locale name that `code` stands for; empty for "system" and for

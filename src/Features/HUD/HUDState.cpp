@@ -14,14 +14,15 @@ using namespace Qt::StringLiterals;
 using Kind = DictationStatus::Kind;
 
 namespace {
-QString translate(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds their context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quenvo)
+};
 } // namespace
 
 const char *HUDState::statusKey() const
 {
+    // Looked up without a comment, as these markers register them.
     if (isPolishing)
         return QT_TRANSLATE_NOOP("Quenvo", "Polishing");
     if (isWarmingUp)
@@ -37,7 +38,7 @@ const char *HUDState::statusKey() const
     return "";
 }
 
-QString HUDState::statusWord() const { return translate(statusKey(), "HUD status"); }
+QString HUDState::statusWord() const { return Texts::tr(statusKey()); }
 
 QString HUDState::statusTone() const
 {
@@ -80,7 +81,7 @@ QString HUDState::languageCode() const
 QString HUDState::languageDisplayName() const
 {
     if (activeModel == ModelKind::english)
-        return translate("English", "Language name");
+        return Texts::tr("English", "Language name");
     return LanguageOption::displayNameFor(sessionLanguage());
 }
 
@@ -100,12 +101,12 @@ QString HUDState::transcriptText() const
     if (!partialText.isEmpty())
         return partialText;
     if (isWarmingUp)
-        return translate("Warming up the model…", "HUD transcript placeholder");
+        return Texts::tr("Warming up the model…", "HUD transcript placeholder");
     switch (status.kind) {
-    case Kind::listening: return translate("Listening…", "HUD transcript placeholder");
-    case Kind::processing: return translate("Transcribing…", "HUD transcript placeholder");
+    case Kind::listening: return Texts::tr("Listening…", "HUD transcript placeholder");
+    case Kind::processing: return Texts::tr("Transcribing…", "HUD transcript placeholder");
     case Kind::inserting:
-        return lastFinalText.isEmpty() ? translate("Inserting…", "HUD transcript placeholder") : lastFinalText;
+        return lastFinalText.isEmpty() ? Texts::tr("Inserting…", "HUD transcript placeholder") : lastFinalText;
     case Kind::idle:
     case Kind::paused:
     case Kind::error: break;
@@ -126,7 +127,7 @@ QString HUDState::transcriptTone() const
 QString HUDState::transcriptAccessibleValue() const
 {
     const QString text = transcriptText();
-    return text.isEmpty() ? translate("Empty", "Accessibility value of an empty transcript") : text;
+    return text.isEmpty() ? Texts::tr("Empty", "Accessibility value of an empty transcript") : text;
 }
 
 QString HUDState::accessibilitySummary() const

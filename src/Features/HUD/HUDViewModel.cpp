@@ -12,15 +12,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString translate(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds their context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quenvo)
+};
 
 // A level that is NaN or infinite (a broken buffer) counts as silence.
 double finiteOrZero(float value) { return std::isfinite(value) ? double(value) : 0.0; }
 
+//: HUD button
 const char *const cancelText = QT_TRANSLATE_NOOP("Quenvo", "Cancel dictation");
+//: HUD button
 const char *const stopText = QT_TRANSLATE_NOOP("Quenvo", "Stop and insert");
 } // namespace
 
@@ -101,7 +103,7 @@ HUDState HUDViewModel::state() const
 
 QString HUDViewModel::languageAccessibleName() const
 {
-    return translate("Language %1", "HUD language chip, accessibility label").arg(languageDisplayName());
+    return Texts::tr("Language %1", "HUD language chip, accessibility label").arg(languageDisplayName());
 }
 
 double HUDViewModel::levelPeak() const { return ready() ? finiteOrZero(m_coordinator->audioLevel().peak) : 0.0; }
@@ -110,34 +112,34 @@ double HUDViewModel::levelRms() const { return ready() ? finiteOrZero(m_coordina
 
 QString HUDViewModel::tooltip(const QString &label, const QString &combo)
 {
-    return translate("%1  (%2)", "HUD button tooltip: action, key combination").arg(label, combo);
+    return Texts::tr("%1  (%2)", "HUD button tooltip: action, key combination").arg(label, combo);
 }
 
 QString HUDViewModel::accessibleName(const QString &label, const QString &combo)
 {
-    return translate("%1, %2", "HUD button accessibility label: action, key combination").arg(label, combo);
+    return Texts::tr("%1, %2", "HUD button accessibility label: action, key combination").arg(label, combo);
 }
 
 QString HUDViewModel::cancelTooltip() const
 {
-    return ready() ? tooltip(translate(cancelText, "HUD button"), m_settings->cancelCombo().displayString()) : QString();
+    return ready() ? tooltip(Texts::tr(cancelText), m_settings->cancelCombo().displayString()) : QString();
 }
 
 QString HUDViewModel::cancelAccessibleName() const
 {
-    return ready() ? accessibleName(translate(cancelText, "HUD button"), m_settings->cancelCombo().displayString())
+    return ready() ? accessibleName(Texts::tr(cancelText), m_settings->cancelCombo().displayString())
                    : QString();
 }
 
 QString HUDViewModel::stopTooltip() const
 {
-    return ready() ? tooltip(translate(stopText, "HUD button"), m_settings->primaryPreset().combo.displayString())
+    return ready() ? tooltip(Texts::tr(stopText), m_settings->primaryPreset().combo.displayString())
                    : QString();
 }
 
 QString HUDViewModel::stopAccessibleName() const
 {
-    return ready() ? accessibleName(translate(stopText, "HUD button"), m_settings->primaryPreset().combo.displayString())
+    return ready() ? accessibleName(Texts::tr(stopText), m_settings->primaryPreset().combo.displayString())
                    : QString();
 }
 

@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 HistoryDayGroupListModel::HistoryDayGroupListModel(QObject *parent)
@@ -21,9 +24,9 @@ void HistoryDayGroupListModel::reset(QList<HistoryDayGroup> groups, QDate today)
 
 QString HistoryDayGroupListModel::countText(qsizetype count)
 {
-    const QString n = QLocale().toString(count);
-    return count == 1 ? QCoreApplication::translate("HistoryPage", "%1 item").arg(n)
-                      : QCoreApplication::translate("HistoryPage", "%1 items").arg(n);
+    const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
+    //: Number of dictations of one day in the history
+    return QCoreApplication::translate("HistoryPage", "%Ln items", nullptr, n);
 }
 
 qsizetype HistoryDayGroupListModel::find(const QString &dayKey) const

@@ -10,16 +10,18 @@
 
 #include <unicode/reldatefmt.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("HistoryCard", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds their context.
+struct CardTexts {
+    Q_DECLARE_TR_FUNCTIONS(HistoryCard)
+};
 
 /// The first `count` grapheme clusters of `text`, or none when it has no more.
 std::optional<QString> firstGraphemes(const QString &text, int count)
@@ -58,13 +60,13 @@ QString duration(double seconds)
 
 QString modelName(ModelKind kind)
 {
-    return kind == ModelKind::english ? tr("English") : tr("Multilingual");
+    return kind == ModelKind::english ? CardTexts::tr("English") : CardTexts::tr("Multilingual");
 }
 
 QString wordCount(qint64 words)
 {
-    return words == 1 ? tr("%1 word").arg(QLocale().toString(words))
-                      : tr("%1 words").arg(QLocale().toString(words));
+    const int n = int(std::clamp<qint64>(words, 0, std::numeric_limits<int>::max()));
+    return CardTexts::tr("%Ln words", nullptr, n);
 }
 
 QString transcript(const QString &text)
@@ -109,7 +111,7 @@ QString accessibilitySummary(const HistoryEntry &entry, const QDateTime &now)
         text = trimmedSpaces(*head) + u'…';
     QStringList parts{text};
     if (entry.targetAppName && !entry.targetAppName->isEmpty())
-        parts.append(tr("in %1", "Accessibility summary fragment naming the app a dictation was inserted into; %1 is "
+        parts.append(CardTexts::tr("in %1", "Accessibility summary fragment naming the app a dictation was inserted into; %1 is "
                                  "the app name")
                          .arg(*entry.targetAppName));
     parts.append(LanguageOption::displayNameFor(entry.language));

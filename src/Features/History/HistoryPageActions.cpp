@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("HistoryPage", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds their context.
+struct PageTexts {
+    Q_DECLARE_TR_FUNCTIONS(HistoryPage)
+};
 
 QString extension(HistoryExportFormat format)
 {
@@ -37,7 +37,7 @@ QString extension(HistoryExportFormat format)
 
 QString exportFailed(const QString &reason)
 {
-    return tr("Export failed: %1",
+    return PageTexts::tr("Export failed: %1",
               "Error banner shown when exporting history to a file fails; %1 is the system error description")
         .arg(reason);
 }
@@ -84,13 +84,13 @@ std::optional<QString> HistoryPageActions::reinsertBanner(const InsertionOutcome
     case Kind::pastedViaClipboard:
         return std::nullopt;
     case Kind::copiedToClipboard:
-        return tr("Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.");
+        return PageTexts::tr("Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.");
     case Kind::blockedSecureField:
-        return tr("Nothing was inserted: the focused field is a password field.");
+        return PageTexts::tr("Nothing was inserted: the focused field is a password field.");
     case Kind::failed:
         break;
     }
-    return tr("Re-insert failed: %1",
+    return PageTexts::tr("Re-insert failed: %1",
               "Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure "
               "reason")
         .arg(outcome.reason);
@@ -117,7 +117,7 @@ QString HistoryPageActions::exportFilename(const QString &format, QDate day) con
     const HistoryExportFormat kind = fromRaw<HistoryExportFormat>(format).value_or(HistoryExportFormat::plainText);
     // QDate::toString with a fixed pattern is Gregorian and ASCII in every locale.
     const QDate date = day.isValid() ? day : QDate::currentDate();
-    return tr("Quenvo History %1.%2",
+    return PageTexts::tr("Quenvo History %1.%2",
               "Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension")
         .arg(date.toString(u"yyyy-MM-dd"_s), extension(kind));
 }
@@ -147,7 +147,7 @@ bool HistoryPageActions::finishExport(const QUrl &file)
 {
     const std::optional<QString> text = std::exchange(m_pendingExport, std::nullopt);
     if (!text) {
-        showBanner(exportFailed(tr("the dictations could not be converted to this format.")));
+        showBanner(exportFailed(PageTexts::tr("the dictations could not be converted to this format.")));
         return false;
     }
     QSaveFile out(file.toLocalFile());

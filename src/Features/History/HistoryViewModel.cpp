@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +116,9 @@ QList<HistoryEntry> HistoryViewModel::visibleEntries() const
 }
 
 namespace {
+
+/// A count for a plural text, which takes an int.
+int count(qsizetype n) { return int(std::min<qsizetype>(n, std::numeric_limits<int>::max())); }
 
 /// Entry equality that also holds for two durations that are both not a
 /// number, so that reloading an unchanged history stays silent.
@@ -240,13 +244,12 @@ QString HistoryViewModel::countText() const
 {
     if (m_visible.isEmpty())
         return {};
-    const QString n = QLocale().toString(m_visible.size());
-    return m_visible.size() == 1 ? tr("%1 dictation").arg(n) : tr("%1 dictations").arg(n);
+    return tr("%Ln dictations", nullptr, count(m_visible.size()));
 }
 
 QString HistoryViewModel::countAccessibleName() const
 {
-    return m_visible.isEmpty() ? QString() : tr("%1 dictations shown").arg(QLocale().toString(m_visible.size()));
+    return m_visible.isEmpty() ? QString() : tr("%Ln dictations shown", nullptr, count(m_visible.size()));
 }
 
 QString HistoryViewModel::emptySymbol() const
@@ -297,6 +300,6 @@ QString HistoryViewModel::ascendingLabel() const
 
 QString HistoryViewModel::clearAllMessage() const
 {
-    return tr("This permanently deletes all %1 saved dictations from this computer. This can't be undone.")
-        .arg(QLocale().toString(m_catalog->size()));
+    return tr("This permanently deletes all %Ln saved dictations from this computer. This can't be undone.", nullptr,
+              count(m_catalog->size()));
 }

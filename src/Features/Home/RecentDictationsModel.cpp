@@ -50,9 +50,11 @@ QHash<int, QByteArray> RecentDictationsModel::roleNames() const
 
 QString RecentDictationsModel::wordsText(const HistoryEntry &entry)
 {
+    // Counted outside the call: lupdate's parser never returns from template
+    // arguments inside a translate call.
+    const int words = int(std::clamp<qint64>(entry.wordCount, 0, std::numeric_limits<int>::max()));
     // %Ln writes the count in the locale's digits; the plural is the table's.
-    return QCoreApplication::translate("Quenvo", "%Ln words", "Word count of a recent dictation",
-                                       int(std::clamp<qint64>(entry.wordCount, 0, std::numeric_limits<int>::max())));
+    return QCoreApplication::translate("Quenvo", "%Ln words", "Word count of a recent dictation", words);
 }
 
 QString RecentDictationsModel::modelName(const HistoryEntry &entry)

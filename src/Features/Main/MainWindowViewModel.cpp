@@ -91,7 +91,7 @@ QString MainWindowViewModel::footerText(const DictationStatus &status, std::opti
         if (downloadProgress)
             return tr("Downloading model… %1%",
                       "Main window status while the selected speech model downloads; integer percent complete")
-                .arg(Fmt::wholePercent(*downloadProgress));
+                .arg(Fmt::plain(Fmt::wholePercent(*downloadProgress)));
         return warmingUp ? tr("Warming up…") : tr("Ready · on-device");
     case Kind::listening:
         return tr("Listening…");

@@ -308,7 +308,7 @@ QString TrayPanelViewModel::statusTextFor(const DictationStatus &status, std::op
     if (downloadProgress)
         return tr("Downloading model… %1%",
                   "Tray status while the selected speech model downloads; integer percent complete")
-            .arg(Fmt::wholePercent(*downloadProgress));
+            .arg(Fmt::plain(Fmt::wholePercent(*downloadProgress)));
     if (warmingUp)
         return tr("Warming up…");
     switch (status.kind) {

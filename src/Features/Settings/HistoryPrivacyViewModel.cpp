@@ -17,6 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QString daysText(int days)
+{
+    //: A history retention period
+    return HistoryPrivacyViewModel::tr("%Ln days", nullptr, days);
+}
+
 QString extension(HistoryExportFormat format)
 {
     switch (format) {
@@ -139,11 +145,11 @@ QStringList HistoryPrivacyViewModel::retentionOptions() const
 {
     QStringList options{tr("Forever")};
     for (int days : {7, 30, 90})
-        options << tr("%1 days").arg(days);
-    options << tr("%1 year").arg(1);
+        options << daysText(days);
+    options << tr("%Ln years", nullptr, 1);
     const int current = retentionDays();
     if (!retentionPresets.contains(current))
-        options << tr("%1 days").arg(current);
+        options << daysText(current);
     return options;
 }
 
@@ -164,10 +170,8 @@ QString HistoryPrivacyViewModel::retentionHelp() const
     const int days = retentionDays();
     if (days == 0)
         return tr("Transcripts are kept until you delete them.");
-    return days == 1 ? tr("Transcripts older than 1 day are removed automatically.")
-                     : tr("Transcripts older than %1 days are removed automatically.",
-                          "Retention help text; %1 is the number of days transcripts are kept before automatic removal")
-                           .arg(days);
+    //: Retention help text; the count is the number of days transcripts are kept before automatic removal
+    return tr("Transcripts older than %Ln days are removed automatically.", nullptr, days);
 }
 
 QString HistoryPrivacyViewModel::retentionValueText() const
@@ -175,7 +179,7 @@ QString HistoryPrivacyViewModel::retentionValueText() const
     const int days = retentionDays();
     if (days == 0)
         return tr("Forever");
-    return days == 1 ? tr("1 day") : tr("%1 days").arg(days);
+    return daysText(days);
 }
 
 QStringList HistoryPrivacyViewModel::exportFormats() const
@@ -239,10 +243,8 @@ QCoro::Task<> HistoryPrivacyViewModel::prepareExport()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString message = m_pendingCount == 1
-        ? tr("Save your dictation history (1 item).")
-        : tr("Save your dictation history (%1 items).", "File dialog message; %1 is the number of history items")
-              .arg(m_pendingCount);
+    //: File dialog message; the count is the number of history items
+    const QString message = tr("Save your dictation history (%Ln items).", nullptr, m_pendingCount);
     Q_EMIT exportFileRequested(QUrl::fromLocalFile(QDir(folder).filePath(exportFileName(format))), message);
 }
 
@@ -260,10 +262,8 @@ void HistoryPrivacyViewModel::finishExport(const QUrl &file)
         setStatus(tr("Couldn’t save that file: %1", "Export failed; %1 is the system's description").arg(reason), true);
         return;
     }
-    setStatus(m_pendingCount == 1
-                  ? tr("Exported 1 item.")
-                  : tr("Exported %1 items.", "After a successful export; %1 is the number of items").arg(m_pendingCount),
-              false);
+    //: After a successful export; the count is the number of items
+    setStatus(tr("Exported %Ln items.", nullptr, m_pendingCount), false);
 }
 
 void HistoryPrivacyViewModel::cancelExport()

@@ -4,6 +4,7 @@
 #include "Core/AppEnvironment.h"
 #include "Core/Contracts/TextEnhancerProtocol.h"
 #include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Formatting/Fmt.h"
 #include "Core/Runtime/Tasks.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Services/Text/LiveTextEnhancer.h"
@@ -137,7 +138,7 @@ QString PolishSettingsViewModel::chipText() const
     switch (current.kind) {
     case Kind::downloading:
         return QCoreApplication::translate("Quenvo", "Downloading %1%", "Polish model chip; the value is the whole percent done")
-            .arg(percentOf(current.fraction));
+            .arg(Fmt::plain(percentOf(current.fraction)));
     case Kind::compiling:
         return QCoreApplication::translate("Quenvo", "Preparing");
     case Kind::ready:
@@ -191,7 +192,7 @@ double PolishSettingsViewModel::progressValue() const
 QString PolishSettingsViewModel::progressText() const
 {
     return QCoreApplication::translate("Quenvo", "%1% of %2", "Polish model download; the values are the whole percent done and the approximate size")
-        .arg(percentOf(progressValue()))
+        .arg(Fmt::plain(percentOf(progressValue())))
         .arg(approximateSize);
 }
 

@@ -20,13 +20,16 @@ namespace {
 // Enough of a converter's complaint for the log; its end says why it stopped.
 constexpr qsizetype loggedDetail = 2000;
 
-QString tr(const char *text) { return QCoreApplication::translate("MediaErrorText", text); }
+// The texts of this file; a class, so that lupdate finds their context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MediaErrorText)
+};
 
-QString damaged() { return tr("The file is damaged."); }
-QString endsEarly() { return tr("The file ends early: it may not have been copied or downloaded completely."); }
-QString unsupported() { return tr("The file's format or codec isn't supported."); }
-QString unreadable() { return tr("The file couldn't be read."); }
-QString noAudio() { return tr("The file has no audio stream to transcribe."); }
+QString damaged() { return Texts::tr("The file is damaged."); }
+QString endsEarly() { return Texts::tr("The file ends early: it may not have been copied or downloaded completely."); }
+QString unsupported() { return Texts::tr("The file's format or codec isn't supported."); }
+QString unreadable() { return Texts::tr("The file couldn't be read."); }
+QString noAudio() { return Texts::tr("The file has no audio stream to transcribe."); }
 
 bool mentions(const QString &text, std::initializer_list<const char *> words)
 {

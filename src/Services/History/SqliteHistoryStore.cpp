@@ -15,6 +15,9 @@
 
 #include <QCoro/QCoroFuture>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,7 +51,10 @@ QString moveAside(const QString &path)
     return aside;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("SqliteHistoryStore", text); }
+// The texts of this file; a class, so that lupdate finds their context.
+struct StoreTexts {
+    Q_DECLARE_TR_FUNCTIONS(SqliteHistoryStore)
+};
 
 } // namespace
 
@@ -61,7 +67,7 @@ SqliteHistoryStore::SqliteHistoryStore()
         Log::history().error(u"Failed to create history store directory: could not create "_s + folder);
         Log::history().error(
             u"Could not resolve Application Support directory for history store. Falling back to in-memory."_s);
-        fallBackToMemory(tr("Quenvo couldn't create its data folder, so this session's dictations are kept only "
+        fallBackToMemory(StoreTexts::tr("Quenvo couldn't create its data folder, so this session's dictations are kept only "
                             "until you quit."));
         return;
     }
@@ -102,7 +108,7 @@ void SqliteHistoryStore::openOnDisk(const QString &path)
     }
     // Any other failure leaves the file exactly where it is.
     Log::history().error(u"Falling back to in-memory."_s);
-    fallBackToMemory(tr("Quenvo couldn't open its history database (%1), so this session's dictations are "
+    fallBackToMemory(StoreTexts::tr("Quenvo couldn't open its history database (%1), so this session's dictations are "
                         "kept only until you quit. The file was left untouched.")
                          .arg(opened.error));
 }
@@ -119,29 +125,31 @@ QString SqliteHistoryStore::replaceDamagedFile()
     m_db.reset(); // its connection goes before the file moves
     const QList<HistoryEntry> salvaged = HistoryDatabase::salvage(m_path);
     const QString aside = moveAside(m_path);
-    const QString count = QString::number(salvaged.size());
+    const int count = int(std::min<qsizetype>(salvaged.size(), std::numeric_limits<int>::max()));
     if (aside.isEmpty()) {
         Log::history().error(u"The damaged history store could not be moved aside. Falling back to in-memory."_s);
         fallBackToMemory({});
         m_db->upsertAll(salvaged);
-        return tr("Quenvo found its history database damaged and couldn't move it aside, so this session's "
+        return StoreTexts::tr("Quenvo found its history database damaged and couldn't move it aside, so this session's "
                   "dictations are kept only until you quit.");
     }
-    Log::history().error(u"The damaged history store was kept as "_s + aside + u"; "_s + count +
+    Log::history().error(u"The damaged history store was kept as "_s + aside + u"; "_s + QString::number(count) +
                          u" entries could still be read."_s);
     HistoryDatabase::OpenResult fresh = HistoryDatabase::open(m_path);
     if (fresh.database && fresh.database->upsertAll(salvaged)) {
         m_db = std::move(fresh.database);
         m_persistent = true;
-        return tr("Quenvo found its history database damaged and started a fresh one with the %1 dictations it "
-                  "could still read. The damaged file was kept as %2.")
-            .arg(count, aside);
+        //: %n is the number of dictations read back, %1 the path of the damaged file
+        return StoreTexts::tr("Quenvo found its history database damaged and started a fresh one with the %Ln dictations "
+                              "it could still read. The damaged file was kept as %1.",
+                              nullptr, count)
+            .arg(aside);
     }
     const QString error = fresh.database ? fresh.database->lastError() : fresh.error;
     Log::history().error(u"No fresh history store either ("_s + error + u"). Falling back to in-memory."_s);
     fallBackToMemory({});
     m_db->upsertAll(salvaged);
-    return tr("Quenvo found its history database damaged and couldn't start a fresh one (%1), so this session's "
+    return StoreTexts::tr("Quenvo found its history database damaged and couldn't start a fresh one (%1), so this session's "
               "dictations are kept only until you quit. The damaged file was kept as %2.")
         .arg(error, aside);
 }
@@ -196,7 +204,7 @@ QCoro::Task<> SqliteHistoryStore::add(HistoryEntry entry)
     });
     const QString failure = co_await task;
     if (!failure.isEmpty())
-        report(tr("Quenvo couldn't save this dictation to its history (%1).").arg(failure));
+        report(StoreTexts::tr("Quenvo couldn't save this dictation to its history (%1).").arg(failure));
 }
 
 QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::all()

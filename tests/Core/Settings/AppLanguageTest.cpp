@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Settings/AppLanguage.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +55,32 @@ TEST(AppLanguageTest, OnlyArabicIsWrittenRightToLeft)
             << language.code.toStdString();
     EXPECT_FALSE(AppLanguage::isRightToLeft(QStringLiteral("system")));
     EXPECT_TRUE(AppLanguage::isRightToLeft(QStringLiteral("he")));
+}
+
+TEST(AppLanguageTest, EveryLanguageButEnglishFindsItsBuiltInTranslation)
+{
+    const struct {
+        const char16_t *code;
+        const char16_t *file;
+    } cases[] = {
+        {u"ar", u"quenvo_ar.qm"}, {u"de", u"quenvo_de.qm"},       {u"es", u"quenvo_es.qm"},
+        {u"fr", u"quenvo_fr.qm"}, {u"ja", u"quenvo_ja.qm"},       {u"ko", u"quenvo_ko.qm"},
+        {u"ru", u"quenvo_ru.qm"}, {u"pt-BR", u"quenvo_pt_BR.qm"}, {u"zh-Hans", u"quenvo_zh_CN.qm"},
+    };
+    for (const auto &c : cases) {
+        const QString code = QString::fromUtf16(c.code);
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(QLocale(AppLanguage::localeName(code)), QStringLiteral("quenvo"),
+                                    QStringLiteral("_"), QStringLiteral(":/i18n")))
+            << code.toStdString();
+        EXPECT_EQ(QFileInfo(translator.filePath()).fileName(), QString::fromUtf16(c.file)) << code.toStdString();
+    }
+}
+
+TEST(AppLanguageTest, TranslatesQtsOwnTextsToo)
+{
+    AppLanguage::apply(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    AppLanguage::apply(QStringLiteral("system"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }

@@ -204,7 +204,7 @@ TEST_F(HistoryViewModelTest, ToolbarTextsFollowTheVisibleAndLoadedCounts)
               u"This permanently deletes all 8 saved dictations from this computer. This can't be undone."_s);
     model.setSearchQuery(u"plumber"_s);
     EXPECT_EQ(model.countText(), u"1 dictation"_s);
-    EXPECT_EQ(model.countAccessibleName(), u"1 dictations shown"_s);
+    EXPECT_EQ(model.countAccessibleName(), u"1 dictation shown"_s);
     EXPECT_EQ(model.clearAllMessage(),
               u"This permanently deletes all 8 saved dictations from this computer. This can't be undone."_s)
         << "counts every loaded dictation, not the shown ones";

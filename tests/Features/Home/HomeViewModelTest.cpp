@@ -227,7 +227,7 @@ TEST_F(HomeViewModelTest, RecentShowsTheThreeNewestOfTen)
                             role(recent, 1, RecentDictationsModel::TextRole).toString(),
                             role(recent, 2, RecentDictationsModel::TextRole).toString()};
     EXPECT_EQ(texts, (QStringList{u"dictation 0"_s, u"dictation 1"_s, u"dictation 2"_s}));
-    EXPECT_EQ(role(recent, 0, RecentDictationsModel::WordsRole).toString(), u"1 words"_s);
+    EXPECT_EQ(role(recent, 0, RecentDictationsModel::WordsRole).toString(), u"1 word"_s);
     EXPECT_EQ(role(recent, 1, RecentDictationsModel::WordsRole).toString(), u"2 words"_s);
     EXPECT_EQ(role(recent, 0, RecentDictationsModel::ModelRole).toString(), u"English"_s);
     EXPECT_EQ(role(recent, 1, RecentDictationsModel::ModelRole).toString(), u"Multilingual"_s);

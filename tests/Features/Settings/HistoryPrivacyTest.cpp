@@ -93,9 +93,10 @@ TEST_F(HistoryPrivacyPage, RetentionPickerShowsEveryValueItCanHold)
         {1, 1, 6, 5, "Transcripts older than 1 day are removed automatically.", "1 day"},
         {30, 30, 5, 2, "Transcripts older than 30 days are removed automatically.", "30 days"},
         {365, 365, 5, 4, "Transcripts older than 365 days are removed automatically.", "365 days"},
-        {3650, 3650, 6, 5, "Transcripts older than 3650 days are removed automatically.", "3650 days"},
+        // Counts are grouped as the locale groups them.
+        {3650, 3650, 6, 5, "Transcripts older than 3,650 days are removed automatically.", "3,650 days"},
         // Stored outside the offered range (an older build, a hand-edited file): shown clamped.
-        {36'500, 3650, 6, 5, "Transcripts older than 3650 days are removed automatically.", "3650 days"},
+        {36'500, 3650, 6, 5, "Transcripts older than 3,650 days are removed automatically.", "3,650 days"},
         {-4, 0, 5, 0, "Transcripts are kept until you delete them.", "Forever"},
     };
     for (const Case &c : cases) {
@@ -104,7 +105,7 @@ TEST_F(HistoryPrivacyPage, RetentionPickerShowsEveryValueItCanHold)
         EXPECT_EQ(page.retentionOptions().size(), c.options) << c.stored;
         EXPECT_EQ(page.retentionIndex(), c.index) << c.stored;
         EXPECT_EQ(page.retentionOptions().at(page.retentionIndex()),
-                  c.shown == 0 ? u"Forever"_s : c.shown == 365 ? u"1 year"_s : QString::number(c.shown) + u" days"_s)
+                  c.shown == 0 ? u"Forever"_s : c.shown == 365 ? u"1 year"_s : QString::fromUtf8(c.value))
             << c.stored;
         EXPECT_EQ(page.retentionHelp(), QString::fromUtf8(c.help)) << c.stored;
         EXPECT_EQ(page.retentionValueText(), QString::fromUtf8(c.value)) << c.stored;
