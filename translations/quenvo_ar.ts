@@ -5,47 +5,47 @@
     <name>AboutView</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>شكر وتقدير</translation>
     </message>
     <message>
         <source>Quenvo is built on outstanding open work. We&apos;re grateful to the teams behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>بُني Quenvo على أعمال مفتوحة رائعة. نحن ممتنون للفرق التي تقف وراءها.</translation>
     </message>
     <message>
         <source>Made for people who think faster than they type.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُنع لمن يفكرون أسرع مما يكتبون.</translation>
     </message>
     <message>
         <source>Quenvo · Free and on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo · مجاني ويعمل على الجهاز</translation>
     </message>
     <message>
         <source>Private, on-device dictation for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>إملاء خاص يعمل على جهازك.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>وعد الخصوصية</translation>
     </message>
     <message>
         <source>Speech recognition runs entirely on this computer. Your audio and transcripts never leave the device. The only time Quenvo touches the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل التعرّف على الكلام بالكامل على هذا الحاسوب. لا يغادر صوتك ولا نصوصك الجهاز أبدًا. المرة الوحيدة التي يتصل فيها Quenvo بالشبكة هي تنزيل النموذج لمرة واحدة.</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>على الجهاز</translation>
     </message>
     <message>
         <source>Opens in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفتح في المتصفح</translation>
     </message>
 </context>
 <context>
@@ -53,261 +53,261 @@
     <message>
         <source>Version %1 (%2)</source>
         <comment>App version line. First arg is the marketing version, second is the build number.</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1 (%2)</translation>
     </message>
     <message>
         <source>Version %1, build %2</source>
         <comment>Accessibility label of the version pill: the version, then the build number</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1، البناء %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsView</name>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز إدخال الميكروفون</translation>
     </message>
     <message>
         <source>Enable voice activity detection</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل اكتشاف النشاط الصوتي</translation>
     </message>
     <message>
         <source>VAD sensitivity threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة حساسية اكتشاف النشاط الصوتي</translation>
     </message>
     <message>
         <source>Auto-stop on trailing silence</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيقاف التلقائي عند الصمت</translation>
     </message>
     <message>
         <source>Trailing silence duration</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الصمت</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى السجل</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Copy diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ بيانات التشخيص</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير…</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بيانات التشخيص</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح النموذج</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين…</translation>
     </message>
     <message>
         <source>Reset all settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كل الإعدادات إلى القيم الافتراضية</translation>
     </message>
     <message>
         <source>Export Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بيانات التشخيص</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>نص عادي (*.txt)</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كل الإعدادات إلى القيم الافتراضية؟</translation>
     </message>
     <message>
         <source>Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستعود اختصاراتك ومفرداتك ومقتطفاتك وملفات تعريف التطبيقات جميعها إلى قيمها الافتراضية.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي في النظام</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (الافتراضي)</translation>
     </message>
     <message>
         <source>Saved microphone (disconnected — using system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون المحفوظ (غير متصل — يُستخدم الافتراضي في النظام)</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بالمئة</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ثانية</translation>
     </message>
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعيد التحقق من النموذج النشط (%1) ويعيد تنزيله إن تلف.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ تقرير التشخيص: %1</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Choose an app to exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تطبيقًا لاستبعاده</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>No other apps running</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تطبيقات أخرى قيد التشغيل</translation>
     </message>
     <message>
         <source>Launch the app you want to exclude, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل التطبيق الذي تريد استبعاده، ثم حاول مجددًا.</translation>
     </message>
 </context>
 <context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الإملاء</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الإملاء</translation>
     </message>
     <message>
         <source>%1 failed.</source>
         <comment>An interface command failed for an unknown reason; %1 is the command</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشل %1.</translation>
     </message>
     <message>
         <source>Unknown value “%1”.</source>
         <comment>An interface command got a value it does not know; %1 is the value</comment>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير معروفة «%1».</translation>
     </message>
 </context>
 <context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>الإملاء</translation>
     </message>
 </context>
 <context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات المستبعدة</translation>
     </message>
     <message>
         <source>Never save history while these apps are frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحفظ السجل أثناء وجود هذه التطبيقات في المقدمة.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>Add an excluded app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق مستبعد</translation>
     </message>
     <message>
         <source>No excluded apps</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تطبيقات مستبعدة</translation>
     </message>
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف مديري كلمات المرور أو غيرها من التطبيقات الحساسة لإبقائها خارج سجلك.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة العرض</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق الآن</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات الآن</translation>
     </message>
     <message>
         <source>HUD position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع العرض على الشاشة</translation>
     </message>
     <message>
         <source>Default insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الإدراج الافتراضي</translation>
     </message>
     <message>
         <source>Relaunch Quenvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل Quenvo؟</translation>
     </message>
     <message>
         <source>Quenvo will relaunch to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُعاد تشغيل Quenvo لإتمام تغيير اللغة.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقًا</translation>
     </message>
     <message>
         <source>Couldn&apos;t relaunch Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة تشغيل Quenvo</translation>
     </message>
 </context>
 <context>
@@ -315,167 +315,167 @@
     <message>
         <source>Auto</source>
         <extracomment>Appearance card that follows the desktop&apos;s light or dark setting; named Auto, not System.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Light</source>
         <extracomment>Appearance card: always light.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Dark</source>
         <extracomment>Appearance card: always dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Match your desktop.</source>
         <extracomment>Description of the Auto appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتبع سطح المكتب.</translation>
     </message>
     <message>
         <source>Bright and crisp.</source>
         <extracomment>Description of the Light appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ساطع وواضح.</translation>
     </message>
     <message>
         <source>Easy on the eyes.</source>
         <extracomment>Description of the Dark appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مريح للعينين.</translation>
     </message>
     <message>
         <source>%1 appearance</source>
         <extracomment>Accessible name of an appearance card; %1 is the card&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المظهر %1</translation>
     </message>
     <message>
         <source>%1 theme</source>
         <extracomment>Accessible name of an accent theme swatch; %1 is the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السمة %1</translation>
     </message>
     <message>
         <source>Match your desktop</source>
         <extracomment>Interface-language picker: follow the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة سطح المكتب</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t relaunch. Quit and open it again to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة تشغيل Quenvo. أغلقه وافتحه مجددًا لإتمام تغيير اللغة.</translation>
     </message>
     <message>
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم الإصدار %1.</translation>
     </message>
 </context>
 <context>
     <name>GetStartedSection</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد</translation>
     </message>
 </context>
 <context>
     <name>HUDView</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإملاء</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المفرّغ</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المعالج</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>على الجهاز</translation>
     </message>
 </context>
 <context>
     <name>HistoryCard</name>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>منقَّح</translation>
     </message>
     <message>
         <source>Play the audio recorded for this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الصوت المسجّل لهذا الإملاء</translation>
     </message>
     <message>
         <source>Copy the transcript to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ النص إلى الحافظة</translation>
     </message>
     <message>
         <source>Re-insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الإدراج</translation>
     </message>
     <message>
         <source>Insert this text into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج هذا النص في آخر تطبيق كنت تستخدمه</translation>
     </message>
     <message>
         <source>Types this transcript into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب هذا النص في آخر تطبيق كنت تستخدمه</translation>
     </message>
     <message>
         <source>Delete this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذا الإملاء</translation>
     </message>
     <message>
         <source>Delete dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإملاء</translation>
     </message>
     <message>
         <source>Permanently removes this dictation from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل هذا الإملاء نهائيًا من هذا الحاسوب</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Reveal Recording in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار التسجيل في مدير الملفات</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>متعدد اللغات</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Accessibility summary fragment naming the app a dictation was inserted into; %1 is the app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>في %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln كلمة</numerusform>
+            <numerusform>كلمة واحدة</numerusform>
+            <numerusform>كلمتان</numerusform>
+            <numerusform>%Ln كلمات</numerusform>
+            <numerusform>%Ln كلمة</numerusform>
+            <numerusform>%Ln كلمة</numerusform>
         </translation>
     </message>
 </context>
@@ -483,54 +483,54 @@
     <name>HistoryCardController</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <source>Play recorded audio</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الصوت المسجّل</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Copy transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ النص</translation>
     </message>
 </context>
 <context>
     <name>HistoryContent</name>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>الإملاءات</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل كله؟</translation>
     </message>
     <message>
         <source>Clear All History</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل كله</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -538,40 +538,40 @@
     <message>
         <source>Export failed: %1</source>
         <comment>Error banner shown when exporting history to a file fails; %1 is the system error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير: %1</translation>
     </message>
     <message>
         <source>Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ إلى الحافظة: انتقل إلى التطبيق الذي تريده واضغط Ctrl+V للّصق.</translation>
     </message>
     <message>
         <source>Nothing was inserted: the focused field is a password field.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدرج شيء: الحقل النشط حقل كلمة مرور.</translation>
     </message>
     <message>
         <source>Re-insert failed: %1</source>
         <comment>Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشلت إعادة الإدراج: %1</translation>
     </message>
     <message>
         <source>Quenvo History %1.%2</source>
         <comment>Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension</comment>
-        <translation type="unfinished"></translation>
+        <translation>سجل Quenvo %1.%2</translation>
     </message>
     <message>
         <source>the dictations could not be converted to this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحويل الإملاءات إلى هذا التنسيق.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
         <extracomment>Number of dictations of one day in the history</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln عنصر</numerusform>
+            <numerusform>عنصر واحد</numerusform>
+            <numerusform>عنصران</numerusform>
+            <numerusform>%Ln عناصر</numerusform>
+            <numerusform>%Ln عنصرًا</numerusform>
+            <numerusform>%Ln عنصر</numerusform>
         </translation>
     </message>
 </context>
@@ -579,235 +579,235 @@
     <name>HistoryPrivacySettingsView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Keep a searchable, on-device log of everything you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظ بسجل قابل للبحث على الجهاز لكل ما تمليه.</translation>
     </message>
     <message>
         <source>Save dictation history</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ سجل الإملاء</translation>
     </message>
     <message>
         <source>Store transcripts locally so you can find and reuse them later.</source>
-        <translation type="unfinished"></translation>
+        <translation>خزّن النصوص محليًا لتجدها وتعيد استخدامها لاحقًا.</translation>
     </message>
     <message>
         <source>Keep entries for</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بالإدخالات لمدة</translation>
     </message>
     <message>
         <source>History retention period</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الاحتفاظ بالسجل</translation>
     </message>
     <message>
         <source>Adjust retention days</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط أيام الاحتفاظ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصوصية</translation>
     </message>
     <message>
         <source>Quenvo is 100% on-device. Audio and transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل Quenvo على الجهاز بنسبة 100%. لا يغادر الصوت ولا النصوص هذا الحاسوب أبدًا.</translation>
     </message>
     <message>
         <source>Keep audio for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بالصوت لأغراض التصحيح</translation>
     </message>
     <message>
         <source>Save the raw recording of each dictation locally to help diagnose issues. Uses more disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ التسجيل الخام لكل إملاء محليًا للمساعدة في تشخيص المشكلات. يستهلك مساحة أكبر.</translation>
     </message>
     <message>
         <source>Debug audio stays on this computer and is included when you clear history. Turn this off to stop saving recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى صوت التصحيح على هذا الحاسوب ويُحذف عند مسح السجل. أوقف هذا الخيار للتوقف عن حفظ التسجيلات.</translation>
     </message>
     <message>
         <source>Manage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة البيانات</translation>
     </message>
     <message>
         <source>Export a copy of your history, or remove it entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>صدّر نسخة من سجلك أو أزله بالكامل.</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير السجل</translation>
     </message>
     <message>
         <source>Save every transcript to a file you control.</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ كل النصوص في ملف تتحكم فيه.</translation>
     </message>
     <message>
         <source>Export format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق التصدير</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير…</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل كله</translation>
     </message>
     <message>
         <source>Permanently delete every saved transcript on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل النصوص المحفوظة على هذا الحاسوب نهائيًا.</translation>
     </message>
     <message>
         <source>Clear…</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح…</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات JSON ‏(*.json)</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Markdown ‏(*.md)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل كله؟</translation>
     </message>
     <message>
         <source>This permanently deletes every saved transcript on this computer. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيحذف هذا كل النصوص المحفوظة على هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Clear Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح كل شيء</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>HistoryPrivacyViewModel</name>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الأبد</translation>
     </message>
     <message>
         <source>Transcripts are kept until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ النصوص إلى أن تحذفها.</translation>
     </message>
     <message>
         <source>Plain Text</source>
         <comment>History export format</comment>
-        <translation type="unfinished"></translation>
+        <translation>نص عادي</translation>
     </message>
     <message>
         <source>Quenvo History.%1</source>
         <comment>Default file name for the exported history; %1 is the file extension (e.g. txt, md, json)</comment>
-        <translation type="unfinished"></translation>
+        <translation>سجل Quenvo.%1</translation>
     </message>
     <message>
         <source>Couldn’t read the history, so nothing was exported. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة السجل، لذا لم يُصدَّر شيء. حاول مجددًا لاحقًا.</translation>
     </message>
     <message>
         <source>There’s no history to export yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد سجل لتصديره بعد.</translation>
     </message>
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحويل السجل إلى JSON، لذا لم يُصدَّر شيء.</translation>
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف: %1</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>مُسح السجل.</translation>
     </message>
     <message>
         <source>Couldn’t clear the history. Your transcripts are still saved; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح السجل. لا تزال نصوصك محفوظة؛ حاول مجددًا.</translation>
     </message>
     <message>
         <source>Stop excluding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف استبعاد %1</translation>
     </message>
     <message>
         <source>%1, already excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، مستبعد بالفعل</translation>
     </message>
     <message>
         <source>Exclude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استبعاد %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln days</source>
         <extracomment>A history retention period</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%Ln أيام</numerusform>
+            <numerusform>%Ln يومًا</numerusform>
+            <numerusform>%Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln سنة</numerusform>
+            <numerusform>سنة واحدة</numerusform>
+            <numerusform>سنتان</numerusform>
+            <numerusform>%Ln سنوات</numerusform>
+            <numerusform>%Ln سنة</numerusform>
+            <numerusform>%Ln سنة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Transcripts older than %Ln days are removed automatically.</source>
         <extracomment>Retention help text; the count is the number of days transcripts are kept before automatic removal</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تُزال النصوص الأقدم من %Ln يوم تلقائيًا.</numerusform>
+            <numerusform>تُزال النصوص الأقدم من يوم واحد تلقائيًا.</numerusform>
+            <numerusform>تُزال النصوص الأقدم من يومين تلقائيًا.</numerusform>
+            <numerusform>تُزال النصوص الأقدم من %Ln أيام تلقائيًا.</numerusform>
+            <numerusform>تُزال النصوص الأقدم من %Ln يومًا تلقائيًا.</numerusform>
+            <numerusform>تُزال النصوص الأقدم من %Ln يوم تلقائيًا.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save your dictation history (%Ln items).</source>
         <extracomment>File dialog message; the count is the number of history items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>احفظ سجل الإملاء (%Ln عنصر).</numerusform>
+            <numerusform>احفظ سجل الإملاء (عنصر واحد).</numerusform>
+            <numerusform>احفظ سجل الإملاء (عنصران).</numerusform>
+            <numerusform>احفظ سجل الإملاء (%Ln عناصر).</numerusform>
+            <numerusform>احفظ سجل الإملاء (%Ln عنصرًا).</numerusform>
+            <numerusform>احفظ سجل الإملاء (%Ln عنصر).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %Ln items.</source>
         <extracomment>After a successful export; the count is the number of items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>صُدِّر %Ln عنصر.</numerusform>
+            <numerusform>صُدِّر عنصر واحد.</numerusform>
+            <numerusform>صُدِّر عنصران.</numerusform>
+            <numerusform>صُدِّرت %Ln عناصر.</numerusform>
+            <numerusform>صُدِّر %Ln عنصرًا.</numerusform>
+            <numerusform>صُدِّر %Ln عنصر.</numerusform>
         </translation>
     </message>
 </context>
@@ -815,99 +815,99 @@
     <name>HistoryToolbar</name>
     <message>
         <source>Search transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في النصوص</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح البحث</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز</translation>
     </message>
     <message>
         <source>Change how dictations are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير طريقة فرز الإملاءات</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرز حسب</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Export the visible dictations to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإملاءات المعروضة إلى ملف</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Delete every saved dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل الإملاءات المحفوظة</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل كله</translation>
     </message>
 </context>
 <context>
     <name>HistoryViewModel</name>
     <message>
         <source>No dictations yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد إملاءات بعد</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>Your transcribed dictations will appear here once you start dictating. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر إملاءاتك المفرّغة هنا بمجرد أن تبدأ الإملاء. يبقى كل شيء على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>No dictations match “%1”.</source>
         <comment>Empty-state message shown in History when no saved dictations match the current search query</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد إملاءات تطابق «%1».</translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln إملاء</numerusform>
+            <numerusform>إملاء واحد</numerusform>
+            <numerusform>إملاءان</numerusform>
+            <numerusform>%Ln إملاءات</numerusform>
+            <numerusform>%Ln إملاءً</numerusform>
+            <numerusform>%Ln إملاء</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يُعرض %Ln إملاء</numerusform>
+            <numerusform>يُعرض إملاء واحد</numerusform>
+            <numerusform>يُعرض إملاءان</numerusform>
+            <numerusform>تُعرض %Ln إملاءات</numerusform>
+            <numerusform>يُعرض %Ln إملاءً</numerusform>
+            <numerusform>يُعرض %Ln إملاء</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This permanently deletes all %Ln saved dictations from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيحذف هذا %Ln إملاء محفوظ من هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>سيحذف هذا الإملاء المحفوظ الوحيد من هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>سيحذف هذا الإملاءين المحفوظين من هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>سيحذف هذا الإملاءات المحفوظة كلها، وعددها %Ln، من هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>سيحذف هذا الإملاءات المحفوظة كلها، وعددها %Ln، من هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>سيحذف هذا الإملاءات المحفوظة كلها، وعددها %Ln، من هذا الحاسوب نهائيًا. لا يمكن التراجع عن ذلك.</numerusform>
         </translation>
     </message>
 </context>
@@ -915,69 +915,69 @@
     <name>HistoryWindowView</name>
     <message>
         <source>History is off</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل متوقف</translation>
     </message>
     <message>
         <source>Quenvo isn&apos;t saving your dictations. Everything stays on this computer — and right now nothing is being kept at all. Turn history on in Settings to review past dictations here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحفظ Quenvo إملاءاتك. يبقى كل شيء على هذا الحاسوب — ولا يُحتفظ بأي شيء الآن على الإطلاق. شغّل السجل من الإعدادات لمراجعة الإملاءات السابقة هنا.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الإعدادات</translation>
     </message>
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح إعدادات «السجل والخصوصية» لتشغيل السجل</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات…</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء Quenvo</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإملاء</translation>
     </message>
     <message>
         <source>Cancel Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الإملاء</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ ملف…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Quenvo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة Quenvo</translation>
     </message>
 </context>
 <context>
     <name>MainWindowView</name>
     <message>
         <source>This page is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الصفحة غير متاحة بعد.</translation>
     </message>
 </context>
 <context>
@@ -985,1455 +985,1455 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل النموذج… %1٪</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحضير…</translation>
     </message>
     <message>
         <source>Ready · on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز · على الجهاز</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستماع…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التفريغ…</translation>
     </message>
     <message>
         <source>Inserting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإدراج…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
 </context>
 <context>
     <name>MediaErrorText</name>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف تالف.</translation>
     </message>
     <message>
         <source>The file ends early: it may not have been copied or downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي الملف قبل أوانه: ربما لم يُنسخ أو يُنزَّل بالكامل.</translation>
     </message>
     <message>
         <source>The file&apos;s format or codec isn&apos;t supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الملف أو ترميزه غير مدعوم.</translation>
     </message>
     <message>
         <source>The file couldn&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف.</translation>
     </message>
     <message>
         <source>The file has no audio stream to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على مسار صوتي لتفريغه.</translation>
     </message>
 </context>
 <context>
     <name>MicTestCard</name>
     <message>
         <source>Test your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبر الميكروفون</translation>
     </message>
 </context>
 <context>
     <name>ModelSegments</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
 </context>
 <context>
     <name>PerAppProfilesSettingsView</name>
     <message>
         <source>Per-App Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف التطبيقات</translation>
     </message>
     <message>
         <source>Override the model, language, insertion and formatting for individual apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز النموذج واللغة والإدراج والتنسيق لكل تطبيق على حدة.</translation>
     </message>
     <message>
         <source>Add current app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة التطبيق الحالي</translation>
     </message>
     <message>
         <source>Create a profile for whichever app is frontmost right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ ملف تعريف للتطبيق الموجود في المقدمة الآن.</translation>
     </message>
     <message>
         <source>Add a profile for the current frontmost app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف تعريف للتطبيق الموجود في المقدمة</translation>
     </message>
     <message>
         <source>No app profiles yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات تعريف للتطبيقات بعد</translation>
     </message>
     <message>
         <source>Switch to the app you want to customize, then choose “Add current app”.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى التطبيق الذي تريد تخصيصه، ثم اختر «إضافة التطبيق الحالي».</translation>
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>أي حقل يُترك على «وراثة» يتبع إعداداتك العامة أو الاختصار النشط.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsCallout</name>
     <message>
         <source>Finish setup to dictate anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>أكمل الإعداد لتملي في أي مكان</translation>
     </message>
     <message>
         <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج Quenvo إلى صلاحيتي الميكروفون وإمكانية الوصول. يبقى الصوت على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الإعداد</translation>
     </message>
 </context>
 <context>
     <name>PolishModelCard</name>
     <message>
         <source>Polish model</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج التنقيح</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>على الجهاز</translation>
     </message>
     <message>
         <source>Runs fully offline once downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل دون اتصال بالكامل بعد تنزيله.</translation>
     </message>
     <message>
         <source>AI Polish needs a one-time download to run on this computer. Until you download it, transcripts still get the fast formatting clean-up above.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج التنقيح الذكي إلى تنزيل لمرة واحدة ليعمل على هذا الحاسوب. إلى أن تنزّله، تحصل النصوص على التنظيف السريع للتنسيق أعلاه.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
 </context>
 <context>
     <name>PolishSection</name>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقيح الذكي</translation>
     </message>
     <message>
         <source>Clean up English transcripts with a private, on-device language model.</source>
-        <translation type="unfinished"></translation>
+        <translation>نقّح النصوص الإنجليزية بنموذج لغوي خاص يعمل على الجهاز.</translation>
     </message>
     <message>
         <source>Enable AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل التنقيح الذكي</translation>
     </message>
     <message>
         <source>Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقّح كل نص إنجليزي: يعالج التصحيحات الذاتية ويزيل كلمات الحشو ويصلح علامات الترقيم. الإنجليزية فقط — تبقى اللغات الأخرى دون تغيير.</translation>
     </message>
     <message>
         <source>AI Polish isn&apos;t supported on this computer. The fast formatting above still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقيح الذكي غير مدعوم على هذا الحاسوب. لا يزال التنسيق السريع أعلاه يعمل.</translation>
     </message>
     <message>
         <source>AI Polish supports English only. Dictation in any other language gets the fast formatting clean-up above instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم التنقيح الذكي الإنجليزية فقط. يحصل الإملاء بأي لغة أخرى على التنظيف السريع للتنسيق أعلاه بدلًا منه.</translation>
     </message>
     <message>
         <source>Your current language isn&apos;t English, so Polish will be skipped until you dictate in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>لغتك الحالية ليست الإنجليزية، لذا سيُتخطّى التنقيح إلى أن تملي بالإنجليزية.</translation>
     </message>
     <message>
         <source>AI Polish uses your Model behavior settings — it warms up on launch and unloads when idle, just like the dictation model.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم التنقيح الذكي إعدادات سلوك النموذج — يُحضَّر عند بدء التشغيل ويُفرَّغ من الذاكرة عند الخمول، تمامًا مثل نموذج الإملاء.</translation>
     </message>
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل التنقيح الذكي بالكامل على الجهاز. لا تغادر نصوصك هذا الحاسوب أبدًا.</translation>
     </message>
 </context>
 <context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء Quenvo من شريط المهام وعلبة النظام؟</translation>
     </message>
     <message>
         <source>With both turned off, nothing shows Quenvo once you close this window. Your dictation shortcut keeps working, and opening Quenvo again from your applications menu brings this window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند إيقاف الاثنين، لن يظهر Quenvo في أي مكان بعد إغلاق هذه النافذة. يظل اختصار الإملاء يعمل، وفتح Quenvo مجددًا من قائمة التطبيقات يعيد هذه النافذة.</translation>
     </message>
 </context>
 <context>
     <name>PresenceWarning</name>
     <message>
         <source>Hide Both</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الاثنين</translation>
     </message>
     <message>
         <source>Keep Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبقاء على أيقونة علبة النظام</translation>
     </message>
 </context>
 <context>
     <name>PrivacyBadge</name>
     <message>
         <source>Runs on this processor, on-device and private</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل على هذا المعالج، على الجهاز وبخصوصية</translation>
     </message>
     <message>
         <source>Audio and transcripts never leave this computer — everything runs on this processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يغادر الصوت ولا النصوص هذا الحاسوب أبدًا — كل شيء يعمل على هذا المعالج.</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>خاص</translation>
     </message>
 </context>
 <context>
     <name>ProfileCard</name>
     <message>
         <source>App name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم التطبيق</translation>
     </message>
     <message>
         <source>Inherits everything</source>
-        <translation type="unfinished"></translation>
+        <translation>يرث كل شيء</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Recognition checkpoint for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج التعرّف لهذا التطبيق.</translation>
     </message>
     <message>
         <source>Model override</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز النموذج</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Only used by the multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدمه النموذج متعدد اللغات فقط.</translation>
     </message>
     <message>
         <source>Language override</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز اللغة</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الإدراج</translation>
     </message>
     <message>
         <source>How text reaches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يصل النص إلى هذا التطبيق.</translation>
     </message>
     <message>
         <source>Insert mode override</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز وضع الإدراج</translation>
     </message>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقيح الذكي</translation>
     </message>
     <message>
         <source>Whether clean-up runs after dictation in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يعمل التنقيح بعد الإملاء في هذا التطبيق.</translation>
     </message>
     <message>
         <source>Polish override</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز التنقيح</translation>
     </message>
     <message>
         <source>Custom formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق مخصص</translation>
     </message>
 </context>
 <context>
     <name>Quenvo</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الخطأ</translation>
     </message>
     <message>
         <source>Made with love in Orvesk</source>
-        <translation type="unfinished"></translation>
+        <translation>صُنع بحب في Orvesk</translation>
     </message>
     <message>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص عادي</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>A few quick steps and you&apos;re dictating anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>بضع خطوات سريعة وتصبح قادرًا على الإملاء في أي مكان.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحدث</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>الجلسات</translation>
     </message>
     <message>
         <source>Avg WPM</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الكلمات/دقيقة</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت الموفَّر</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز الإدخال</translation>
     </message>
     <message>
         <source>Which microphone to record from. “System default” follows your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون الذي يُسجَّل منه. «الافتراضي في النظام» يتبع إعدادات الصوت في سطح المكتب.</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف النشاط الصوتي</translation>
     </message>
     <message>
         <source>Enable VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل اكتشاف النشاط الصوتي</translation>
     </message>
     <message>
         <source>Detect when you&apos;ve stopped speaking — used to end dictation automatically after a pause (see Auto-stop below).</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتشف متى توقفت عن الكلام — ويُستخدم لإنهاء الإملاء تلقائيًا بعد فترة توقف (انظر «الإيقاف التلقائي» أدناه).</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساسية</translation>
     </message>
     <message>
         <source>Threshold for treating audio as speech. Higher is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>العتبة التي يُعامل الصوت عندها ككلام. كلما ارتفعت كانت أكثر صرامة.</translation>
     </message>
     <message>
         <source>Auto-stop on silence</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيقاف التلقائي عند الصمت</translation>
     </message>
     <message>
         <source>Finish the dictation automatically after a pause (toggle hotkeys only).</source>
-        <translation type="unfinished"></translation>
+        <translation>أنهِ الإملاء تلقائيًا بعد فترة توقف (لاختصارات التبديل فقط).</translation>
     </message>
     <message>
         <source>Silence before stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>الصمت قبل الإيقاف</translation>
     </message>
     <message>
         <source>How long to wait after speech ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الانتظار بعد انتهاء الكلام.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى السجل</translation>
     </message>
     <message>
         <source>More detail helps troubleshoot, but writes more to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل الإضافية تساعد في حل المشكلات، لكنها تكتب المزيد في السجل.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بيانات التشخيص</translation>
     </message>
     <message>
         <source>Save an on-device text summary of your settings and status. No audio or transcripts are included.</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ ملخصًا نصيًا لإعداداتك وحالتك على الجهاز. لا يتضمن أي صوت أو نصوص.</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيانة</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح النموذج</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التعيين إلى القيم الافتراضية</translation>
     </message>
     <message>
         <source>Restore every Quenvo setting to its original value. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد كل إعدادات Quenvo إلى قيمها الأصلية. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة العرض</translation>
     </message>
     <message>
         <source>The language Quenvo&apos;s interface uses. Changing it relaunches the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة التي تستخدمها واجهة Quenvo. تغييرها يعيد تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Startup &amp; Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التشغيل والسلوك</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>Open Quenvo automatically when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح Quenvo تلقائيًا عند تسجيل الدخول.</translation>
     </message>
     <message>
         <source>Show taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أيقونة شريط المهام</translation>
     </message>
     <message>
         <source>Keep Quenvo in the taskbar as well as the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ Quenvo في شريط المهام إضافة إلى علبة النظام.</translation>
     </message>
     <message>
         <source>Play sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الأصوات</translation>
     </message>
     <message>
         <source>A subtle chime when a transcript is inserted, and a soft cue when you cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>نغمة خفيفة عند إدراج النص، وتنبيه هادئ عند الإلغاء.</translation>
     </message>
     <message>
         <source>Animate tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك أيقونة علبة النظام</translation>
     </message>
     <message>
         <source>Pulse the tray icon while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبض أيقونة علبة النظام أثناء الاستماع.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات التلقائية</translation>
     </message>
     <message>
         <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق دوريًا من موقع Quenvo بحثًا عن إصدارات جديدة وثبّتها تلقائيًا.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source>On-screen HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض على الشاشة</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Where the live dictation HUD appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكان ظهور العرض الحي للإملاء.</translation>
     </message>
     <message>
         <source>Show waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الموجة الصوتية</translation>
     </message>
     <message>
         <source>Display a live audio meter in the HUD while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض مقياس صوت حيًا على الشاشة أثناء الاستماع.</translation>
     </message>
     <message>
         <source>Default Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإملاء الافتراضي</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الإدراج</translation>
     </message>
     <message>
         <source>How transcribed text reaches the focused app, unless a preset overrides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يصل النص المفرّغ إلى التطبيق النشط، ما لم يتجاوزه إعداد مسبق.</translation>
     </message>
     <message>
         <source>Can&apos;t read this file type (.%1). Try WAV, M4A, MP3, MP4 or MOV.</source>
         <comment>Error shown when a dropped/opened file has an unsupported format. The placeholder is the file extension, e.g. txt.</comment>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة هذا النوع من الملفات (.%1). جرّب WAV أو M4A أو MP3 أو MP4 أو MOV.</translation>
     </message>
     <message>
         <source>Couldn&apos;t decode the audio: %1</source>
         <comment>Error shown when the audio file can&apos;t be decoded. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك ترميز الصوت: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the transcription model: %1</source>
         <comment>Error shown when the transcription model fails to load. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل نموذج التفريغ: %1</translation>
     </message>
     <message>
         <source>Transcription failed: %1</source>
         <comment>Error shown when transcription fails. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشل التفريغ: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the %1 model: %2</source>
         <comment>Error banner shown when an on-device model fails to load during warm-up. First arg is the model name, second is the underlying error description.</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل النموذج %1: %2</translation>
     </message>
     <message>
         <source>The download did not complete.</source>
         <comment>Fallback detail when a model download ends in an unexpected state.</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل التنزيل.</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the %1 model: %2</source>
         <comment>Error banner shown when a model download fails before warm-up. First arg is the model name, second is the failure detail.</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل النموذج %1: %2</translation>
     </message>
     <message>
         <source>Dictate</source>
         <comment>Sidebar section — main dictation screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإملاء</translation>
     </message>
     <message>
         <source>History</source>
         <comment>Sidebar section — past transcripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Transcribe File</source>
         <comment>Sidebar section — transcribe an audio file</comment>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ ملف</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings section — general</comment>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Hotkeys</source>
         <comment>Settings section — keyboard shortcuts</comment>
-        <translation type="unfinished"></translation>
+        <translation>الاختصارات</translation>
     </message>
     <message>
         <source>Language &amp; Model</source>
         <comment>Settings section — recognition language and model</comment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة والنموذج</translation>
     </message>
     <message>
         <source>Text &amp; Formatting</source>
         <comment>Settings section — text formatting and AI Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>النص والتنسيق</translation>
     </message>
     <message>
         <source>Vocabulary &amp; Snippets</source>
         <comment>Settings section — custom words and snippet expansions</comment>
-        <translation type="unfinished"></translation>
+        <translation>المفردات والمقتطفات</translation>
     </message>
     <message>
         <source>Per-App Profiles</source>
         <comment>Settings section — per-application overrides</comment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف التطبيقات</translation>
     </message>
     <message>
         <source>History &amp; Privacy</source>
         <comment>Settings section — history retention and privacy</comment>
-        <translation type="unfinished"></translation>
+        <translation>السجل والخصوصية</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>Settings section — advanced options</comment>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings section — about the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Violet</source>
         <comment>Accent theme name — violet (default)</comment>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Ocean</source>
         <comment>Accent theme name — blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>محيطي</translation>
     </message>
     <message>
         <source>Teal</source>
         <comment>Accent theme name — teal/cyan</comment>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي</translation>
     </message>
     <message>
         <source>Forest</source>
         <comment>Accent theme name — green</comment>
-        <translation type="unfinished"></translation>
+        <translation>غابي</translation>
     </message>
     <message>
         <source>Rose</source>
         <comment>Accent theme name — pink/rose</comment>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>Graphite</source>
         <comment>Accent theme name — neutral gray</comment>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Hold to talk</source>
         <comment>Hotkey activation — push-to-talk</comment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط مطولًا للتحدث</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Hotkey activation — press once on/off</comment>
-        <translation type="unfinished"></translation>
+        <translation>تبديل</translation>
     </message>
     <message>
         <source>Bottom center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل الوسط</translation>
     </message>
     <message>
         <source>Bottom left</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليسار</translation>
     </message>
     <message>
         <source>Bottom right</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليمين</translation>
     </message>
     <message>
         <source>Top center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>أعلى الوسط</translation>
     </message>
     <message>
         <source>Near cursor</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>قرب المؤشر</translation>
     </message>
     <message>
         <source>Insert at cursor</source>
         <comment>Insert mode — type text at the caret</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإدراج عند المؤشر</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
         <comment>Insert mode — put text on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>النسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Insert &amp; copy</source>
         <comment>Insert mode — insert at cursor and copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإدراج والنسخ</translation>
     </message>
     <message>
         <source>English (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية (الولايات المتحدة)</translation>
     </message>
     <message>
         <source>English (UK)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية (المملكة المتحدة)</translation>
     </message>
     <message>
         <source>Spanish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإسبانية</translation>
     </message>
     <message>
         <source>Spanish (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإسبانية (الولايات المتحدة)</translation>
     </message>
     <message>
         <source>French</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفرنسية</translation>
     </message>
     <message>
         <source>French (Canada)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفرنسية (كندا)</translation>
     </message>
     <message>
         <source>Italian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإيطالية</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>البرتغالية (البرازيل)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>البرتغالية (البرتغال)</translation>
     </message>
     <message>
         <source>Dutch</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الهولندية</translation>
     </message>
     <message>
         <source>German</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الألمانية</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>التركية</translation>
     </message>
     <message>
         <source>Russian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الروسية</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Hindi</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الهندية</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>اليابانية</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الكورية</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفيتنامية</translation>
     </message>
     <message>
         <source>Ukrainian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأوكرانية</translation>
     </message>
     <message>
         <source>Polish</source>
         <comment>Dictation language name — the Polish language</comment>
-        <translation type="unfinished"></translation>
+        <translation>البولندية</translation>
     </message>
     <message>
         <source>Swedish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>السويدية</translation>
     </message>
     <message>
         <source>Czech</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>التشيكية</translation>
     </message>
     <message>
         <source>Norwegian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>النرويجية</translation>
     </message>
     <message>
         <source>Danish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الدنماركية</translation>
     </message>
     <message>
         <source>Bulgarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>البلغارية</translation>
     </message>
     <message>
         <source>Finnish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفنلندية</translation>
     </message>
     <message>
         <source>Croatian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الكرواتية</translation>
     </message>
     <message>
         <source>Slovak</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>السلوفاكية</translation>
     </message>
     <message>
         <source>Chinese (Mandarin)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الصينية (الماندرين)</translation>
     </message>
     <message>
         <source>Hungarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>المجرية</translation>
     </message>
     <message>
         <source>Romanian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الرومانية</translation>
     </message>
     <message>
         <source>Estonian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإستونية</translation>
     </message>
     <message>
         <source>Auto-detect</source>
         <comment>Dictation language picker — automatically detect the spoken language</comment>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف تلقائي</translation>
     </message>
     <message>
         <source>Turbo</source>
         <comment>Latency preset — fastest</comment>
-        <translation type="unfinished"></translation>
+        <translation>فائق السرعة</translation>
     </message>
     <message>
         <source>Balanced</source>
         <comment>Latency preset — middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>متوازن</translation>
     </message>
     <message>
         <source>Accurate</source>
         <comment>Latency preset — most accurate</comment>
-        <translation type="unfinished"></translation>
+        <translation>دقيق</translation>
     </message>
     <message>
         <source>Snappiest · lowest latency</source>
         <comment>Turbo latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسرع · أقل زمن استجابة</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Balanced latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
     <message>
         <source>Most accurate · slightly laggier</source>
         <comment>Accurate latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأدق · أبطأ قليلًا</translation>
     </message>
     <message>
         <source>English (fast)</source>
         <comment>ASR model picker option — English-only model</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية (سريع)</translation>
     </message>
     <message>
         <source>EN</source>
         <comment>2-letter badge for the English model</comment>
-        <translation type="unfinished"></translation>
+        <translation>EN</translation>
     </message>
     <message>
         <source>ML</source>
         <comment>2-letter badge for the Multilingual model</comment>
-        <translation type="unfinished"></translation>
+        <translation>ML</translation>
     </message>
     <message>
         <source>English only · lower latency · smaller download</source>
         <comment>English model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية فقط · زمن استجابة أقل · تنزيل أصغر</translation>
     </message>
     <message>
         <source>Larger download · slightly higher latency</source>
         <comment>Multilingual model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل أكبر · زمن استجابة أعلى قليلًا</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Permission name — must match the desktop settings&apos; name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>إمكانية الوصول</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة الإدخال</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>AI Polish (text refine/clean-up) state — disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>On</source>
         <comment>AI Polish (text refine/clean-up) state — enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>مُفعَّل</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>الشيفرة المصدرية</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Speech recognition on this computer, by Carnegie Mellon University.</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف على الكلام على هذا الحاسوب، من جامعة كارنيغي ميلون.</translation>
     </message>
     <message>
         <source>The US English acoustic model and pronunciation dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج الصوتي وقاموس النطق للإنجليزية الأمريكية.</translation>
     </message>
     <message>
         <source>Voice-activity detection that ends a dictation after silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف النشاط الصوتي الذي ينهي الإملاء بعد الصمت.</translation>
     </message>
     <message>
         <source>Runs the voice-activity model.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل نموذج النشاط الصوتي.</translation>
     </message>
     <message>
         <source>Runs the AI Polish language model on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل النموذج اللغوي للتنقيح الذكي على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>The language model AI Polish downloads when you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج اللغوي الذي ينزّله التنقيح الذكي عند تشغيله.</translation>
     </message>
     <message>
         <source>Model card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة النموذج</translation>
     </message>
     <message>
         <source>The windows, pages and controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>النوافذ والصفحات وعناصر التحكم.</translation>
     </message>
     <message>
         <source>Coroutines on the Qt event loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراءات المتزامنة على حلقة أحداث Qt.</translation>
     </message>
     <message>
         <source>Decodes the audio and video files you transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفك ترميز ملفات الصوت والفيديو التي تفرّغها.</translation>
     </message>
     <message>
         <source>Keeps your dictation history.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ سجل الإملاء.</translation>
     </message>
     <message>
         <source>Text rules and number formatting for every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>قواعد النص وتنسيق الأرقام لكل لغة.</translation>
     </message>
     <message>
         <source>Tells whether a text is English before AI Polish rewrites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد ما إذا كان النص إنجليزيًا قبل أن يعيد التنقيح الذكي صياغته.</translation>
     </message>
     <message>
         <source>Microphone capture, cue sounds and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط الميكروفون ونغمات التنبيه والتشغيل.</translation>
     </message>
     <message>
         <source>Reads and writes kept recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ التسجيلات المحفوظة ويكتبها.</translation>
     </message>
     <message>
         <source>Resamples audio for the speech models.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد تشكيل معدل عينات الصوت لنماذج الكلام.</translation>
     </message>
     <message>
         <source>Downloads models and reads the release feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينزّل النماذج ويقرأ موجز الإصدارات.</translation>
     </message>
     <message>
         <source>Recognises password fields so Quenvo never types into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعرّف على حقول كلمات المرور كي لا يكتب Quenvo فيها أبدًا.</translation>
     </message>
     <message>
         <source>Global shortcuts and the paste into other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح العامة واللصق في التطبيقات الأخرى.</translation>
     </message>
     <message>
         <source>The object system the accessibility library rests on.</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الكائنات الذي تقوم عليه مكتبة إمكانية الوصول.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ الإعدادات والملفات المصدَّرة ويكتبها.</translation>
     </message>
     <message>
         <source>The interface&apos;s typeface.</source>
-        <translation type="unfinished"></translation>
+        <translation>خط الواجهة.</translation>
     </message>
     <message>
         <source>The interface&apos;s symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>رموز الواجهة.</translation>
     </message>
     <message>
         <source> and </source>
         <comment>Joins licence names in an acknowledgement&apos;s accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation> و</translation>
     </message>
     <message>
         <source>%1, licensed under %2</source>
         <comment>Accessibility label of an acknowledgement: the work, then its licences</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، مرخّص بموجب %2</translation>
     </message>
     <message>
         <source>Preparing audio</source>
         <comment>Transcription phase: decoding the file to audio before recognition</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحضير الصوت</translation>
     </message>
     <message>
         <source>Transcribing</source>
         <comment>Transcription phase: the speech-recognition pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التفريغ</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
         <comment>Transcription phase: speaker diarization</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التعرّف على المتحدثين</translation>
     </message>
     <message>
         <source>%1× real-time</source>
         <comment>Transcription speed shown as a multiple of real-time playback, e.g. 3.2× real-time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1× الوقت الفعلي</translation>
     </message>
     <message>
         <source>Allow the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالميكروفون</translation>
     </message>
     <message>
         <source>So Quenvo can hear you. Audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>كي يسمعك Quenvo. لا يغادر الصوت هذا الحاسوب أبدًا.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بإمكانية الوصول</translation>
     </message>
     <message>
         <source>To insert text and detect your global shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>لإدراج النص واكتشاف اختصارك العام.</translation>
     </message>
     <message>
         <source>Download the model</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل النموذج</translation>
     </message>
     <message>
         <source>Try your first dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب أول إملاء لك</translation>
     </message>
     <message>
         <source>Focus any text field, press your shortcut, and speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر في أي حقل نصي، واضغط اختصارك، وتحدّث.</translation>
     </message>
     <message>
         <source>%1 runs locally on this processor.</source>
         <comment>%1 is the speech model&apos;s name; the model runs on this computer, not online</comment>
-        <translation type="unfinished"></translation>
+        <translation>يعمل %1 محليًا على هذا المعالج.</translation>
     </message>
     <message>
         <source>Listening</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>يستمع</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستماع…</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز متى شئت</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الإملاء</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الإملاء</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الإملاء</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>الاختصار %1</translation>
     </message>
     <message>
         <source>to start and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>للبدء والإيقاف</translation>
     </message>
     <message>
         <source>and hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>واضغط مطولًا للتحدث</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 س</translation>
     </message>
     <message>
         <source>English</source>
         <comment>The English speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية</translation>
     </message>
     <message>
         <source>Multilingual</source>
         <comment>The multilingual speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>متعدد اللغات</translation>
     </message>
     <message>
         <source>Speak — the bar should move.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحدّث — يجب أن يتحرك الشريط.</translation>
     </message>
     <message>
         <source>Confirm Quenvo can hear you before dictating.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكد من أن Quenvo يسمعك قبل الإملاء.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
         <comment>Word count of a recent dictation</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln كلمة</numerusform>
+            <numerusform>كلمة واحدة</numerusform>
+            <numerusform>كلمتان</numerusform>
+            <numerusform>%Ln كلمات</numerusform>
+            <numerusform>%Ln كلمة</numerusform>
+            <numerusform>%Ln كلمة</numerusform>
         </translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنقيح</translation>
     </message>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحضير</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمع</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التفريغ</translation>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإدراج</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>English</source>
         <comment>Language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحضير النموذج…</translation>
     </message>
     <message>
         <source>Listening…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستماع…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التفريغ…</translation>
     </message>
     <message>
         <source>Inserting…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإدراج…</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Accessibility value of an empty transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Cancel dictation</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الإملاء</translation>
     </message>
     <message>
         <source>Stop and insert</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف وإدراج</translation>
     </message>
     <message>
         <source>Language %1</source>
         <comment>HUD language chip, accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة %1</translation>
     </message>
     <message>
         <source>%1  (%2)</source>
         <comment>HUD button tooltip: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>HUD button accessibility label: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>Quenvo</source>
         <comment>Sidebar group of the dictation pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>Sidebar group of the settings pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح</translation>
     </message>
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل %1٪</translation>
     </message>
     <message>
         <source>failed (%1)</source>
         <comment>Model download failure status in diagnostics; %1 is the error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشل (%1)</translation>
     </message>
     <message>
         <source>Capitalize sentence starts and the word “I”.</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة بدايات الجمل والضمير «I» بحرف كبير.</translation>
     </message>
     <message>
         <source>Tidy spacing around commas, periods and quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب المسافات حول الفواصل والنقاط وعلامات الاقتباس.</translation>
     </message>
     <message>
         <source>Convert spoken numbers to digits where it reads better.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الأرقام المنطوقة إلى أرقام مكتوبة حيث تكون أسهل قراءة.</translation>
     </message>
     <message>
         <source>Drop “um”, “uh” and similar disfluencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف «أممم» و«آه» وما يشبهها من كلمات التردد.</translation>
     </message>
     <message>
         <source>Actual size on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الفعلي على القرص.</translation>
     </message>
     <message>
         <source>Approximate download size.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم التنزيل التقريبي.</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل %1٪</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحضير</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>غير منزَّل</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1٪ من %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل (≈ 1 غيغابايت)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Remove profile for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>إزالة ملف التعريف لـ %1</translation>
     </message>
     <message>
         <source>Use custom formatting for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخدام تنسيق مخصص لـ %1</translation>
     </message>
     <message>
         <source>Inherit</source>
         <comment>Profile override picker — use the global setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>وراثة</translation>
     </message>
     <message>
         <source>Smart capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتابة الذكية بالأحرف الكبيرة</translation>
     </message>
     <message>
         <source>Punctuation clean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف علامات الترقيم</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الأرقام</translation>
     </message>
     <message>
         <source>Filler-word removal</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كلمات الحشو</translation>
     </message>
     <message>
         <source>Inherits all global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>يرث كل الإعدادات العامة</translation>
     </message>
     <message>
         <source>Overrides: %1</source>
         <comment>The list of overridden settings of an app profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>التجاوزات: %1</translation>
     </message>
     <message>
         <source>Custom — %1</source>
         <comment>Summary of which custom formatting passes are enabled for an app profile; the value is a list of enabled pass names</comment>
-        <translation type="unfinished"></translation>
+        <translation>مخصص — %1</translation>
     </message>
     <message>
         <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>في هذه الجلسة (%1)، لا تصل اختصارات Quenvo واللصق إلا إلى تطبيقات X11 ‏(XWayland)، لا إلى تطبيقات Wayland الأصلية. للإملاء في كل التطبيقات، سجّل الخروج واختر جلسة X11 في شاشة تسجيل الدخول.</translation>
     </message>
     <message>
         <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد خادم X في هذه الجلسة (%1)، لذا لا تصل اختصارات Quenvo واللصق إلى أي تطبيق. للإملاء في تطبيقاتك، سجّل الخروج واختر جلسة X11 في شاشة تسجيل الدخول.</translation>
     </message>
     <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>المتحدث %1</translation>
     </message>
     <message>
         <source>The %1 model files are missing and could not be downloaded.</source>
         <comment>Error shown when a model&apos;s files could not be downloaded. %@ is the latency preset&apos;s display name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النموذج %1 مفقودة وتعذّر تنزيلها.</translation>
     </message>
     <message numerus="yes">
         <source>Multilingual (~%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>متعدد اللغات (~%Ln لغة)</numerusform>
+            <numerusform>متعدد اللغات (لغة واحدة)</numerusform>
+            <numerusform>متعدد اللغات (لغتان)</numerusform>
+            <numerusform>متعدد اللغات (~%Ln لغات)</numerusform>
+            <numerusform>متعدد اللغات (~%Ln لغة)</numerusform>
+            <numerusform>متعدد اللغات (~%Ln لغة)</numerusform>
         </translation>
     </message>
 </context>
@@ -2441,82 +2441,82 @@
     <name>QuickHUDPanel</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>الإملاء</translation>
     </message>
 </context>
 <context>
     <name>QuickLinksModel</name>
     <message>
         <source>Open Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح Quenvo</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ ملف…</translation>
     </message>
     <message>
         <source>History…</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات…</translation>
     </message>
     <message>
         <source>About Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Quenvo</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء Quenvo</translation>
     </message>
 </context>
 <context>
     <name>RecentSection</name>
     <message>
         <source>See all</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الكل</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام</translation>
     </message>
 </context>
 <context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quenvo إنشاء مجلد بياناته، لذا تُحفظ إملاءات هذه الجلسة حتى تُنهي التطبيق فقط.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t open its history database (%1), so this session&apos;s dictations are kept only until you quit. The file was left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quenvo فتح قاعدة بيانات السجل (%1)، لذا تُحفظ إملاءات هذه الجلسة حتى تُنهي التطبيق فقط. لم يُمسّ الملف.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t move it aside, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>وجد Quenvo قاعدة بيانات السجل تالفة وتعذّر عليه نقلها جانبًا، لذا تُحفظ إملاءات هذه الجلسة حتى تُنهي التطبيق فقط.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t start a fresh one (%1), so this session&apos;s dictations are kept only until you quit. The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>وجد Quenvo قاعدة بيانات السجل تالفة وتعذّر عليه بدء قاعدة جديدة (%1)، لذا تُحفظ إملاءات هذه الجلسة حتى تُنهي التطبيق فقط. احتُفظ بالملف التالف باسم %2.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t save this dictation to its history (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quenvo حفظ هذا الإملاء في السجل (%1).</translation>
     </message>
     <message numerus="yes">
         <source>Quenvo found its history database damaged and started a fresh one with the %Ln dictations it could still read. The damaged file was kept as %1.</source>
         <extracomment>%n is the number of dictations read back, %1 the path of the damaged file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>وجد Quenvo قاعدة بيانات السجل تالفة وبدأ قاعدة جديدة بـ %Ln إملاء أمكنت قراءتها. احتُفظ بالملف التالف باسم %1.</numerusform>
+            <numerusform>وجد Quenvo قاعدة بيانات السجل تالفة وبدأ قاعدة جديدة بالإملاء الوحيد الذي أمكنت قراءته. احتُفظ بالملف التالف باسم %1.</numerusform>
+            <numerusform>وجد Quenvo قاعدة بيانات السجل تالفة وبدأ قاعدة جديدة بالإملاءين اللذين أمكنت قراءتهما. احتُفظ بالملف التالف باسم %1.</numerusform>
+            <numerusform>وجد Quenvo قاعدة بيانات السجل تالفة وبدأ قاعدة جديدة بـ %Ln إملاءات أمكنت قراءتها. احتُفظ بالملف التالف باسم %1.</numerusform>
+            <numerusform>وجد Quenvo قاعدة بيانات السجل تالفة وبدأ قاعدة جديدة بـ %Ln إملاءً أمكنت قراءتها. احتُفظ بالملف التالف باسم %1.</numerusform>
+            <numerusform>وجد Quenvo قاعدة بيانات السجل تالفة وبدأ قاعدة جديدة بـ %Ln إملاء أمكنت قراءتها. احتُفظ بالملف التالف باسم %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2524,173 +2524,173 @@
     <name>StandardUpdateService</name>
     <message>
         <source>This build of Quenvo has no update feed, so it can&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يملك هذا الإصدار من Quenvo موجز تحديثات، لذا لا يمكنه التحقق من وجود تحديثات.</translation>
     </message>
     <message>
         <source>A check for updates is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات جارٍ بالفعل.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحقق من وجود تحديثات: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: this build&apos;s version is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحقق من وجود تحديثات: إصدار هذا البناء غير معروف.</translation>
     </message>
     <message>
         <source>Quenvo %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the installed one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo %1 متاح. لديك %2.</translation>
     </message>
     <message>
         <source>You&apos;re up to date. Quenvo %1 is the newest version.</source>
         <comment>%1 is the installed version</comment>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم أحدث إصدار. Quenvo %1 هو الإصدار الأحدث.</translation>
     </message>
 </context>
 <context>
     <name>TextFormattingSettingsView</name>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق</translation>
     </message>
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف سريع على الجهاز يُطبَّق على كل نص.</translation>
     </message>
 </context>
 <context>
     <name>TrayPanel</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelHeader</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المعالج</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelModelSection</name>
     <message>
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج الكلام</translation>
     </message>
     <message>
         <source>Choose the active speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نموذج الكلام النشط</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>Trade-off between speed and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>الموازنة بين السرعة والدقة</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelViewModel</name>
     <message>
         <source>Status: %1, running on this processor</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة: %1، يعمل على هذا المعالج</translation>
     </message>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الإملاء</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الإملاء</translation>
     </message>
     <message>
         <source>Stop the current dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الإملاء الجاري</translation>
     </message>
     <message>
         <source>Start dictating with your default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الإملاء بإعداداتك الافتراضية</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الإملاء</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الإملاء</translation>
     </message>
     <message>
         <source>Resume Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف Quenvo</translation>
     </message>
     <message>
         <source>Pause Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف Quenvo مؤقتًا</translation>
     </message>
     <message>
         <source>Re-enable the hotkey and tray dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تفعيل الاختصار والإملاء من علبة النظام</translation>
     </message>
     <message>
         <source>Temporarily ignore the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل اختصار الإملاء مؤقتًا</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>متعدد اللغات</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية (الولايات المتحدة)</translation>
     </message>
     <message>
         <source>Spoken language for the multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة المنطوقة للنموذج متعدد اللغات</translation>
     </message>
     <message>
         <source>English-only model</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج للإنجليزية فقط</translation>
     </message>
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل النموذج… %1٪</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحضير…</translation>
     </message>
     <message>
         <source>Ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز للإملاء</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى انتباه</translation>
     </message>
 </context>
 <context>
     <name>WarmUpIndicator</name>
     <message>
         <source>Preparing model…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحضير النموذج…</translation>
     </message>
 </context>
 </TS>
