@@ -84,6 +84,11 @@ function(quenvo_gtest name)
     endif()
     set(environment QT_QPA_PLATFORM=${platform} LC_ALL=C.UTF-8 TZ=UTC QUENVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}
         QUENVO_SCREENSHOT_DIR=${PROJECT_BINARY_DIR}/screenshots ${QUENVO_SANITIZER_ENVIRONMENT})
+    # One ENVIRONMENT value holding every variable. The list passes through
+    # four expansions on its way to set_tests_properties (into the discovery
+    # script and inside it), each taking one level of escaping from its
+    # separators; unescaped, the property would end after its first variable.
+    string(REPLACE ";" "\\\\\\\\\\\\\\\\;" environment "${environment}")
     gtest_discover_tests(${name}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${labels} TIMEOUT 300 RUN_SERIAL ${serial} ENVIRONMENT "${environment}")
