@@ -233,6 +233,41 @@
     </message>
 </context>
 <context>
+    <name>DownloadStep</name>
+    <message>
+        <source>Download your model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quenvo downloads its speech model once, then runs fully offline. This happens in the background — you can keep going while it finishes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded · runs offline once it&apos;s here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimising the model for this processor…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your model is downloaded and ready to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
@@ -881,6 +916,44 @@
     </message>
 </context>
 <context>
+    <name>HotkeyStep</name>
+    <message>
+        <source>Your dictation shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change this in Settings → Hotkeys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageStep</name>
+    <message>
+        <source>What will you speak?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English, fastest model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another language, multilingual model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Quenvo</source>
@@ -1000,6 +1073,24 @@
     </message>
 </context>
 <context>
+    <name>Onboarding</name>
+    <message>
+        <source>Welcome to Quenvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PerAppProfilesSettingsView</name>
     <message>
         <source>Per-App Profiles</source>
@@ -1031,6 +1122,25 @@
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PermissionStep</name>
+    <message>
+        <source>Insert text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place words at your cursor in any app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger dictation from anywhere.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2376,6 +2486,273 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fastest, smallest model. Lowest latency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multilingual model, ~36 languages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 MB · %2</source>
+        <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <comment>Model download state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <comment>Model download state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <comment>Model download state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Model download state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <comment>Model download state</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>Whole download percentage</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading model, %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictation shortcut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotkey</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <comment>Onboarding step short title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <comment>Onboarding step counter, after the step number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Dictating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup and start using Quenvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue to next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip this step and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictation needs microphone access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text won&apos;t insert without Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To hear and transcribe your speech. Audio never leaves this computer.</source>
+        <comment>Why microphone access is needed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <comment>Permission status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound server</source>
+        <comment>Permission status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denied</source>
+        <comment>Permission status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not yet granted</source>
+        <comment>Permission status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <comment>Permission status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <comment>Permission status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone access granted — you&apos;re all set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility enabled — Quenvo can type for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requesting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Accessibility Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the status stays off, turn on assistive technologies in your desktop&apos;s accessibility settings. The status above updates automatically once you do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold %1 and speak into the box below</source>
+        <comment>%1 is a key combination, such as Alt+Space</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warming up the model…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening… keep speaking, then release the key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready when you are.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -2622,9 +2999,91 @@
     </message>
 </context>
 <context>
+    <name>TryItStep</name>
+    <message>
+        <source>Try it now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and speak into this box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your words will appear here…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice dictation field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It works!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the practice field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WarmUpIndicator</name>
     <message>
         <source>Preparing model…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Quenvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The privacy promise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100% on-device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcription runs entirely on this computer, on its own processor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your audio never leaves this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speech, no transcripts, and no recordings are ever uploaded anywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline by design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The only time Quenvo uses the network is a one-time model download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account. No tracking. Just you and your computer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
