@@ -209,6 +209,25 @@ TEST_F(OnboardingStepsTest, TheTryItPageIsReadyWithAQuietFieldUntilFocused)
     EXPECT_FALSE(tryIt.worked({}));
 }
 
+TEST_F(OnboardingStepsTest, TheTryItPageFollowsAListeningSession)
+{
+    TryItStepModel tryIt;
+    tryIt.setCoordinator(&coordinator());
+    grant(PermissionKind::microphone, PermissionStatus::granted);
+    models->states.insert(ModelKind::english, State::ready());
+    CoroTest::run(coordinator().startDictation());
+    settle();
+    ASSERT_TRUE(tryIt.listening());
+    EXPECT_EQ(tryIt.statusText(), u"Listening… keep speaking, then release the key."_s);
+    EXPECT_EQ(tryIt.dotTint(), u"signal"_s);
+    EXPECT_EQ(tryIt.fieldBorder(false), u"signal"_s) << "listening wins over the focus";
+    EXPECT_EQ(tryIt.fieldBorder(true), u"signal"_s);
+    EXPECT_EQ(tryIt.fieldBorderWidth(false), 1.5);
+    CoroTest::run(coordinator().cancelDictation());
+    settle();
+    EXPECT_EQ(tryIt.statusText(), u"Ready when you are."_s);
+}
+
 TEST_F(OnboardingStepsTest, WhileTheTryItPageShowsQuenvosOwnFieldTakesTheDictation)
 {
     {
