@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Models/HistoryEntry.h"
-#include "Features/Home/CoordinatorBoundModel.h"
+#include "Features/Main/CoordinatorBoundModel.h"
 #include "Features/Home/GetStartedModel.h"
 #include "Features/Home/HomeStats.h"
 #include "Features/Home/RecentDictationsModel.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Features/Home/CoordinatorBoundModel.h"
+#include "Features/Main/CoordinatorBoundModel.h"
 #include <QString>
 #include <QtQmlIntegration>
 

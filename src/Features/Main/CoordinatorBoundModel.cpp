@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Features/Home/CoordinatorBoundModel.h"
+#include "Features/Main/CoordinatorBoundModel.h"
 
 #include "Core/AppEnvironment.h"
 #include "Core/Settings/SettingsStore.h"

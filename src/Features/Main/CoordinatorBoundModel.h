@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QtQmlIntegration>
 
-/// The base of the home page's view models: the coordinator they read, set
-/// once from QML, held weakly. A change of coordinator drops every
-/// connection to the old one and its settings store and lets the subclass
-/// follow the new one.
+/// The base of the view models of pages that follow the coordinator (the
+/// home page, the onboarding steps): the coordinator they read, set once
+/// from QML, held weakly. A change of coordinator drops every connection to
+/// the old one and its settings store and lets the subclass follow the new one.
 class CoordinatorBoundModel : public QObject
 {
     Q_OBJECT
