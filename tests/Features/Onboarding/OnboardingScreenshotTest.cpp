@@ -21,13 +21,13 @@ class OnboardingScreenshotTest : public OnboardingFixture
 {
 protected:
     /// Saves the window moved on to `step` (0 to 6) as `state`.
-    static bool shoot(int step, const QString &state)
+    static bool shoot(int step, const QString &state, QSize size = window)
     {
         const QByteArray qml = "import Quenvo.Features.Onboarding\n"
                                "OnboardingView { Component.onCompleted: { for (let i = 0; i < "
             + QByteArray::number(step) + "; ++i) flow.goNext() } }";
         // Long enough for the pages' slide to end.
-        return PageScreenshot::save(u"Onboarding"_s, state, qml, window, {}, 500);
+        return PageScreenshot::save(u"Onboarding"_s, state, qml, size, {}, 500);
     }
 
     void modelState(const ModelDownloadState &state)
@@ -42,6 +42,7 @@ protected:
 TEST_F(OnboardingScreenshotTest, WelcomeAndPermissions)
 {
     EXPECT_TRUE(shoot(0, u"1-welcome"_s));
+    EXPECT_TRUE(shoot(0, u"1-welcome-smallest-window"_s, QSize(520, 480)));
     EXPECT_TRUE(shoot(1, u"2-microphone-unknown"_s));
     grant(PermissionKind::microphone, PermissionStatus::denied);
     EXPECT_TRUE(shoot(1, u"2-microphone-no-sound-server"_s));
