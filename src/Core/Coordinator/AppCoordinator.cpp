@@ -435,10 +435,12 @@ QCoro::Task<> AppCoordinator::stopDictation()
         co_return;
     QPointer self(this);
     const quint64 session = m_session;
+    m_stopTimes.emplace();
     setStatus(DictationStatus::processing());
     co_await m_env->audio->stop();
     if (!self)
         co_return;
+    markStage(session, u"capture stop"_s);
     m_elapsedTimer.cancel();
     const auto prepare = m_prepareTask;
     if (prepare) {
@@ -459,7 +461,14 @@ QCoro::Task<> AppCoordinator::stopDictation()
         if (!self)
             co_return;
     }
+    markStage(session, u"audio drain"_s);
     co_await finishSession(session);
+}
+
+void AppCoordinator::markStage(quint64 session, const QString &stage)
+{
+    if (m_stopTimes && sessionIs(session))
+        m_stopTimes->mark(stage);
 }
 
 QCoro::Task<> AppCoordinator::finishSession(quint64 session)
@@ -479,6 +488,7 @@ QCoro::Task<> AppCoordinator::finishSession(quint64 session)
         reportFinishFailure(*failure);
         co_return;
     }
+    markStage(session, u"final passes"_s);
     const std::optional<QString> language = co_await engine->lastDetectedLanguage();
     if (!self || !sessionIs(session))
         co_return;
@@ -496,6 +506,7 @@ QCoro::Task<> AppCoordinator::finishSession(quint64 session)
     if (!self || !sessionIs(session))
         co_return;
     setIsPolishing(false);
+    markStage(session, u"enhance"_s);
     if (enhanced.trimmed().isEmpty()) {
         finishIdle();
         co_return;
@@ -525,7 +536,8 @@ QCoro::Task<> AppCoordinator::deliver(QString text, ResolvedDictationConfig conf
     assign(m_lastFinalText, text, &AppCoordinator::lastFinalTextChanged);
     setPartialText(text);
     setStatus(DictationStatus::inserting());
-    Delivery delivery{text, config, m_activeTargetApp, sessionLanguage(), m_elapsed, finishDebugAudio(), session};
+    Delivery delivery{text, config, m_activeTargetApp, sessionLanguage(), m_elapsed, finishDebugAudio(),
+                      session, std::exchange(m_stopTimes, std::nullopt)};
     const SessionTask::Ptr previous = m_delivery;
     // Started at once, while this object certainly exists; the delivery
     // checks for it after every wait.
@@ -547,6 +559,8 @@ QCoro::Task<> AppCoordinator::runDelivery(Delivery delivery, SessionTask::Ptr pr
     co_await refocusTargetApp(delivery.target);
     if (!self)
         co_return;
+    if (delivery.times)
+        delivery.times->mark(u"refocus"_s);
     const auto insertion = m_env->insertion;
     const InsertionOutcome outcome = co_await insertion->insert(delivery.text, delivery.config.insertMode);
     if (!self)
@@ -555,7 +569,13 @@ QCoro::Task<> AppCoordinator::runDelivery(Delivery delivery, SessionTask::Ptr pr
     if (outcome.kind == InsertionOutcome::Kind::blockedSecureField) {
         DebugAudioStore::deleteFile(delivery.audioFileName);
     } else {
+        if (delivery.times)
+            delivery.times->mark(u"insertion"_s);
         playCue(true);
+        if (delivery.times) {
+            delivery.times->mark(u"cue"_s);
+            Log::coordinator().info(u"Dictation timing: "_s + delivery.times->summary());
+        }
         co_await recordHistory(delivery);
         if (!self)
             co_return;

@@ -7,6 +7,7 @@
 #include "Core/Models/InsertionOutcome.h"
 #include "Core/Contracts/ResolvedDictationConfig.h"
 #include "Core/Coordinator/SessionTask.h"
+#include "Core/Coordinator/StageTimes.h"
 #include "Core/Lifecycle/Bootstrapper.h"
 #include "Core/Lifecycle/ModelDownloadController.h"
 #include "Core/Lifecycle/ShortcutRecorder.h"
@@ -389,6 +390,8 @@ private:
                                  std::stop_token stop);
 
     QCoro::Task<> finishSession(quint64 session);
+    /// Closes a step of the ending session's timing.
+    void markStage(quint64 session, const QString &stage);
     /// What a delivery needs of its session, taken when the text is handed
     /// over: the next session may start while this text is still on its way.
     struct Delivery {
@@ -399,6 +402,7 @@ private:
         double durationSeconds = 0;
         std::optional<QString> audioFileName;
         quint64 session = 0;
+        std::optional<StageTimes> times;
     };
     QCoro::Task<> deliver(QString text, ResolvedDictationConfig config, quint64 session);
     QCoro::Task<> runDelivery(Delivery delivery, SessionTask::Ptr previous);
@@ -479,6 +483,8 @@ private:
     // Session bookkeeping.
     /// Counts the sessions started; a task of an earlier session sees it move on.
     quint64 m_session = 0;
+    /// The steps of the session's end so far, from its stop.
+    std::optional<StageTimes> m_stopTimes;
     bool m_isStarting = false;
     /// A start that came while the previous session was being transcribed;
     /// it runs as soon as that text is handed to its delivery.

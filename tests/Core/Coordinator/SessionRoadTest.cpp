@@ -2,6 +2,9 @@
 #include "CoordinatorFixture.h"
 
 #include "Services/Text/LiveTextEnhancer.h"
+#include "Support/LogCapture.h"
+
+#include <QRegularExpression>
 
 using namespace std::chrono_literals;
 
@@ -29,8 +32,14 @@ TEST_F(SessionRoadTest, AWholeSessionGoesFromPartialsToAHistoryEntry)
     advance(1500ms);
     EXPECT_DOUBLE_EQ(coordinator->elapsed(), 1.5);
 
+    LogCapture log;
     stop();
     EXPECT_EQ(statuses, (QStringList{u"listening"_s, u"processing"_s, u"inserting"_s, u"idle"_s}));
+    // Where the time after the release went, step by step, in one line.
+    static const QRegularExpression timing(u"^Dictation timing: capture stop [0-9.]+ ms, audio drain [0-9.]+ ms, "
+                                           u"final passes [0-9.]+ ms, enhance [0-9.]+ ms, refocus [0-9.]+ ms, "
+                                           u"insertion [0-9.]+ ms, cue [0-9.]+ ms, total [0-9.]+ ms$"_s);
+    EXPECT_EQ(log.messages().filter(timing).size(), 1) << log.messages().join(u'\n').toStdString();
     EXPECT_EQ(tags(engine->fed), (QList<int>{0, 1, 2}));
     EXPECT_EQ(engine->calls, (QStringList{u"prepare"_s, u"startSession"_s, u"finishSession"_s}));
     EXPECT_EQ(insertion->inserted, QStringList{u"hello world."_s});
