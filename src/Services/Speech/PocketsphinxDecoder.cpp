@@ -60,7 +60,7 @@ void silenceLibraryLog()
 
 } // namespace
 
-PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes)
+PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes, Search search)
 {
     silenceLibraryLog();
     if (!looksLoadable(folder))
@@ -68,9 +68,11 @@ PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes)
     const QByteArray hmm = SpeechModelLayout::acousticFolder(folder).toLocal8Bit();
     const QByteArray lm = SpeechModelLayout::languageModelFile(folder).toLocal8Bit();
     const QByteArray dict = SpeechModelLayout::dictionaryFile(folder).toLocal8Bit();
+    const bool onePass = search == Search::onePass;
     m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
                            "-dict", dict.constData(), "-logfn", "/dev/null", "-remove_silence",
-                           exactTimes ? "no" : "yes", nullptr);
+                           exactTimes ? "no" : "yes", "-fwdflat", onePass ? "no" : "yes", "-pl_window",
+                           onePass ? "0" : "5", nullptr);
     if (m_config)
         m_decoder = ps_init(m_config);
     if (!m_decoder) {

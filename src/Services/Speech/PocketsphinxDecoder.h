@@ -20,10 +20,21 @@ public:
     /// The sample rate the models expect.
     static constexpr int sampleRate = 16000;
 
+    /// How the decoder searches an utterance.
+    enum class Search {
+        /// An approximate pass as the audio arrives, then a second pass over
+        /// the whole utterance when it ends.
+        twoPasses,
+        /// One exact pass as the audio arrives (no phone look-ahead), which
+        /// leaves next to nothing for the end: as accurate on the engine's
+        /// test speech, about a third more work while listening.
+        onePass,
+    };
+
     /// Loads the model in `folder`. Throws SpeechError when it cannot. With
     /// `exactTimes` the library keeps silent frames, which it otherwise drops
     /// (shifting every later word time).
-    explicit PocketsphinxDecoder(const QString &folder, bool exactTimes = false);
+    explicit PocketsphinxDecoder(const QString &folder, bool exactTimes = false, Search search = Search::twoPasses);
     ~PocketsphinxDecoder();
     PocketsphinxDecoder(const PocketsphinxDecoder &) = delete;
     PocketsphinxDecoder &operator=(const PocketsphinxDecoder &) = delete;

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 PocketsphinxRecognizer::PocketsphinxRecognizer(const QString &folder, int chunkMs)
     : m_chunkMs(chunkMs)
-    , m_decoder(std::make_unique<PocketsphinxDecoder>(folder))
+    , m_decoder(std::make_unique<PocketsphinxDecoder>(folder, false, PocketsphinxDecoder::Search::onePass))
 {
 }
 
