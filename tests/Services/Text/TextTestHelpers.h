@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Core/Models/VocabularyTerm.h"
+
 #include <QString>
 
 #include <ostream>
@@ -21,4 +23,16 @@ struct TextCase
 inline QString u8(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// A vocabulary term of UTF-8 texts.
+inline VocabularyTerm term(const char *text, std::optional<const char *> replacement = std::nullopt,
+                           bool enabled = true)
+{
+    VocabularyTerm t;
+    t.term = u8(text);
+    if (replacement)
+        t.replacement = u8(*replacement);
+    t.isEnabled = enabled;
+    return t;
 }

@@ -16,16 +16,6 @@ Snippet snippet(const char *trigger, const char *expansion, bool enabled = true)
     return s;
 }
 
-VocabularyTerm term(const char *text, std::optional<const char *> replacement = std::nullopt, bool enabled = true)
-{
-    VocabularyTerm t;
-    t.term = u8(text);
-    if (replacement)
-        t.replacement = u8(*replacement);
-    t.isEnabled = enabled;
-    return t;
-}
-
 } // namespace
 
 TEST(VocabularyCorrectorTest, ExpandsSnippets)
