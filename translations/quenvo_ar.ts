@@ -2863,6 +2863,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>المقتطفات</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>قل عبارة تشغيل قصيرة لتتوسع إلى نص أطول.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>لا توجد مقتطفات بعد</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>مثلًا، يمكن أن تتوسع عبارة التشغيل «عنواني» أعلاه إلى عنوانك البريدي الكامل.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>تفعيل المقتطف %1</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>إزالة المقتطف %1</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>عبارة التشغيل</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>يتوسع إلى…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>نص التوسيع</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3100,6 +3147,260 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>عبارة التشغيل هي ما تقوله، والتوسيع هو النص الذي تصبح عليه.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>اترك البديل فارغًا لمجرد تحسين التعرف على الكلمة.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>إضافة مقتطف</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>إضافة كلمة</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>إضافة الكلمة إلى المفردات</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>كلمة</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>تهجئة مصطلح أو استبدال عبارة بأخرى.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>مقتطف</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>قل عبارة تشغيل قصيرة لتتوسع إلى نص أطول.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>أضف كلمة أو أنشئ مقتطفًا</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>علّم Quenvo اسمًا ليكتبه، أو استبدالًا، أو عبارة تتوسع إلى نص أطول.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>كلمة أو عبارة، مثل Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>البديل (اختياري)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>عبارة التشغيل، مثل عنواني</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>يتوسع إلى…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>حجم الملف أكبر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>الملف ليس نصًا بترميز UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>المفردات المخصصة</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>أسماء ومصطلحات يجب أن يكتبها Quenvo دائمًا بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>استيراد / تصدير</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>استيراد المفردات أو تصديرها</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>استيراد من ‎.txt…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>تصدير إلى ‎.txt…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>لا توجد مصطلحات مخصصة بعد</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>أضف كلمة أعلاه، أو استورد قائمة نصية عادية (واحدة في كل سطر؛ استخدم «spoken = written» للبدائل).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>المصطلح</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>البديل (اختياري)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>تُطبَّق المفردات والمقتطفات على الجهاز. لا شيء هنا يغادر هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>احفظ مفرداتك كقائمة نصية عادية.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>اختر ملفًا نصيًا عاديًا فيه مصطلح واحد في كل سطر.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>ملفات نصية (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>تعذّر إكمال ذلك</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n مصطلح</numerusform>
+            <numerusform>مصطلح واحد</numerusform>
+            <numerusform>مصطلحان</numerusform>
+            <numerusform>%n مصطلحات</numerusform>
+            <numerusform>%n مصطلحًا</numerusform>
+            <numerusform>%n مصطلح</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n مقتطف</numerusform>
+            <numerusform>مقتطف واحد</numerusform>
+            <numerusform>مقتطفان</numerusform>
+            <numerusform>%n مقتطفات</numerusform>
+            <numerusform>%n مقتطفًا</numerusform>
+            <numerusform>%n مقتطف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>ليس ملفًا على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>تعذّرت قراءة هذا الملف: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>لم يحتوِ هذا الملف على أي مصطلحات قابلة للاستخدام.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>تعذّر حفظ هذا الملف: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>بديل %1</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>تفعيل المصطلح</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>تفعيل %1</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>إزالة المصطلح</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>إزالة %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>مثل Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>المصطلح</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>تحسين التعرف فقط</translation>
     </message>
 </context>
 <context>

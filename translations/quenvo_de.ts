@@ -2815,6 +2815,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>Textbausteine</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Sagen Sie einen kurzen Auslöser, um ihn zu längerem Text zu erweitern.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Noch keine Textbausteine</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>Zum Beispiel könnte der Auslöser „meine Adresse“ oben zu Ihrer vollständigen Postanschrift erweitert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Textbaustein %1 aktivieren</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Textbaustein %1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Wird erweitert zu …</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>Erweiterungstext</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3048,6 +3095,252 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>Der Auslöser ist, was Sie sagen; die Erweiterung ist der Text, der daraus wird.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>Lassen Sie den Ersatz leer, um nur die Erkennung des Worts zu verbessern.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>Textbaustein hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Wort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>Wort zum Vokabular hinzufügen</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>Einen Begriff buchstabieren oder eine Wendung durch eine andere ersetzen.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Textbaustein</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Sagen Sie einen kurzen Auslöser, um ihn zu längerem Text zu erweitern.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>Wort hinzufügen oder Textbaustein erstellen</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>Bringen Sie Quenvo einen Namen zum Schreiben, eine Ersetzung oder eine Wendung bei, die zu längerem Text wird.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>Wort oder Wendung, z. B. Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>Ersatz (optional)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>Auslöser, z. B. meine Adresse</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Wird erweitert zu …</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>Die Datei ist kein UTF-8-Text.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>Eigenes Vokabular</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Namen und Begriffe, die Quenvo immer richtig schreiben soll.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importieren / Exportieren</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>Vokabular importieren oder exportieren</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>Aus .txt importieren …</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>Als .txt exportieren …</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>Noch keine eigenen Begriffe</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>Fügen Sie oben ein Wort hinzu oder importieren Sie eine Textliste (eines pro Zeile; „gesprochen = geschrieben“ für Ersetzungen).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>BEGRIFF</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>ERSATZ (OPTIONAL)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AN</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>Vokabular und Textbausteine werden auf dem Gerät angewendet. Nichts davon verlässt diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>Speichern Sie Ihr Vokabular als Textliste.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>Wählen Sie eine Textdatei mit einem Begriff pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>Textdateien (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>Das konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n Begriff</numerusform>
+            <numerusform>%n Begriffe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n Textbaustein</numerusform>
+            <numerusform>%n Textbausteine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Keine Datei auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>Die Datei enthielt keine verwendbaren Begriffe.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Ersatz für %1</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>Begriff aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 aktivieren</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>Begriff entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>z. B. Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Begriff</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>Nur Erkennung verbessern</translation>
     </message>
 </context>
 <context>

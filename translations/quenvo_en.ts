@@ -118,4 +118,23 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n term</numerusform>
+            <numerusform>%n terms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n snippet</numerusform>
+            <numerusform>%n snippets</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2815,6 +2815,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>Fragmentos</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Di un activador corto para expandirlo en un texto más largo.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Aún no hay fragmentos</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>Por ejemplo, el activador «mi dirección» de arriba podría expandirse a tu dirección postal completa.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Activar fragmento %1</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Eliminar fragmento %1</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>Frase activadora</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Se expande a…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>Texto expandido</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3048,6 +3095,252 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>El activador es lo que dices; la expansión es el texto en que se convierte.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>Deja el reemplazo vacío para solo mejorar el reconocimiento de la palabra.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>Añadir fragmento</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Añadir palabra</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>Añadir palabra al vocabulario</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>Escribe un término o reemplaza una frase por otra.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Fragmento</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Di un activador corto para expandirlo en un texto más largo.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>Añade una palabra o crea un fragmento</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>Enseña a Quenvo un nombre que escribir, una sustitución o una frase que se expande en un texto más largo.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>Palabra o frase, p. ej. Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>Reemplazo (opcional)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>Frase activadora, p. ej. mi dirección</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Se expande a…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>El archivo ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>El archivo no es texto UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>Vocabulario personalizado</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Nombres y términos que Quenvo siempre debe acertar.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importar / Exportar</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>Importar o exportar el vocabulario</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>Importar desde .txt…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>Exportar a .txt…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>Aún no hay términos personalizados</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>Añade una palabra arriba o importa una lista de texto sin formato (una por línea; usa «dicho = escrito» para los reemplazos).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>TÉRMINO</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>REEMPLAZO (OPCIONAL)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACT.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>El vocabulario y los fragmentos se aplican en el dispositivo. Nada de esto sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>Guarda tu vocabulario como una lista de texto sin formato.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>Elige un archivo de texto sin formato con un término por línea.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>Archivos de texto (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>No se pudo completar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n término</numerusform>
+            <numerusform>%n términos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n fragmento</numerusform>
+            <numerusform>%n fragmentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>No es un archivo de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>No se pudo leer ese archivo: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>Ese archivo no contenía ningún término utilizable.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>No se pudo guardar ese archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Reemplazo de %1</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>Activar término</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Activar %1</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>Eliminar término</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Eliminar %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>p. ej. Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>Solo mejorar el reconocimiento</translation>
     </message>
 </context>
 <context>

@@ -2815,6 +2815,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>Extraits</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Prononcez un court déclencheur pour le développer en un texte plus long.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Aucun extrait pour l’instant</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>Par exemple, le déclencheur « mon adresse » ci-dessus pourrait se développer en votre adresse postale complète.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Activer l’extrait %1</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Supprimer l’extrait %1</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Se développe en…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>Texte développé</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3048,6 +3095,252 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>Le déclencheur est ce que vous dites ; le développement est le texte qu’il devient.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>Laissez le remplacement vide pour simplement améliorer la reconnaissance du mot.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>Ajouter l’extrait</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Ajouter le mot</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>Ajouter le mot au vocabulaire</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>Orthographier un terme ou remplacer une expression par une autre.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Extrait</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Prononcez un court déclencheur pour le développer en un texte plus long.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>Ajoutez un mot ou créez un extrait</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>Apprenez à Quenvo un nom à orthographier, une substitution ou une expression qui se développe en texte plus long.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>Mot ou expression, par ex. Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>Remplacement (facultatif)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>Déclencheur, par ex. mon adresse</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Se développe en…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>Le fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>Le fichier n’est pas du texte UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>Vocabulaire personnalisé</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Noms et termes que Quenvo doit toujours écrire correctement.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importer / Exporter</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>Importer ou exporter le vocabulaire</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>Importer depuis un .txt…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>Exporter en .txt…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>Aucun terme personnalisé pour l’instant</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>Ajoutez un mot ci-dessus ou importez une liste en texte brut (un par ligne ; « dit = écrit » pour les remplacements).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>TERME</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>REMPLACEMENT (FACULTATIF)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIF</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>Le vocabulaire et les extraits sont appliqués sur l’appareil. Rien ici ne quitte cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>Enregistrez votre vocabulaire sous forme de liste en texte brut.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>Choisissez un fichier texte brut avec un terme par ligne.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>Fichiers texte (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>Impossible de terminer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n terme</numerusform>
+            <numerusform>%n termes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n extrait</numerusform>
+            <numerusform>%n extraits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>Ce fichier ne contenait aucun terme utilisable.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Impossible d’enregistrer ce fichier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Remplacement de %1</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>Activer le terme</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Activer %1</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>Supprimer le terme</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Supprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>par ex. Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Terme</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>Améliorer la reconnaissance seulement</translation>
     </message>
 </context>
 <context>

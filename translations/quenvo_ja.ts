@@ -2803,6 +2803,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>スニペット</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>短いトリガーを話すと、長いテキストに展開されます。</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>スニペットはまだありません</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>たとえば、上でトリガー「自分の住所」を登録すると、住所全体に展開できます。</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>スニペット %1 を有効にする</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>スニペット %1 を削除</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>トリガーフレーズ</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>展開後のテキスト…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>展開後のテキスト</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3035,6 +3082,250 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>トリガーは話す言葉、展開後のテキストはそれが置き換わる文章です。</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>置き換えを空欄にすると、その単語の認識精度だけを高めます。</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>スニペットを追加</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>単語を追加</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>単語を語彙に追加</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>単語</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>用語の表記を指定するか、ある語句を別の語句に置き換えます。</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>スニペット</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>短いトリガーを話すと、長いテキストに展開されます。</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>単語を追加するかスニペットを作成</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>表記する名前、置き換え、または長い文章に展開するフレーズを Quenvo に教えます。</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>単語またはフレーズ（例: Nemotron）</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>置き換え（任意）</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>トリガーフレーズ（例: 自分の住所）</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>展開後のテキスト…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>ファイルが UTF-8 テキストではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>カスタム語彙</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Quenvo に常に正しく認識させたい名前と用語。</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>インポート / エクスポート</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>語彙をインポートまたはエクスポート</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>.txt からインポート…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>.txt にエクスポート…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>カスタム用語はまだありません</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>上で単語を追加するか、テキストのリストをインポートします（1 行に 1 つ。置き換えは「話す語 = 書く語」）。</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>用語</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>置き換え（任意）</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>語彙とスニペットはデバイス上で適用されます。ここにある内容がこのコンピューターの外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>語彙をテキストのリストとして保存します。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>1 行に 1 つの用語を書いたテキストファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>テキストファイル (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>完了できませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n 件の用語</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n 件のスニペット</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>このコンピューター上のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>そのファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>そのファイルには使用できる用語がありませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>そのファイルを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 の置き換え</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>用語を有効にする</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 を有効にする</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>用語を削除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 を削除</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>例: Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>用語</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>認識の強化のみ</translation>
     </message>
 </context>
 <context>

@@ -2803,6 +2803,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>스니펫</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>짧은 트리거를 말하면 긴 텍스트로 확장됩니다.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>아직 스니펫이 없습니다</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>예를 들어 위에서 트리거 “내 주소”를 전체 우편 주소로 확장할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>스니펫 %1 사용</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>스니펫 %1 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>트리거 문구</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>확장될 텍스트…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>확장 텍스트</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3035,6 +3082,250 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>트리거는 말하는 내용이고, 확장 텍스트는 그것이 바뀌는 텍스트입니다.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>대체 텍스트를 비워 두면 단어 인식만 향상됩니다.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>스니펫 추가</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>단어 추가</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>어휘에 단어 추가</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>단어</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>용어의 표기를 지정하거나 한 문구를 다른 문구로 바꿉니다.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>스니펫</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>짧은 트리거를 말하면 긴 텍스트로 확장됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>단어를 추가하거나 스니펫 만들기</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>Quenvo에 표기할 이름, 대체어, 또는 긴 텍스트로 확장되는 문구를 알려 주세요.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>단어 또는 문구(예: Nemotron)</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>대체 텍스트(선택)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>트리거 문구(예: 내 주소)</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>확장될 텍스트…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>파일이 UTF-8 텍스트가 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>사용자 어휘</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Quenvo가 항상 정확히 인식해야 하는 이름과 용어입니다.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>가져오기 / 내보내기</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>어휘 가져오기 또는 내보내기</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>.txt에서 가져오기…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>.txt로 내보내기…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>아직 사용자 용어가 없습니다</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>위에서 단어를 추가하거나 일반 텍스트 목록을 가져오세요(한 줄에 하나, 대체는 “말한 내용 = 쓸 내용”).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>용어</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>대체 텍스트(선택)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>켬</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>어휘와 스니펫은 기기에서 적용됩니다. 여기의 어떤 것도 이 컴퓨터를 벗어나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>어휘를 일반 텍스트 목록으로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>한 줄에 용어 하나씩 적힌 일반 텍스트 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>텍스트 파일 (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>완료할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>용어 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>스니펫 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>이 컴퓨터의 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>파일에 사용할 수 있는 용어가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>파일을 저장할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1의 대체 텍스트</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>용어 사용</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 사용</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>용어 삭제</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>예: Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>용어</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>인식만 향상</translation>
     </message>
 </context>
 <context>

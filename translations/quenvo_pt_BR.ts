@@ -2815,6 +2815,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>Trechos</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Diga um gatilho curto para expandi-lo em um texto mais longo.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Nenhum trecho ainda</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>Por exemplo, o gatilho “meu endereço” acima pode se expandir para seu endereço postal completo.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Ativar trecho %1</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Remover trecho %1</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>Frase de gatilho</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Expande para…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>Texto expandido</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3048,6 +3095,252 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>O gatilho é o que você diz; a expansão é o texto em que ele se transforma.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>Deixe a substituição em branco para apenas melhorar o reconhecimento da palavra.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>Adicionar trecho</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Adicionar palavra</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>Adicionar palavra ao vocabulário</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>Soletre um termo ou substitua uma frase por outra.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Trecho</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Diga um gatilho curto para expandi-lo em um texto mais longo.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>Adicione uma palavra ou crie um trecho</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>Ensine ao Quenvo um nome para escrever, uma substituição ou uma frase que se expande em um texto mais longo.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>Palavra ou frase, ex.: Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>Substituição (opcional)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>Frase de gatilho, ex.: meu endereço</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Expande para…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>O arquivo tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>O arquivo não é texto UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>Vocabulário personalizado</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Nomes e termos que o Quenvo deve sempre acertar.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Importar / Exportar</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>Importar ou exportar vocabulário</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>Importar de .txt…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>Exportar para .txt…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>Nenhum termo personalizado ainda</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>Adicione uma palavra acima ou importe uma lista em texto simples (uma por linha; use “falado = escrito” para substituições).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>TERMO</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>SUBSTITUIÇÃO (OPCIONAL)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ATIVO</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>O vocabulário e os trechos são aplicados no dispositivo. Nada daqui sai deste computador.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>Salve seu vocabulário como uma lista em texto simples.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>Escolha um arquivo de texto simples com um termo por linha.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>Arquivos de texto (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>Não foi possível concluir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n termo</numerusform>
+            <numerusform>%n termos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n trecho</numerusform>
+            <numerusform>%n trechos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Não é um arquivo deste computador.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Não foi possível ler esse arquivo: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>Esse arquivo não continha nenhum termo utilizável.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Não foi possível salvar esse arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Substituição de %1</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>Ativar termo</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Ativar %1</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>Remover termo</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Remover %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>ex.: Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Termo</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>Apenas melhorar o reconhecimento</translation>
     </message>
 </context>
 <context>

@@ -2827,6 +2827,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>Фрагменты</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Произнесите короткий триггер, чтобы развернуть его в более длинный текст.</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>Фрагментов пока нет</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>Например, триггер «мой адрес» выше может разворачиваться в ваш полный почтовый адрес.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Включить фрагмент %1</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>Удалить фрагмент %1</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>Фраза-триггер</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Разворачивается в…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>Текст развёртывания</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3061,6 +3108,254 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>Триггер — это то, что вы говорите; развёртывание — текст, в который он превращается.</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>Оставьте замену пустой, чтобы только улучшить распознавание слова.</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>Добавить фрагмент</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Добавить слово</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>Добавить слово в словарь</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Слово</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>Задайте написание термина или замените одну фразу другой.</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>Фрагмент</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>Произнесите короткий триггер, чтобы развернуть его в более длинный текст.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>Добавьте слово или создайте фрагмент</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>Научите Quenvo написанию имени, замене или фразе, которая разворачивается в более длинный текст.</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>Слово или фраза, напр. Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>Замена (необязательно)</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>Фраза-триггер, напр. мой адрес</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>Разворачивается в…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>Файл больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>Файл не является текстом в UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>Пользовательский словарь</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Имена и термины, которые Quenvo должен всегда писать правильно.</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Импорт / экспорт</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>Импортировать или экспортировать словарь</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>Импорт из .txt…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>Экспорт в .txt…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>Пользовательских терминов пока нет</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>Добавьте слово выше или импортируйте текстовый список (по одному на строку; для замен — «сказанное = написанное»).</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>ТЕРМИН</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>ЗАМЕНА (НЕОБЯЗАТЕЛЬНО)</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>Словарь и фрагменты применяются на устройстве. Ничто отсюда не покидает этот компьютер.</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>Сохраните словарь как текстовый список.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>Выберите текстовый файл с одним термином на строку.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>Текстовые файлы (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>Не удалось завершить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n термин</numerusform>
+            <numerusform>%n термина</numerusform>
+            <numerusform>%n терминов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n фрагмент</numerusform>
+            <numerusform>%n фрагмента</numerusform>
+            <numerusform>%n фрагментов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Это не файл на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>В файле нет пригодных терминов.</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>Не удалось сохранить файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Замена для %1</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>Включить термин</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Включить %1</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>Удалить термин</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>Удалить %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>напр. Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Термин</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>Только улучшить распознавание</translation>
     </message>
 </context>
 <context>

@@ -2803,6 +2803,53 @@
     </message>
 </context>
 <context>
+    <name>SnippetListSection</name>
+    <message>
+        <source>Snippets</source>
+        <translation>文本片段</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>说出简短的触发词，即可展开为较长的文本。</translation>
+    </message>
+    <message>
+        <source>No snippets yet</source>
+        <translation>还没有文本片段</translation>
+    </message>
+    <message>
+        <source>For example, trigger “my address” above could expand to your full mailing address.</source>
+        <translation>例如，上方的触发词“我的地址”可以展开为你的完整邮寄地址。</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRow</name>
+    <message>
+        <source>Enable snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>启用文本片段 %1</translation>
+    </message>
+    <message>
+        <source>Remove snippet %1</source>
+        <comment>Accessibility label; %1 is the trigger, possibly empty</comment>
+        <translation>移除文本片段 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetRowView</name>
+    <message>
+        <source>Trigger phrase</source>
+        <translation>触发词</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>展开为…</translation>
+    </message>
+    <message>
+        <source>Expansion text</source>
+        <translation>展开文本</translation>
+    </message>
+</context>
+<context>
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
@@ -3035,6 +3082,250 @@
     <message>
         <source>Clear the practice field</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposer</name>
+    <message>
+        <source>The trigger is what you say; the expansion is the text it becomes.</source>
+        <translation>触发词是你说的话，展开文本是它变成的文字。</translation>
+    </message>
+    <message>
+        <source>Leave the replacement blank to just boost recognition of the word.</source>
+        <translation>将替换留空，仅提高该词的识别率。</translation>
+    </message>
+    <message>
+        <source>Add snippet</source>
+        <translation>添加文本片段</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>添加词语</translation>
+    </message>
+    <message>
+        <source>Add word to vocabulary</source>
+        <translation>将词语添加到词汇表</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>词语</translation>
+    </message>
+    <message>
+        <source>Spell a term or replace one phrase with another.</source>
+        <translation>指定术语的写法，或将一个短语替换为另一个。</translation>
+    </message>
+    <message>
+        <source>Snippet</source>
+        <translation>文本片段</translation>
+    </message>
+    <message>
+        <source>Say a short trigger to expand it into longer text.</source>
+        <translation>说出简短的触发词，即可展开为较长的文本。</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyComposerCard</name>
+    <message>
+        <source>Add a word or create a snippet</source>
+        <translation>添加词语或创建文本片段</translation>
+    </message>
+    <message>
+        <source>Teach Quenvo a name to spell, a substitution, or a phrase that expands into longer text.</source>
+        <translation>教 Quenvo 如何拼写一个名称、进行一次替换，或将一个短语展开为较长的文本。</translation>
+    </message>
+    <message>
+        <source>Word or phrase, e.g. Nemotron</source>
+        <translation>词语或短语，例如 Nemotron</translation>
+    </message>
+    <message>
+        <source>Replacement (optional)</source>
+        <translation>替换（可选）</translation>
+    </message>
+    <message>
+        <source>Trigger phrase, e.g. my address</source>
+        <translation>触发词，例如 我的地址</translation>
+    </message>
+    <message>
+        <source>Expands to…</source>
+        <translation>展开为…</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <comment>%1 is the size limit in megabytes</comment>
+        <translation>文件大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The file isn’t UTF-8 text.</source>
+        <translation>该文件不是 UTF-8 文本。</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyListSection</name>
+    <message>
+        <source>Custom Vocabulary</source>
+        <translation>自定义词汇</translation>
+    </message>
+    <message>
+        <source>Names and terms Quenvo should always get right.</source>
+        <translation>Quenvo 应始终正确识别的名称和术语。</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>导入 / 导出</translation>
+    </message>
+    <message>
+        <source>Import or export vocabulary</source>
+        <translation>导入或导出词汇</translation>
+    </message>
+    <message>
+        <source>Import from .txt…</source>
+        <translation>从 .txt 导入…</translation>
+    </message>
+    <message>
+        <source>Export to .txt…</source>
+        <translation>导出为 .txt…</translation>
+    </message>
+    <message>
+        <source>No custom terms yet</source>
+        <translation>还没有自定义术语</translation>
+    </message>
+    <message>
+        <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
+        <translation>在上方添加词语，或导入纯文本列表（每行一个；替换请用“说的 = 写的”）。</translation>
+    </message>
+    <message>
+        <source>TERM</source>
+        <translation>术语</translation>
+    </message>
+    <message>
+        <source>REPLACEMENT (OPTIONAL)</source>
+        <translation>替换（可选）</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsSettingsView</name>
+    <message>
+        <source>Vocabulary and snippets are applied on-device. Nothing here leaves this computer.</source>
+        <translation>词汇和文本片段在设备上应用。这里的任何内容都不会离开这台电脑。</translation>
+    </message>
+    <message>
+        <source>Save your vocabulary as a plain-text list.</source>
+        <translation>将词汇保存为纯文本列表。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Choose a plain-text file with one term per line.</source>
+        <translation>选择每行一个术语的纯文本文件。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.text *.md *.csv *.tsv)</source>
+        <translation>文本文件 (*.txt *.text *.md *.csv *.tsv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Couldn’t finish that</source>
+        <translation>无法完成</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularySnippetsViewModel</name>
+    <message numerus="yes">
+        <source>%n terms</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n 个术语</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snippets</source>
+        <comment>Accessibility label of the count chip</comment>
+        <translation>
+            <numerusform>%n 个文本片段</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>不是这台电脑上的文件。</translation>
+    </message>
+    <message>
+        <source>Couldn’t read that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>无法读取该文件：%1</translation>
+    </message>
+    <message>
+        <source>That file didn’t contain any usable terms.</source>
+        <translation>该文件不包含任何可用的术语。</translation>
+    </message>
+    <message>
+        <source>Couldn’t save that file: %1</source>
+        <comment>%1 is the system&apos;s description of the error</comment>
+        <translation>无法保存该文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRow</name>
+    <message>
+        <source>Replacement for %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>%1 的替换</translation>
+    </message>
+    <message>
+        <source>Enable term</source>
+        <translation>启用术语</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>启用 %1</translation>
+    </message>
+    <message>
+        <source>Remove term</source>
+        <translation>移除术语</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessibility label; %1 is the term</comment>
+        <translation>移除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyTermRowView</name>
+    <message>
+        <source>e.g. Nemotron</source>
+        <translation>例如 Nemotron</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>术语</translation>
+    </message>
+    <message>
+        <source>Boost only</source>
+        <translation>仅提高识别率</translation>
     </message>
 </context>
 <context>
