@@ -65,6 +65,8 @@ void polishDictation(benchmark::State &state)
     QElapsedTimer load;
     load.start();
     runtime.load(file);
+    // As the polisher does once a model is loaded.
+    runtime.warmUp(LocalModelPolisher::instructions());
     state.counters["load_s"] = double(load.elapsed()) / 1000.0;
     state.counters["resident_MB"] = residentMegabytes() - before;
     for (auto _ : state) {

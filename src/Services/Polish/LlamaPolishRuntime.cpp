@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -33,12 +34,13 @@ bool pastDeadline(void *data)
     return std::chrono::steady_clock::now() >= *deadline;
 }
 
-struct ContextDeleter {
-    void operator()(llama_context *c) const { llama_free(c); }
-};
 struct SamplerDeleter {
     void operator()(llama_sampler *s) const { llama_sampler_free(s); }
 };
+
+// Contexts grow in steps of this many tokens, so that replies of similar
+// length share one.
+constexpr int contextStep = 512;
 
 } // namespace
 
@@ -72,6 +74,7 @@ void LlamaPolishRuntime::applyAdapter(const QString &adapterFile)
     llama_adapter_lora *adapter = llama_adapter_lora_init(m_model, QFile::encodeName(adapterFile).constData());
     if (!adapter)
         throw LoadError("the adapter does not fit the model");
+    dropContext(); // its keys and values were computed without the adapter
     if (m_adapter)
         llama_adapter_lora_free(m_adapter);
     m_adapter = adapter;
@@ -79,6 +82,7 @@ void LlamaPolishRuntime::applyAdapter(const QString &adapterFile)
 
 void LlamaPolishRuntime::unload()
 {
+    dropContext();
     if (m_adapter)
         llama_adapter_lora_free(m_adapter);
     m_adapter = nullptr;
@@ -124,55 +128,122 @@ std::vector<int> LlamaPolishRuntime::tokenize(const std::string &text) const
     return tokens;
 }
 
-std::optional<QString> LlamaPolishRuntime::respond(const QString &system, const QString &user,
-                                                   const Limits &limits)
+bool LlamaPolishRuntime::ensureContext(int tokensNeeded)
 {
-    if (!m_model)
-        return std::nullopt;
-    const std::string text = prompt(system, user);
-    std::vector<int> tokens = text.empty() ? std::vector<int>() : tokenize(text);
-    if (tokens.empty() || int(tokens.size()) >= contextTokens)
-        return std::nullopt;
-
+    if (m_context && int(llama_n_ctx(m_context)) >= tokensNeeded)
+        return true;
+    dropContext();
     llama_context_params params = llama_context_default_params();
-    params.n_ctx = contextTokens;
+    params.n_ctx = uint32_t(std::min(contextTokens, (tokensNeeded + contextStep - 1) / contextStep * contextStep));
     params.n_batch = prefillStep;
     params.n_ubatch = prefillStep;
     params.n_threads = m_threads;
     params.n_threads_batch = m_threads;
     params.no_perf = true;
     // The deadline also cuts a long computation short, not just the next token.
-    auto deadline = limits.deadline;
     params.abort_callback = pastDeadline;
-    params.abort_callback_data = &deadline;
-    std::unique_ptr<llama_context, ContextDeleter> context(llama_init_from_model(m_model, params));
-    if (!context)
-        return std::nullopt;
+    params.abort_callback_data = &m_deadline;
+    m_context = llama_init_from_model(m_model, params);
+    if (!m_context)
+        return false;
     if (m_adapter) {
         float scale = 1.0f;
-        llama_set_adapters_lora(context.get(), &m_adapter, 1, &scale);
+        llama_set_adapters_lora(m_context, &m_adapter, 1, &scale);
     }
-    const std::optional<std::string> reply = generate(context.get(), std::move(tokens), limits);
-    if (!reply)
-        return std::nullopt;
-    return QString::fromUtf8(reply->data(), qsizetype(reply->size()));
+    return true;
 }
 
-std::optional<std::string> LlamaPolishRuntime::generate(llama_context *context, std::vector<int> tokens,
-                                                        const Limits &limits) const
+void LlamaPolishRuntime::dropContext()
 {
-    const auto expired = [&] { return std::chrono::steady_clock::now() >= limits.deadline; };
-    for (size_t start = 0; start < tokens.size(); start += prefillStep) {
-        const int count = int(std::min<size_t>(prefillStep, tokens.size() - start));
-        if (expired() || llama_decode(context, llama_batch_get_one(tokens.data() + start, count)) != 0)
-            return std::nullopt;
+    if (m_context)
+        llama_free(m_context);
+    m_context = nullptr;
+    m_evaluated.clear();
+}
+
+// Keeps what the context holds of the start of `tokens` and forgets the
+// rest; returns how many tokens it kept. The last token is always evaluated
+// again: its logits give the first token of the reply.
+size_t LlamaPolishRuntime::reuse(const std::vector<int> &tokens)
+{
+    const size_t limit = std::min(m_evaluated.size(), tokens.size() - 1);
+    size_t kept = 0;
+    while (kept < limit && m_evaluated[kept] == tokens[kept])
+        ++kept;
+    llama_memory_t memory = llama_get_memory(m_context);
+    if (!llama_memory_seq_rm(memory, 0, llama_pos(kept), -1)) {
+        llama_memory_clear(memory, true);
+        kept = 0;
     }
+    m_evaluated.resize(kept);
+    return kept;
+}
+
+// After a failed or aborted computation the context's state is unknown.
+void LlamaPolishRuntime::forgetEvaluated()
+{
+    llama_memory_clear(llama_get_memory(m_context), true);
+    m_evaluated.clear();
+}
+
+// Evaluates `tokens` after what the context holds of their start.
+bool LlamaPolishRuntime::evaluate(const std::vector<int> &tokens)
+{
+    const size_t from = reuse(tokens);
+    for (size_t start = from; start < tokens.size(); start += prefillStep) {
+        const int count = int(std::min<size_t>(prefillStep, tokens.size() - start));
+        std::vector<int> step(tokens.begin() + long(start), tokens.begin() + long(start) + count);
+        if (std::chrono::steady_clock::now() >= m_deadline
+            || llama_decode(m_context, llama_batch_get_one(step.data(), count)) != 0) {
+            forgetEvaluated();
+            return false;
+        }
+        m_evaluated.insert(m_evaluated.end(), step.begin(), step.end());
+    }
+    return true;
+}
+
+void LlamaPolishRuntime::warmUp(const QString &system)
+{
+    if (!m_model)
+        return;
+    const std::string text = prompt(system, QString());
+    const std::vector<int> tokens = text.empty() ? std::vector<int>() : tokenize(text);
+    if (tokens.empty() || int(tokens.size()) >= contextTokens || !ensureContext(int(tokens.size()) + contextStep))
+        return;
+    m_deadline = std::chrono::steady_clock::time_point::max();
+    evaluate(tokens);
+}
+
+std::optional<QString> LlamaPolishRuntime::respond(const QString &system, const QString &user,
+                                                   const Limits &limits)
+{
+    if (!m_model)
+        return std::nullopt;
+    const std::string text = prompt(system, user);
+    const std::vector<int> tokens = text.empty() ? std::vector<int>() : tokenize(text);
+    if (tokens.empty() || int(tokens.size()) >= contextTokens)
+        return std::nullopt;
+    const int reply = limits.maxTokens > 0 ? limits.maxTokens : contextTokens;
+    if (!ensureContext(int(std::min<size_t>(size_t(contextTokens), tokens.size() + size_t(reply)))))
+        return std::nullopt;
+    m_deadline = limits.deadline;
+    const std::optional<std::string> answer = generate(tokens, limits);
+    if (!answer)
+        return std::nullopt;
+    return QString::fromUtf8(answer->data(), qsizetype(answer->size()));
+}
+
+std::optional<std::string> LlamaPolishRuntime::generate(const std::vector<int> &prompt, const Limits &limits)
+{
+    if (!evaluate(prompt))
+        return std::nullopt;
     const llama_vocab *vocab = llama_model_get_vocab(m_model);
     std::unique_ptr<llama_sampler, SamplerDeleter> sampler(llama_sampler_init_greedy());
+    const int room = int(llama_n_ctx(m_context));
     std::string reply;
-    int used = int(tokens.size());
     for (int generated = 0; limits.maxTokens == 0 || generated < limits.maxTokens; ++generated) {
-        llama_token token = llama_sampler_sample(sampler.get(), context, -1);
+        llama_token token = llama_sampler_sample(sampler.get(), m_context, -1);
         if (llama_vocab_is_eog(vocab, token))
             break;
         char piece[256];
@@ -180,10 +251,14 @@ std::optional<std::string> LlamaPolishRuntime::generate(llama_context *context, 
         if (n > 0)
             reply.append(piece, size_t(n));
         // A reply that fills the whole context ends there, as the model's answer.
-        if (++used >= contextTokens)
+        if (int(m_evaluated.size()) + 1 >= room)
             break;
-        if (expired() || llama_decode(context, llama_batch_get_one(&token, 1)) != 0)
+        if (std::chrono::steady_clock::now() >= limits.deadline
+            || llama_decode(m_context, llama_batch_get_one(&token, 1)) != 0) {
+            forgetEvaluated();
             return std::nullopt;
+        }
+        m_evaluated.push_back(token);
     }
     return reply;
 }

@@ -79,7 +79,11 @@ std::optional<QString> LocalModelPolisher::generate(const QString &text)
 {
     if (!ensureLoaded())
         return std::nullopt;
-    const PolishRuntime::Limits limits{std::chrono::steady_clock::now() + m_timeLimit, 0};
+    // A cleaned text is about as long as the dictation: a reply past twice
+    // its length (in tokens, which are rarely shorter than a character) is
+    // the model running on, and the context is sized for no more.
+    const int replyTokens = int(std::min<qsizetype>(2 * text.size() + 64, LlamaPolishRuntime::contextTokens));
+    const PolishRuntime::Limits limits{std::chrono::steady_clock::now() + m_timeLimit, replyTokens};
     const std::optional<QString> reply = m_runtime->respond(instructions(), text, limits);
     if (!reply || reply->trimmed().isEmpty())
         return std::nullopt;
@@ -103,6 +107,7 @@ bool LocalModelPolisher::ensureLoaded()
         return false;
     }
     applyAdapter();
+    m_runtime->warmUp(instructions());
     return true;
 }
 

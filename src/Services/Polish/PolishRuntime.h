@@ -45,7 +45,12 @@ public:
 
     /// The model's reply to `user` under the instructions `system`, rendered
     /// through the model's chat template with thinking off and decoded
-    /// greedily, in a fresh context. Nothing when no model is loaded, on any
-    /// error, or when the deadline passes first.
+    /// greedily, as in a fresh context (no earlier reply shows through).
+    /// Nothing when no model is loaded, on any error, or when the deadline
+    /// passes first.
     virtual std::optional<QString> respond(const QString &system, const QString &user, const Limits &limits) = 0;
+
+    /// Gets ready to answer under the instructions `system`, so that the
+    /// first reply does not pay for them. Does nothing unless a model is loaded.
+    virtual void warmUp(const QString &system) { (void)system; }
 };

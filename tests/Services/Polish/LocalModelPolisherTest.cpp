@@ -92,7 +92,10 @@ TEST(LocalModelPolisherTest, LoadsGeneratesAndUnloads)
     ASSERT_TRUE(reply.has_value());
     EXPECT_FALSE(reply->isEmpty());
     EXPECT_EQ(*reply, reply->trimmed());
-    // Greedy decoding: the same text gives the same answer.
+    // Greedy decoding: the same text gives the same answer, also after
+    // another one (nothing of an earlier reply stays in the context).
+    EXPECT_EQ(f.polish(sentence), reply);
+    EXPECT_TRUE(f.polish(u"and one more thing to write down"_s).has_value());
     EXPECT_EQ(f.polish(sentence), reply);
     EXPECT_EQ(f.runtime->loads, 1);
 
