@@ -5,47 +5,47 @@
     <name>AboutView</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos</translation>
     </message>
     <message>
         <source>Quenvo is built on outstanding open work. We&apos;re grateful to the teams behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo se basa en un extraordinario trabajo abierto. Damos las gracias a los equipos que lo hacen posible.</translation>
     </message>
     <message>
         <source>Made for people who think faster than they type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para quienes piensan más rápido de lo que escriben.</translation>
     </message>
     <message>
         <source>Quenvo · Free and on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo · Gratis y en el dispositivo</translation>
     </message>
     <message>
         <source>Private, on-device dictation for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado privado y en el dispositivo para tu ordenador.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuestro compromiso de privacidad</translation>
     </message>
     <message>
         <source>Speech recognition runs entirely on this computer. Your audio and transcripts never leave the device. The only time Quenvo touches the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reconocimiento de voz se ejecuta por completo en este ordenador. Tu audio y tus transcripciones nunca salen del dispositivo. Quenvo solo usa la red para descargar el modelo una única vez.</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>En el dispositivo</translation>
     </message>
     <message>
         <source>Opens in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre en el navegador</translation>
     </message>
 </context>
 <context>
@@ -53,183 +53,183 @@
     <message>
         <source>Version %1 (%2)</source>
         <comment>App version line. First arg is the marketing version, second is the build number.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message>
         <source>Version %1, build %2</source>
         <comment>Accessibility label of the version pill: the version, then the build number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1, compilación %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsView</name>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada del micrófono</translation>
     </message>
     <message>
         <source>Enable voice activity detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la detección de actividad de voz</translation>
     </message>
     <message>
         <source>VAD sensitivity threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de sensibilidad de la VAD</translation>
     </message>
     <message>
         <source>Auto-stop on trailing silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener automáticamente tras un silencio</translation>
     </message>
     <message>
         <source>Trailing silence duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del silencio final</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de registro</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar modelo</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer…</translation>
     </message>
     <message>
         <source>Reset all settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer toda la configuración</translation>
     </message>
     <message>
         <source>Export Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer toda la configuración?</translation>
     </message>
     <message>
         <source>Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus atajos, vocabulario, fragmentos y perfiles por aplicación volverán a sus valores predeterminados.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predeterminado)</translation>
     </message>
     <message>
         <source>Saved microphone (disconnected — using system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono guardado (desconectado: se usa el predeterminado del sistema)</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por ciento</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a verificar y a descargar el modelo activo, «%1», si se ha dañado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe de diagnóstico: %1</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Choose an app to exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una aplicación para excluir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>No other apps running</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay otras aplicaciones abiertas</translation>
     </message>
     <message>
         <source>Launch the app you want to exclude, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la aplicación que quieras excluir y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener dictado</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar dictado</translation>
     </message>
     <message>
         <source>%1 failed.</source>
         <comment>An interface command failed for an unknown reason; %1 is the command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falló: %1.</translation>
     </message>
     <message>
         <source>Unknown value “%1”.</source>
         <comment>An interface command got a value it does not know; %1 is the value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valor desconocido «%1».</translation>
     </message>
 </context>
 <context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictar</translation>
     </message>
 </context>
 <context>
@@ -271,78 +271,78 @@
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones excluidas</translation>
     </message>
     <message>
         <source>Never save history while these apps are frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar nunca el historial mientras estas aplicaciones estén en primer plano.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aplicación</translation>
     </message>
     <message>
         <source>Add an excluded app</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una aplicación excluida</translation>
     </message>
     <message>
         <source>No excluded apps</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay aplicaciones excluidas</translation>
     </message>
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade gestores de contraseñas u otras aplicaciones sensibles para mantenerlas fuera del historial.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ahora</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones ahora</translation>
     </message>
     <message>
         <source>HUD position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del panel flotante</translation>
     </message>
     <message>
         <source>Default insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inserción predeterminado</translation>
     </message>
     <message>
         <source>Relaunch Quenvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar Quenvo?</translation>
     </message>
     <message>
         <source>Quenvo will relaunch to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo se reiniciará para terminar de cambiar el idioma.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Couldn&apos;t relaunch Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reiniciar Quenvo</translation>
     </message>
 </context>
 <context>
@@ -350,163 +350,163 @@
     <message>
         <source>Auto</source>
         <extracomment>Appearance card that follows the desktop&apos;s light or dark setting; named Auto, not System.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Light</source>
         <extracomment>Appearance card: always light.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
         <extracomment>Appearance card: always dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Match your desktop.</source>
         <extracomment>Description of the Auto appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como tu escritorio.</translation>
     </message>
     <message>
         <source>Bright and crisp.</source>
         <extracomment>Description of the Light appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luminoso y nítido.</translation>
     </message>
     <message>
         <source>Easy on the eyes.</source>
         <extracomment>Description of the Dark appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descansa la vista.</translation>
     </message>
     <message>
         <source>%1 appearance</source>
         <extracomment>Accessible name of an appearance card; %1 is the card&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia %1</translation>
     </message>
     <message>
         <source>%1 theme</source>
         <extracomment>Accessible name of an accent theme swatch; %1 is the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tema %1</translation>
     </message>
     <message>
         <source>Match your desktop</source>
         <extracomment>Interface-language picker: follow the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como el escritorio</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t relaunch. Quit and open it again to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo no pudo reiniciarse. Ciérralo y vuelve a abrirlo para terminar de cambiar el idioma.</translation>
     </message>
     <message>
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la versión %1.</translation>
     </message>
 </context>
 <context>
     <name>GetStartedSection</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
 </context>
 <context>
     <name>HUDView</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Este procesador</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>En el dispositivo</translation>
     </message>
 </context>
 <context>
     <name>HistoryCard</name>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido</translation>
     </message>
     <message>
         <source>Play the audio recorded for this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el audio grabado de este dictado</translation>
     </message>
     <message>
         <source>Copy the transcript to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la transcripción al portapapeles</translation>
     </message>
     <message>
         <source>Re-insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinsertar</translation>
     </message>
     <message>
         <source>Insert this text into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar este texto en la última aplicación que usabas</translation>
     </message>
     <message>
         <source>Types this transcript into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe esta transcripción en la última aplicación que usabas</translation>
     </message>
     <message>
         <source>Delete this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este dictado</translation>
     </message>
     <message>
         <source>Delete dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar dictado</translation>
     </message>
     <message>
         <source>Permanently removes this dictation from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina este dictado de este ordenador de forma permanente</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Reveal Recording in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la grabación en el gestor de archivos</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Multilingüe</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Accessibility summary fragment naming the app a dictation was inserted into; %1 is the app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
         </translation>
     </message>
 </context>
@@ -514,54 +514,54 @@
     <name>HistoryCardController</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la reproducción</translation>
     </message>
     <message>
         <source>Play recorded audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el audio grabado</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
         <source>Copy transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar transcripción</translation>
     </message>
 </context>
 <context>
     <name>HistoryContent</name>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictados</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todo el historial?</translation>
     </message>
     <message>
         <source>Clear All History</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo el historial</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -569,36 +569,36 @@
     <message>
         <source>Export failed: %1</source>
         <comment>Error banner shown when exporting history to a file fails; %1 is the system error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar: %1</translation>
     </message>
     <message>
         <source>Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado al portapapeles: cambia a la aplicación que quieras y pulsa Ctrl+V para pegarlo.</translation>
     </message>
     <message>
         <source>Nothing was inserted: the focused field is a password field.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha insertado nada: el campo activo es un campo de contraseña.</translation>
     </message>
     <message>
         <source>Re-insert failed: %1</source>
         <comment>Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al reinsertar: %1</translation>
     </message>
     <message>
         <source>Quenvo History %1.%2</source>
         <comment>Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension</comment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de Quenvo %1.%2</translation>
     </message>
     <message>
         <source>the dictations could not be converted to this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron convertir los dictados a este formato.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
         <extracomment>Number of dictations of one day in the history</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
 </context>
@@ -606,215 +606,215 @@
     <name>HistoryPrivacySettingsView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Keep a searchable, on-device log of everything you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda en el dispositivo un registro con búsqueda de todo lo que dictas.</translation>
     </message>
     <message>
         <source>Save dictation history</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el historial de dictados</translation>
     </message>
     <message>
         <source>Store transcripts locally so you can find and reuse them later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda las transcripciones en local para encontrarlas y reutilizarlas más tarde.</translation>
     </message>
     <message>
         <source>Keep entries for</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar entradas</translation>
     </message>
     <message>
         <source>History retention period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de conservación del historial</translation>
     </message>
     <message>
         <source>Adjust retention days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los días de conservación</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Quenvo is 100% on-device. Audio and transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo funciona al 100 % en el dispositivo. El audio y las transcripciones nunca salen de este ordenador.</translation>
     </message>
     <message>
         <source>Keep audio for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar audio para depuración</translation>
     </message>
     <message>
         <source>Save the raw recording of each dictation locally to help diagnose issues. Uses more disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda en local la grabación original de cada dictado para ayudar a diagnosticar problemas. Ocupa más disco.</translation>
     </message>
     <message>
         <source>Debug audio stays on this computer and is included when you clear history. Turn this off to stop saving recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio de depuración se queda en este ordenador y se borra junto con el historial. Desactívalo para dejar de guardar grabaciones.</translation>
     </message>
     <message>
         <source>Manage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar datos</translation>
     </message>
     <message>
         <source>Export a copy of your history, or remove it entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta una copia del historial o elimínalo por completo.</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial</translation>
     </message>
     <message>
         <source>Save every transcript to a file you control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda todas las transcripciones en un archivo bajo tu control.</translation>
     </message>
     <message>
         <source>Export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de exportación</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo el historial</translation>
     </message>
     <message>
         <source>Permanently delete every saved transcript on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina de forma permanente todas las transcripciones guardadas en este ordenador.</translation>
     </message>
     <message>
         <source>Clear…</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar…</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json)</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Markdown (*.md)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todo el historial?</translation>
     </message>
     <message>
         <source>This permanently deletes every saved transcript on this computer. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán de forma permanente todas las transcripciones guardadas en este ordenador. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Clear Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>HistoryPrivacyViewModel</name>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Para siempre</translation>
     </message>
     <message>
         <source>Transcripts are kept until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las transcripciones se conservan hasta que las elimines.</translation>
     </message>
     <message>
         <source>Plain Text</source>
         <comment>History export format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato</translation>
     </message>
     <message>
         <source>Quenvo History.%1</source>
         <comment>Default file name for the exported history; %1 is the file extension (e.g. txt, md, json)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Historial de Quenvo.%1</translation>
     </message>
     <message>
         <source>Couldn’t read the history, so nothing was exported. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el historial, así que no se ha exportado nada. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>There’s no history to export yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay historial para exportar.</translation>
     </message>
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir el historial a JSON, así que no se ha exportado nada.</translation>
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de este ordenador.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo: %1</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial borrado.</translation>
     </message>
     <message>
         <source>Couldn’t clear the history. Your transcripts are still saved; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el historial. Tus transcripciones siguen guardadas; vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Stop excluding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de excluir %1</translation>
     </message>
     <message>
         <source>%1, already excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ya excluida</translation>
     </message>
     <message>
         <source>Exclude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln days</source>
         <extracomment>A history retention period</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln año</numerusform>
+            <numerusform>%Ln años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Transcripts older than %Ln days are removed automatically.</source>
         <extracomment>Retention help text; the count is the number of days transcripts are kept before automatic removal</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las transcripciones de más de %Ln día se eliminan automáticamente.</numerusform>
+            <numerusform>Las transcripciones de más de %Ln días se eliminan automáticamente.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save your dictation history (%Ln items).</source>
         <extracomment>File dialog message; the count is the number of history items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guarda tu historial de dictados (%Ln elemento).</numerusform>
+            <numerusform>Guarda tu historial de dictados (%Ln elementos).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %Ln items.</source>
         <extracomment>After a successful export; the count is the number of items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %Ln elemento.</numerusform>
+            <numerusform>Se han exportado %Ln elementos.</numerusform>
         </translation>
     </message>
 </context>
@@ -822,87 +822,87 @@
     <name>HistoryToolbar</name>
     <message>
         <source>Search transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en las transcripciones</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Change how dictations are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar cómo se ordenan los dictados</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export the visible dictations to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a un archivo los dictados visibles</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Delete every saved dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los dictados guardados</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo el historial</translation>
     </message>
 </context>
 <context>
     <name>HistoryViewModel</name>
     <message>
         <source>No dictations yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay dictados</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados</translation>
     </message>
     <message>
         <source>Your transcribed dictations will appear here once you start dictating. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus dictados transcritos aparecerán aquí cuando empieces a dictar. Todo se queda en este ordenador.</translation>
     </message>
     <message>
         <source>No dictations match “%1”.</source>
         <comment>Empty-state message shown in History when no saved dictations match the current search query</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dictado coincide con «%1».</translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dictado</numerusform>
+            <numerusform>%Ln dictados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dictado mostrado</numerusform>
+            <numerusform>%Ln dictados mostrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This permanently deletes all %Ln saved dictations from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se eliminará de forma permanente el dictado guardado en este ordenador (%Ln). No se puede deshacer.</numerusform>
+            <numerusform>Se eliminarán de forma permanente los %Ln dictados guardados en este ordenador. No se puede deshacer.</numerusform>
         </translation>
     </message>
 </context>
@@ -910,19 +910,19 @@
     <name>HistoryWindowView</name>
     <message>
         <source>History is off</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial está desactivado</translation>
     </message>
     <message>
         <source>Quenvo isn&apos;t saving your dictations. Everything stays on this computer — and right now nothing is being kept at all. Turn history on in Settings to review past dictations here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo no está guardando tus dictados. Todo se queda en este ordenador y, ahora mismo, no se conserva nada. Activa el historial en la configuración para revisar aquí los dictados anteriores.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración</translation>
     </message>
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la configuración de Historial y privacidad para activar el historial</translation>
     </message>
 </context>
 <context>
@@ -967,50 +967,50 @@
     <name>Main</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Quenvo</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado</translation>
     </message>
     <message>
         <source>Cancel Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar dictado</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir archivo…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quenvo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Quenvo</translation>
     </message>
 </context>
 <context>
     <name>MainWindowView</name>
     <message>
         <source>This page is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página aún no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -1018,68 +1018,68 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo… %1 %</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Ready · on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo · en el dispositivo</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo…</translation>
     </message>
     <message>
         <source>Inserting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertando…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
     <name>MediaErrorText</name>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado.</translation>
     </message>
     <message>
         <source>The file ends early: it may not have been copied or downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo termina antes de tiempo: puede que no se copiara o descargara por completo.</translation>
     </message>
     <message>
         <source>The file&apos;s format or codec isn&apos;t supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato o el códec del archivo no es compatible.</translation>
     </message>
     <message>
         <source>The file couldn&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
         <source>The file has no audio stream to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene ninguna pista de audio que transcribir.</translation>
     </message>
 </context>
 <context>
     <name>MicTestCard</name>
     <message>
         <source>Test your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba el micrófono</translation>
     </message>
 </context>
 <context>
     <name>ModelSegments</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
 </context>
 <context>
@@ -1104,35 +1104,35 @@
     <name>PerAppProfilesSettingsView</name>
     <message>
         <source>Per-App Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles por aplicación</translation>
     </message>
     <message>
         <source>Override the model, language, insertion and formatting for individual apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el modelo, el idioma, la inserción y el formato para aplicaciones concretas.</translation>
     </message>
     <message>
         <source>Add current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aplicación actual</translation>
     </message>
     <message>
         <source>Create a profile for whichever app is frontmost right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un perfil para la aplicación que esté en primer plano ahora mismo.</translation>
     </message>
     <message>
         <source>Add a profile for the current frontmost app</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un perfil para la aplicación en primer plano</translation>
     </message>
     <message>
         <source>No app profiles yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay perfiles de aplicación</translation>
     </message>
     <message>
         <source>Switch to the app you want to customize, then choose “Add current app”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia a la aplicación que quieras personalizar y elige «Añadir aplicación actual».</translation>
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los campos en «Heredar» usan tu configuración global o la del atajo activo.</translation>
     </message>
 </context>
 <context>
@@ -1158,1349 +1158,1349 @@
     <name>PermissionsCallout</name>
     <message>
         <source>Finish setup to dictate anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la configuración para dictar en cualquier sitio</translation>
     </message>
     <message>
         <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo necesita acceso al micrófono y a la accesibilidad. El audio se queda en este ordenador.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración inicial</translation>
     </message>
 </context>
 <context>
     <name>PolishModelCard</name>
     <message>
         <source>Polish model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de pulido</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>En el dispositivo</translation>
     </message>
     <message>
         <source>Runs fully offline once downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona sin conexión una vez descargado.</translation>
     </message>
     <message>
         <source>AI Polish needs a one-time download to run on this computer. Until you download it, transcripts still get the fast formatting clean-up above.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pulido con IA necesita una única descarga para funcionar en este ordenador. Hasta entonces, las transcripciones reciben igualmente la limpieza rápida de formato de arriba.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>PolishSection</name>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido con IA</translation>
     </message>
     <message>
         <source>Clean up English transcripts with a private, on-device language model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia las transcripciones en inglés con un modelo de lenguaje privado en el dispositivo.</translation>
     </message>
     <message>
         <source>Enable AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el pulido con IA</translation>
     </message>
     <message>
         <source>Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia cada transcripción en inglés: resuelve autocorrecciones, quita muletillas y corrige la puntuación. Solo inglés: los demás idiomas no se modifican.</translation>
     </message>
     <message>
         <source>AI Polish isn&apos;t supported on this computer. The fast formatting above still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pulido con IA no es compatible con este ordenador. El formato rápido de arriba sigue funcionando.</translation>
     </message>
     <message>
         <source>AI Polish supports English only. Dictation in any other language gets the fast formatting clean-up above instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pulido con IA solo admite inglés. El dictado en otros idiomas recibe en su lugar la limpieza rápida de formato de arriba.</translation>
     </message>
     <message>
         <source>Your current language isn&apos;t English, so Polish will be skipped until you dictate in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu idioma actual no es el inglés, así que el pulido se omitirá hasta que dictes en inglés.</translation>
     </message>
     <message>
         <source>AI Polish uses your Model behavior settings — it warms up on launch and unloads when idle, just like the dictation model.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pulido con IA sigue tu configuración de comportamiento del modelo: se prepara al iniciar y se descarga de memoria en reposo, igual que el modelo de dictado.</translation>
     </message>
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pulido con IA se ejecuta por completo en el dispositivo. Tus transcripciones nunca salen de este ordenador.</translation>
     </message>
 </context>
 <context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ocultar Quenvo de la barra de tareas y de la bandeja del sistema?</translation>
     </message>
     <message>
         <source>With both turned off, nothing shows Quenvo once you close this window. Your dictation shortcut keeps working, and opening Quenvo again from your applications menu brings this window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ambos desactivados, nada mostrará Quenvo al cerrar esta ventana. Tu atajo de dictado seguirá funcionando y, si vuelves a abrir Quenvo desde el menú de aplicaciones, esta ventana reaparecerá.</translation>
     </message>
 </context>
 <context>
     <name>PresenceWarning</name>
     <message>
         <source>Hide Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ambos</translation>
     </message>
     <message>
         <source>Keep Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener icono de bandeja</translation>
     </message>
 </context>
 <context>
     <name>PrivacyBadge</name>
     <message>
         <source>Runs on this processor, on-device and private</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ejecuta en este procesador, en el dispositivo y de forma privada</translation>
     </message>
     <message>
         <source>Audio and transcripts never leave this computer — everything runs on this processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio y las transcripciones nunca salen de este ordenador: todo se ejecuta en este procesador.</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado</translation>
     </message>
 </context>
 <context>
     <name>ProfileCard</name>
     <message>
         <source>App name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>Inherits everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo hereda todo</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Recognition checkpoint for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de reconocimiento para esta aplicación.</translation>
     </message>
     <message>
         <source>Model override</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo propio</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Only used by the multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lo usa el modelo multilingüe.</translation>
     </message>
     <message>
         <source>Language override</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma propio</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inserción</translation>
     </message>
     <message>
         <source>How text reaches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo llega el texto a esta aplicación.</translation>
     </message>
     <message>
         <source>Insert mode override</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inserción propio</translation>
     </message>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido con IA</translation>
     </message>
     <message>
         <source>Whether clean-up runs after dictation in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se aplica la limpieza después del dictado en esta aplicación.</translation>
     </message>
     <message>
         <source>Polish override</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulido propio</translation>
     </message>
     <message>
         <source>Custom formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato personalizado</translation>
     </message>
 </context>
 <context>
     <name>Quenvo</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar el error</translation>
     </message>
     <message>
         <source>Made with love in Orvesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho con cariño en Orvesk</translation>
     </message>
     <message>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>A few quick steps and you&apos;re dictating anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unos pocos pasos y podrás dictar en cualquier sitio.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <source>Avg WPM</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM media</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo ahorrado</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada</translation>
     </message>
     <message>
         <source>Which microphone to record from. “System default” follows your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono con el que grabar. «Predeterminado del sistema» sigue la configuración de sonido del escritorio.</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de actividad de voz</translation>
     </message>
     <message>
         <source>Enable VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar VAD</translation>
     </message>
     <message>
         <source>Detect when you&apos;ve stopped speaking — used to end dictation automatically after a pause (see Auto-stop below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta cuándo has dejado de hablar; sirve para terminar el dictado automáticamente tras una pausa (ver «Detener tras silencio» más abajo).</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad</translation>
     </message>
     <message>
         <source>Threshold for treating audio as speech. Higher is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral para considerar el audio como voz. Cuanto más alto, más estricto.</translation>
     </message>
     <message>
         <source>Auto-stop on silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener tras silencio</translation>
     </message>
     <message>
         <source>Finish the dictation automatically after a pause (toggle hotkeys only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina el dictado automáticamente tras una pausa (solo atajos en modo alternar).</translation>
     </message>
     <message>
         <source>Silence before stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio antes de detener</translation>
     </message>
     <message>
         <source>How long to wait after speech ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto esperar cuando dejas de hablar.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de registro</translation>
     </message>
     <message>
         <source>More detail helps troubleshoot, but writes more to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más detalle ayuda a resolver problemas, pero escribe más en el registro.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar diagnóstico</translation>
     </message>
     <message>
         <source>Save an on-device text summary of your settings and status. No audio or transcripts are included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda en el dispositivo un resumen en texto de tu configuración y estado. No incluye audio ni transcripciones.</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar modelo</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Restore every Quenvo setting to its original value. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve cada ajuste de Quenvo a su valor original. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>The language Quenvo&apos;s interface uses. Changing it relaunches the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de la interfaz de Quenvo. Al cambiarlo, la aplicación se reinicia.</translation>
     </message>
     <message>
         <source>Startup &amp; Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio y comportamiento</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Open Quenvo automatically when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Quenvo automáticamente al iniciar sesión.</translation>
     </message>
     <message>
         <source>Show taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la barra de tareas</translation>
     </message>
     <message>
         <source>Keep Quenvo in the taskbar as well as the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene Quenvo en la barra de tareas además de en la bandeja del sistema.</translation>
     </message>
     <message>
         <source>Play sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir sonidos</translation>
     </message>
     <message>
         <source>A subtle chime when a transcript is inserted, and a soft cue when you cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sonido sutil al insertar una transcripción y un aviso suave al cancelar.</translation>
     </message>
     <message>
         <source>Animate tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar el icono de la bandeja</translation>
     </message>
     <message>
         <source>Pulse the tray icon while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono de la bandeja palpita mientras escucha.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones automáticas</translation>
     </message>
     <message>
         <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca periódicamente nuevas versiones en el sitio web de Quenvo y las instala automáticamente.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>On-screen HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel flotante</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Where the live dictation HUD appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde aparece el panel flotante del dictado.</translation>
     </message>
     <message>
         <source>Show waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar forma de onda</translation>
     </message>
     <message>
         <source>Display a live audio meter in the HUD while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un medidor de audio en directo en el panel flotante mientras escucha.</translation>
     </message>
     <message>
         <source>Default Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado predeterminado</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inserción</translation>
     </message>
     <message>
         <source>How transcribed text reaches the focused app, unless a preset overrides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo llega el texto transcrito a la aplicación activa, salvo que un atajo lo cambie.</translation>
     </message>
     <message>
         <source>Can&apos;t read this file type (.%1). Try WAV, M4A, MP3, MP4 or MOV.</source>
         <comment>Error shown when a dropped/opened file has an unsupported format. The placeholder is the file extension, e.g. txt.</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este tipo de archivo (.%1). Prueba con WAV, M4A, MP3, MP4 o MOV.</translation>
     </message>
     <message>
         <source>Couldn&apos;t decode the audio: %1</source>
         <comment>Error shown when the audio file can&apos;t be decoded. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar el audio: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the transcription model: %1</source>
         <comment>Error shown when the transcription model fails to load. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el modelo de transcripción: %1</translation>
     </message>
     <message>
         <source>Transcription failed: %1</source>
         <comment>Error shown when transcription fails. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en la transcripción: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the %1 model: %2</source>
         <comment>Error banner shown when an on-device model fails to load during warm-up. First arg is the model name, second is the underlying error description.</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el modelo %1: %2</translation>
     </message>
     <message>
         <source>The download did not complete.</source>
         <comment>Fallback detail when a model download ends in an unexpected state.</comment>
-        <translation type="unfinished"></translation>
+        <translation>La descarga no se completó.</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the %1 model: %2</source>
         <comment>Error banner shown when a model download fails before warm-up. First arg is the model name, second is the failure detail.</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar el modelo %1: %2</translation>
     </message>
     <message>
         <source>Dictate</source>
         <comment>Sidebar section — main dictation screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dictar</translation>
     </message>
     <message>
         <source>History</source>
         <comment>Sidebar section — past transcripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Transcribe File</source>
         <comment>Sidebar section — transcribe an audio file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir archivo</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings section — general</comment>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Hotkeys</source>
         <comment>Settings section — keyboard shortcuts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Language &amp; Model</source>
         <comment>Settings section — recognition language and model</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma y modelo</translation>
     </message>
     <message>
         <source>Text &amp; Formatting</source>
         <comment>Settings section — text formatting and AI Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto y formato</translation>
     </message>
     <message>
         <source>Vocabulary &amp; Snippets</source>
         <comment>Settings section — custom words and snippet expansions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulario y fragmentos</translation>
     </message>
     <message>
         <source>Per-App Profiles</source>
         <comment>Settings section — per-application overrides</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles por aplicación</translation>
     </message>
     <message>
         <source>History &amp; Privacy</source>
         <comment>Settings section — history retention and privacy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Historial y privacidad</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>Settings section — advanced options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings section — about the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Violet</source>
         <comment>Accent theme name — violet (default)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Ocean</source>
         <comment>Accent theme name — blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>Océano</translation>
     </message>
     <message>
         <source>Teal</source>
         <comment>Accent theme name — teal/cyan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Forest</source>
         <comment>Accent theme name — green</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>Rose</source>
         <comment>Accent theme name — pink/rose</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Graphite</source>
         <comment>Accent theme name — neutral gray</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grafito</translation>
     </message>
     <message>
         <source>Hold to talk</source>
         <comment>Hotkey activation — push-to-talk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mantener para hablar</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Hotkey activation — press once on/off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Bottom center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abajo en el centro</translation>
     </message>
     <message>
         <source>Bottom left</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la izquierda</translation>
     </message>
     <message>
         <source>Bottom right</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abajo a la derecha</translation>
     </message>
     <message>
         <source>Top center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arriba en el centro</translation>
     </message>
     <message>
         <source>Near cursor</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Junto al cursor</translation>
     </message>
     <message>
         <source>Insert at cursor</source>
         <comment>Insert mode — type text at the caret</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar en el cursor</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
         <comment>Insert mode — put text on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Insert &amp; copy</source>
         <comment>Insert mode — insert at cursor and copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar y copiar</translation>
     </message>
     <message>
         <source>English (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inglés (EE. UU.)</translation>
     </message>
     <message>
         <source>English (UK)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inglés (Reino Unido)</translation>
     </message>
     <message>
         <source>Spanish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Spanish (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Español (EE. UU.)</translation>
     </message>
     <message>
         <source>French</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>French (Canada)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Francés (Canadá)</translation>
     </message>
     <message>
         <source>Italian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portugués (Brasil)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portugués (Portugal)</translation>
     </message>
     <message>
         <source>Dutch</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <source>German</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Russian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Hindi</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>Ukrainian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ucraniano</translation>
     </message>
     <message>
         <source>Polish</source>
         <comment>Dictation language name — the Polish language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Swedish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Czech</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Checo</translation>
     </message>
     <message>
         <source>Norwegian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noruego</translation>
     </message>
     <message>
         <source>Danish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danés</translation>
     </message>
     <message>
         <source>Bulgarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Búlgaro</translation>
     </message>
     <message>
         <source>Finnish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finés</translation>
     </message>
     <message>
         <source>Croatian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Croata</translation>
     </message>
     <message>
         <source>Slovak</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eslovaco</translation>
     </message>
     <message>
         <source>Chinese (Mandarin)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chino (mandarín)</translation>
     </message>
     <message>
         <source>Hungarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Húngaro</translation>
     </message>
     <message>
         <source>Romanian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rumano</translation>
     </message>
     <message>
         <source>Estonian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estonio</translation>
     </message>
     <message>
         <source>Auto-detect</source>
         <comment>Dictation language picker — automatically detect the spoken language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Turbo</source>
         <comment>Latency preset — fastest</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Balanced</source>
         <comment>Latency preset — middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Accurate</source>
         <comment>Latency preset — most accurate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preciso</translation>
     </message>
     <message>
         <source>Snappiest · lowest latency</source>
         <comment>Turbo latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lo más ágil · mínima latencia</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Balanced latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Most accurate · slightly laggier</source>
         <comment>Accurate latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lo más preciso · algo más lento</translation>
     </message>
     <message>
         <source>English (fast)</source>
         <comment>ASR model picker option — English-only model</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inglés (rápido)</translation>
     </message>
     <message>
         <source>EN</source>
         <comment>2-letter badge for the English model</comment>
-        <translation type="unfinished"></translation>
+        <translation>EN</translation>
     </message>
     <message>
         <source>ML</source>
         <comment>2-letter badge for the Multilingual model</comment>
-        <translation type="unfinished"></translation>
+        <translation>ML</translation>
     </message>
     <message>
         <source>English only · lower latency · smaller download</source>
         <comment>English model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo inglés · menos latencia · descarga más pequeña</translation>
     </message>
     <message>
         <source>Larger download · slightly higher latency</source>
         <comment>Multilingual model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descarga más grande · algo más de latencia</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Permission name — must match the desktop settings&apos; name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supervisión de entrada</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>AI Polish (text refine/clean-up) state — disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On</source>
         <comment>AI Polish (text refine/clean-up) state — enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código fuente</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Speech recognition on this computer, by Carnegie Mellon University.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de voz en este ordenador, de la Universidad Carnegie Mellon.</translation>
     </message>
     <message>
         <source>The US English acoustic model and pronunciation dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo acústico y el diccionario de pronunciación del inglés de EE. UU.</translation>
     </message>
     <message>
         <source>Voice-activity detection that ends a dictation after silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de actividad de voz que termina un dictado tras un silencio.</translation>
     </message>
     <message>
         <source>Runs the voice-activity model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el modelo de actividad de voz.</translation>
     </message>
     <message>
         <source>Runs the AI Polish language model on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta en este ordenador el modelo de lenguaje del pulido con IA.</translation>
     </message>
     <message>
         <source>The language model AI Polish downloads when you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de lenguaje que descarga el pulido con IA al activarlo.</translation>
     </message>
     <message>
         <source>Model card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha del modelo</translation>
     </message>
     <message>
         <source>The windows, pages and controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas, páginas y controles.</translation>
     </message>
     <message>
         <source>Coroutines on the Qt event loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrutinas sobre el bucle de eventos de Qt.</translation>
     </message>
     <message>
         <source>Decodes the audio and video files you transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica los archivos de audio y vídeo que transcribes.</translation>
     </message>
     <message>
         <source>Keeps your dictation history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda tu historial de dictados.</translation>
     </message>
     <message>
         <source>Text rules and number formatting for every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de texto y formato de números para cada idioma.</translation>
     </message>
     <message>
         <source>Tells whether a text is English before AI Polish rewrites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta si un texto está en inglés antes de que el pulido con IA lo reescriba.</translation>
     </message>
     <message>
         <source>Microphone capture, cue sounds and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura del micrófono, sonidos de aviso y reproducción.</translation>
     </message>
     <message>
         <source>Reads and writes kept recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe las grabaciones guardadas.</translation>
     </message>
     <message>
         <source>Resamples audio for the speech models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remuestrea el audio para los modelos de voz.</translation>
     </message>
     <message>
         <source>Downloads models and reads the release feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga modelos y lee el canal de versiones.</translation>
     </message>
     <message>
         <source>Recognises password fields so Quenvo never types into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconoce los campos de contraseña para que Quenvo nunca escriba en ellos.</translation>
     </message>
     <message>
         <source>Global shortcuts and the paste into other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos globales y pegado en otras aplicaciones.</translation>
     </message>
     <message>
         <source>The object system the accessibility library rests on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de objetos en el que se basa la biblioteca de accesibilidad.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee y escribe la configuración y las exportaciones.</translation>
     </message>
     <message>
         <source>The interface&apos;s typeface.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tipografía de la interfaz.</translation>
     </message>
     <message>
         <source>The interface&apos;s symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los símbolos de la interfaz.</translation>
     </message>
     <message>
         <source> and </source>
         <comment>Joins licence names in an acknowledgement&apos;s accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>%1, licensed under %2</source>
         <comment>Accessibility label of an acknowledgement: the work, then its licences</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, con licencia %2</translation>
     </message>
     <message>
         <source>Preparing audio</source>
         <comment>Transcription phase: decoding the file to audio before recognition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el audio</translation>
     </message>
     <message>
         <source>Transcribing</source>
         <comment>Transcription phase: the speech-recognition pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
         <comment>Transcription phase: speaker diarization</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificando hablantes</translation>
     </message>
     <message>
         <source>%1× real-time</source>
         <comment>Transcription speed shown as a multiple of real-time playback, e.g. 3.2× real-time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1× tiempo real</translation>
     </message>
     <message>
         <source>Allow the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el micrófono</translation>
     </message>
     <message>
         <source>So Quenvo can hear you. Audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que Quenvo pueda oírte. El audio nunca sale de este ordenador.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir la accesibilidad</translation>
     </message>
     <message>
         <source>To insert text and detect your global shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para insertar texto y detectar tu atajo global.</translation>
     </message>
     <message>
         <source>Download the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar el modelo</translation>
     </message>
     <message>
         <source>Try your first dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba tu primer dictado</translation>
     </message>
     <message>
         <source>Focus any text field, press your shortcut, and speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitúate en cualquier campo de texto, pulsa tu atajo y habla.</translation>
     </message>
     <message>
         <source>%1 runs locally on this processor.</source>
         <comment>%1 is the speech model&apos;s name; the model runs on this computer, not online</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ejecuta en local en este procesador.</translation>
     </message>
     <message>
         <source>Listening</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando…</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo cuando quieras</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar dictado</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener dictado</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar dictado</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atajo %1</translation>
     </message>
     <message>
         <source>to start and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>para iniciar y detener</translation>
     </message>
     <message>
         <source>and hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>y mantén para hablar</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>English</source>
         <comment>The English speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Multilingual</source>
         <comment>The multilingual speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Multilingüe</translation>
     </message>
     <message>
         <source>Speak — the bar should move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla: la barra debería moverse.</translation>
     </message>
     <message>
         <source>Confirm Quenvo can hear you before dictating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que Quenvo te oye antes de dictar.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
         <comment>Word count of a recent dictation</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln palabra</numerusform>
+            <numerusform>%Ln palabras</numerusform>
         </translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Puliendo</translation>
     </message>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo</translation>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertando</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>English</source>
         <comment>Language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el modelo…</translation>
     </message>
     <message>
         <source>Listening…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo…</translation>
     </message>
     <message>
         <source>Inserting…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertando…</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Accessibility value of an empty transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Cancel dictation</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar dictado</translation>
     </message>
     <message>
         <source>Stop and insert</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detener e insertar</translation>
     </message>
     <message>
         <source>Language %1</source>
         <comment>HUD language chip, accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma %1</translation>
     </message>
     <message>
         <source>%1  (%2)</source>
         <comment>HUD button tooltip: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>HUD button accessibility label: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Quenvo</source>
         <comment>Sidebar group of the dictation pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>Sidebar group of the settings pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>descargando %1 %</translation>
     </message>
     <message>
         <source>failed (%1)</source>
         <comment>Model download failure status in diagnostics; %1 is the error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>error (%1)</translation>
     </message>
     <message>
         <source>Capitalize sentence starts and the word “I”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en mayúscula el inicio de las frases y la palabra inglesa «I».</translation>
     </message>
     <message>
         <source>Tidy spacing around commas, periods and quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena los espacios alrededor de comas, puntos y comillas.</translation>
     </message>
     <message>
         <source>Convert spoken numbers to digits where it reads better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte los números dictados en cifras cuando se lee mejor.</translation>
     </message>
     <message>
         <source>Drop “um”, “uh” and similar disfluencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina «eh», «mmm» y muletillas parecidas.</translation>
     </message>
     <message>
         <source>Actual size on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real en disco.</translation>
     </message>
     <message>
         <source>Approximate download size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño aproximado de la descarga.</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 %</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No descargado</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % de %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar (≈ 1 GB)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Remove profile for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el perfil de %1</translation>
     </message>
     <message>
         <source>Use custom formatting for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usar formato personalizado para %1</translation>
     </message>
     <message>
         <source>Inherit</source>
         <comment>Profile override picker — use the global setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heredar</translation>
     </message>
     <message>
         <source>Smart capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayúsculas inteligentes</translation>
     </message>
     <message>
         <source>Punctuation clean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de puntuación</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de números</translation>
     </message>
     <message>
         <source>Filler-word removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de muletillas</translation>
     </message>
     <message>
         <source>Inherits all global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereda toda la configuración global</translation>
     </message>
     <message>
         <source>Overrides: %1</source>
         <comment>The list of overridden settings of an app profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia: %1</translation>
     </message>
     <message>
         <source>Custom — %1</source>
         <comment>Summary of which custom formatting passes are enabled for an app profile; the value is a list of enabled pass names</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: %1</translation>
     </message>
     <message>
         <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>En esta sesión (%1), los atajos de Quenvo y el pegado solo llegan a las aplicaciones X11 (XWayland), no a las nativas de Wayland. Para dictar en todas las aplicaciones, cierra la sesión y elige una sesión X11 en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión (%1) no tiene servidor X, así que los atajos de Quenvo y el pegado no llegan a ninguna aplicación. Para dictar en tus aplicaciones, cierra la sesión y elige una sesión X11 en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hablante %1</translation>
     </message>
     <message>
         <source>The %1 model files are missing and could not be downloaded.</source>
         <comment>Error shown when a model&apos;s files could not be downloaded. %@ is the latency preset&apos;s display name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los archivos del modelo %1 y no se pudieron descargar.</translation>
     </message>
     <message numerus="yes">
         <source>Multilingual (~%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Multilingüe (~%Ln idioma)</numerusform>
+            <numerusform>Multilingüe (~%Ln idiomas)</numerusform>
         </translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>En el dispositivo</translation>
     </message>
     <message>
         <source>About %1 MB · %2</source>
@@ -2530,7 +2530,7 @@
     <message>
         <source>Not downloaded</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>No descargado</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -2540,22 +2540,22 @@
     <message>
         <source>Preparing</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 h {1%?}</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
@@ -2573,17 +2573,17 @@
     <message>
         <source>Microphone</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Hotkey</source>
@@ -2751,11 +2751,11 @@
     </message>
     <message>
         <source>Warming up the model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el modelo…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribiendo…</translation>
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
@@ -2770,48 +2770,48 @@
     <name>QuickHUDPanel</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado</translation>
     </message>
 </context>
 <context>
     <name>QuickLinksModel</name>
     <message>
         <source>Open Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Quenvo</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir archivo…</translation>
     </message>
     <message>
         <source>History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración…</translation>
     </message>
     <message>
         <source>About Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quenvo</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Quenvo</translation>
     </message>
 </context>
 <context>
     <name>RecentSection</name>
     <message>
         <source>See all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todo</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones</translation>
     </message>
 </context>
 <context>
@@ -2865,30 +2865,30 @@
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo no pudo crear su carpeta de datos, así que los dictados de esta sesión solo se conservarán hasta que salgas.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t open its history database (%1), so this session&apos;s dictations are kept only until you quit. The file was left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo no pudo abrir su base de datos del historial (%1), así que los dictados de esta sesión solo se conservarán hasta que salgas. No se ha tocado el archivo.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t move it aside, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo encontró dañada su base de datos del historial y no pudo apartarla, así que los dictados de esta sesión solo se conservarán hasta que salgas.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t start a fresh one (%1), so this session&apos;s dictations are kept only until you quit. The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo encontró dañada su base de datos del historial y no pudo crear una nueva (%1), así que los dictados de esta sesión solo se conservarán hasta que salgas. El archivo dañado se ha guardado como %2.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t save this dictation to its history (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo no pudo guardar este dictado en el historial (%1).</translation>
     </message>
     <message numerus="yes">
         <source>Quenvo found its history database damaged and started a fresh one with the %Ln dictations it could still read. The damaged file was kept as %1.</source>
         <extracomment>%n is the number of dictations read back, %1 the path of the damaged file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quenvo encontró dañada su base de datos del historial y creó una nueva con el dictado que aún pudo leer (%Ln). El archivo dañado se ha guardado como %1.</numerusform>
+            <numerusform>Quenvo encontró dañada su base de datos del historial y creó una nueva con los %Ln dictados que aún pudo leer. El archivo dañado se ha guardado como %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2896,166 +2896,166 @@
     <name>StandardUpdateService</name>
     <message>
         <source>This build of Quenvo has no update feed, so it can&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación de Quenvo no tiene canal de actualizaciones, así que no puede buscarlas.</translation>
     </message>
     <message>
         <source>A check for updates is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se están buscando actualizaciones.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: this build&apos;s version is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones: se desconoce la versión de esta compilación.</translation>
     </message>
     <message>
         <source>Quenvo %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the installed one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo %1 está disponible. Tienes la %2.</translation>
     </message>
     <message>
         <source>You&apos;re up to date. Quenvo %1 is the newest version.</source>
         <comment>%1 is the installed version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estás al día. Quenvo %1 es la versión más reciente.</translation>
     </message>
 </context>
 <context>
     <name>TextFormattingSettingsView</name>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza rápida en el dispositivo que se aplica a cada transcripción.</translation>
     </message>
 </context>
 <context>
     <name>TrayPanel</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelHeader</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Este procesador</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelModelSection</name>
     <message>
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de voz</translation>
     </message>
     <message>
         <source>Choose the active speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el modelo de voz activo</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latencia</translation>
     </message>
     <message>
         <source>Trade-off between speed and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio entre velocidad y precisión</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelViewModel</name>
     <message>
         <source>Status: %1, running on this processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1, en este procesador</translation>
     </message>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener dictado</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar dictado</translation>
     </message>
     <message>
         <source>Stop the current dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el dictado actual</translation>
     </message>
     <message>
         <source>Start dictating with your default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a dictar con tu configuración predeterminada</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener dictado</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar dictado</translation>
     </message>
     <message>
         <source>Resume Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar Quenvo</translation>
     </message>
     <message>
         <source>Pause Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar Quenvo</translation>
     </message>
     <message>
         <source>Re-enable the hotkey and tray dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivar el atajo y el dictado desde la bandeja</translation>
     </message>
     <message>
         <source>Temporarily ignore the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar temporalmente el atajo de dictado</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Multilingüe</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés (EE. UU.)</translation>
     </message>
     <message>
         <source>Spoken language for the multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma hablado para el modelo multilingüe</translation>
     </message>
     <message>
         <source>English-only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo solo en inglés</translation>
     </message>
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo… %1 %</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para dictar</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere atención</translation>
     </message>
 </context>
 <context>
@@ -3347,7 +3347,7 @@
     <name>WarmUpIndicator</name>
     <message>
         <source>Preparing model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el modelo…</translation>
     </message>
 </context>
 <context>
@@ -3362,7 +3362,7 @@
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuestro compromiso de privacidad</translation>
     </message>
     <message>
         <source>100% on-device</source>

@@ -5,47 +5,47 @@
     <name>AboutView</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>謝辞</translation>
     </message>
     <message>
         <source>Quenvo is built on outstanding open work. We&apos;re grateful to the teams behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo は優れたオープンな成果の上に作られています。開発チームの皆さんに感謝します。</translation>
     </message>
     <message>
         <source>Made for people who think faster than they type.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプより速く考える人のために。</translation>
     </message>
     <message>
         <source>Quenvo · Free and on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo · 無料・オンデバイス</translation>
     </message>
     <message>
         <source>Private, on-device dictation for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターのための、プライベートなオンデバイス音声入力。</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーへの約束</translation>
     </message>
     <message>
         <source>Speech recognition runs entirely on this computer. Your audio and transcripts never leave the device. The only time Quenvo touches the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声認識はすべてこのコンピューター上で動作します。音声と文字起こしがデバイスの外に出ることはありません。Quenvo がネットワークを使うのは、最初に一度だけモデルをダウンロードするときだけです。</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>オンデバイス</translation>
     </message>
     <message>
         <source>Opens in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーで開きます</translation>
     </message>
 </context>
 <context>
@@ -53,183 +53,183 @@
     <message>
         <source>Version %1 (%2)</source>
         <comment>App version line. First arg is the marketing version, second is the build number.</comment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 (%2)</translation>
     </message>
     <message>
         <source>Version %1, build %2</source>
         <comment>Accessibility label of the version pill: the version, then the build number</comment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1、ビルド %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsView</name>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの入力デバイス</translation>
     </message>
     <message>
         <source>Enable voice activity detection</source>
-        <translation type="unfinished"></translation>
+        <translation>音声区間検出を有効にする</translation>
     </message>
     <message>
         <source>VAD sensitivity threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>VAD の感度しきい値</translation>
     </message>
     <message>
         <source>Auto-stop on trailing silence</source>
-        <translation type="unfinished"></translation>
+        <translation>無音が続いたら自動停止</translation>
     </message>
     <message>
         <source>Trailing silence duration</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾の無音の長さ</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>ログレベル</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copy diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断情報をコピー</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート…</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断情報をエクスポート</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを修復</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット…</translation>
     </message>
     <message>
         <source>Reset all settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての設定を初期値に戻す</translation>
     </message>
     <message>
         <source>Export Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断情報のエクスポート</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキスト (*.txt)</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての設定を初期値に戻しますか?</translation>
     </message>
     <message>
         <source>Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット、語彙、スニペット、アプリ別プロファイルがすべて初期値に戻ります。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのデフォルト</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (デフォルト)</translation>
     </message>
     <message>
         <source>Saved microphone (disconnected — using system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したマイク (未接続 — システムのデフォルトを使用中)</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 パーセント</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用中のモデル「%1」が破損した場合に、再検証して再ダウンロードします。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>診断レポートを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Choose an app to exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>除外するアプリを選択</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>No other apps running</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のほかのアプリはありません</translation>
     </message>
     <message>
         <source>Launch the app you want to exclude, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>除外したいアプリを起動してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を停止</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を開始</translation>
     </message>
     <message>
         <source>%1 failed.</source>
         <comment>An interface command failed for an unknown reason; %1 is the command</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に失敗しました。</translation>
     </message>
     <message>
         <source>Unknown value “%1”.</source>
         <comment>An interface command got a value it does not know; %1 is the value</comment>
-        <translation type="unfinished"></translation>
+        <translation>不明な値「%1」です。</translation>
     </message>
 </context>
 <context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
 </context>
 <context>
@@ -271,78 +271,78 @@
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>除外するアプリ</translation>
     </message>
     <message>
         <source>Never save history while these apps are frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのアプリが最前面にあるときは履歴を保存しません。</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを追加</translation>
     </message>
     <message>
         <source>Add an excluded app</source>
-        <translation type="unfinished"></translation>
+        <translation>除外するアプリを追加</translation>
     </message>
     <message>
         <source>No excluded apps</source>
-        <translation type="unfinished"></translation>
+        <translation>除外しているアプリはありません</translation>
     </message>
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードマネージャーなど機密性の高いアプリを追加すると、履歴に残らなくなります。</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>表示言語</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ確認</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップデートを確認</translation>
     </message>
     <message>
         <source>HUD position</source>
-        <translation type="unfinished"></translation>
+        <translation>フローティング表示の位置</translation>
     </message>
     <message>
         <source>Default insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの入力方法</translation>
     </message>
     <message>
         <source>Relaunch Quenvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を再起動しますか?</translation>
     </message>
     <message>
         <source>Quenvo will relaunch to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語の変更を完了するために Quenvo を再起動します。</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ再起動</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Couldn&apos;t relaunch Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を再起動できませんでした</translation>
     </message>
 </context>
 <context>
@@ -350,162 +350,162 @@
     <message>
         <source>Auto</source>
         <extracomment>Appearance card that follows the desktop&apos;s light or dark setting; named Auto, not System.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Light</source>
         <extracomment>Appearance card: always light.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
         <extracomment>Appearance card: always dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>Match your desktop.</source>
         <extracomment>Description of the Auto appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップに合わせます。</translation>
     </message>
     <message>
         <source>Bright and crisp.</source>
         <extracomment>Description of the Light appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>明るくくっきり。</translation>
     </message>
     <message>
         <source>Easy on the eyes.</source>
         <extracomment>Description of the Dark appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目にやさしく。</translation>
     </message>
     <message>
         <source>%1 appearance</source>
         <extracomment>Accessible name of an appearance card; %1 is the card&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>外観: %1</translation>
     </message>
     <message>
         <source>%1 theme</source>
         <extracomment>Accessible name of an accent theme swatch; %1 is the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テーマ: %1</translation>
     </message>
     <message>
         <source>Match your desktop</source>
         <extracomment>Interface-language picker: follow the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップに合わせる</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t relaunch. Quit and open it again to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を再起動できませんでした。言語の変更を完了するには、終了してからもう一度開いてください。</translation>
     </message>
     <message>
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョンは %1 です。</translation>
     </message>
 </context>
 <context>
     <name>GetStartedSection</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>設定する</translation>
     </message>
 </context>
 <context>
     <name>HUDView</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセッサー</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>オンデバイス</translation>
     </message>
 </context>
 <context>
     <name>HistoryCard</name>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>校正済み</translation>
     </message>
     <message>
         <source>Play the audio recorded for this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>この音声入力で録音した音声を再生</translation>
     </message>
     <message>
         <source>Copy the transcript to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしをクリップボードにコピー</translation>
     </message>
     <message>
         <source>Re-insert</source>
-        <translation type="unfinished"></translation>
+        <translation>再挿入</translation>
     </message>
     <message>
         <source>Insert this text into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に使っていたアプリにこのテキストを挿入</translation>
     </message>
     <message>
         <source>Types this transcript into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に使っていたアプリにこの文字起こしを入力します</translation>
     </message>
     <message>
         <source>Delete this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>この音声入力を削除</translation>
     </message>
     <message>
         <source>Delete dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を削除</translation>
     </message>
     <message>
         <source>Permanently removes this dictation from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>この音声入力をこのコンピューターから完全に削除します</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Reveal Recording in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーで録音を表示</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Accessibility summary fragment naming the app a dictation was inserted into; %1 is the app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 で</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln語</numerusform>
         </translation>
     </message>
 </context>
@@ -513,54 +513,54 @@
     <name>HistoryCardController</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>再生を停止</translation>
     </message>
     <message>
         <source>Play recorded audio</source>
-        <translation type="unfinished"></translation>
+        <translation>録音した音声を再生</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Copy transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしをコピー</translation>
     </message>
 </context>
 <context>
     <name>HistoryContent</name>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をすべて消去しますか?</translation>
     </message>
     <message>
         <source>Clear All History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をすべて消去</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -568,35 +568,35 @@
     <message>
         <source>Export failed: %1</source>
         <comment>Error banner shown when exporting history to a file fails; %1 is the system error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました: %1</translation>
     </message>
     <message>
         <source>Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピーしました。目的のアプリに切り替えて Ctrl+V で貼り付けてください。</translation>
     </message>
     <message>
         <source>Nothing was inserted: the focused field is a password field.</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入しませんでした。フォーカスのある欄はパスワード欄です。</translation>
     </message>
     <message>
         <source>Re-insert failed: %1</source>
         <comment>Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>再挿入に失敗しました: %1</translation>
     </message>
     <message>
         <source>Quenvo History %1.%2</source>
         <comment>Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 履歴 %1.%2</translation>
     </message>
     <message>
         <source>the dictations could not be converted to this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力をこの形式に変換できませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
         <extracomment>Number of dictations of one day in the history</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln件</numerusform>
         </translation>
     </message>
 </context>
@@ -604,210 +604,210 @@
     <name>HistoryPrivacySettingsView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Keep a searchable, on-device log of everything you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力した内容をすべて、検索できる形でデバイス上に記録します。</translation>
     </message>
     <message>
         <source>Save dictation history</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力の履歴を保存</translation>
     </message>
     <message>
         <source>Store transcripts locally so you can find and reuse them later.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしをローカルに保存し、後で探して再利用できるようにします。</translation>
     </message>
     <message>
         <source>Keep entries for</source>
-        <translation type="unfinished"></translation>
+        <translation>保存期間</translation>
     </message>
     <message>
         <source>History retention period</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴の保存期間</translation>
     </message>
     <message>
         <source>Adjust retention days</source>
-        <translation type="unfinished"></translation>
+        <translation>保存日数を調整</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー</translation>
     </message>
     <message>
         <source>Quenvo is 100% on-device. Audio and transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo は 100% オンデバイスで動作します。音声と文字起こしがこのコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
         <source>Keep audio for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ用に音声を保存</translation>
     </message>
     <message>
         <source>Save the raw recording of each dictation locally to help diagnose issues. Uses more disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の診断に役立てるため、各音声入力の元の録音をローカルに保存します。ディスクを多く使います。</translation>
     </message>
     <message>
         <source>Debug audio stays on this computer and is included when you clear history. Turn this off to stop saving recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ用音声はこのコンピューターに保存され、履歴の消去時に一緒に消去されます。録音の保存をやめるにはオフにしてください。</translation>
     </message>
     <message>
         <source>Manage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データの管理</translation>
     </message>
     <message>
         <source>Export a copy of your history, or remove it entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴のコピーをエクスポートするか、すべて削除します。</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をエクスポート</translation>
     </message>
     <message>
         <source>Save every transcript to a file you control.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての文字起こしを手元のファイルに保存します。</translation>
     </message>
     <message>
         <source>Export format</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート形式</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート…</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をすべて消去</translation>
     </message>
     <message>
         <source>Permanently delete every saved transcript on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターに保存されたすべての文字起こしを完全に削除します。</translation>
     </message>
     <message>
         <source>Clear…</source>
-        <translation type="unfinished"></translation>
+        <translation>消去…</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ファイル (*.json)</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown ファイル (*.md)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をすべて消去しますか?</translation>
     </message>
     <message>
         <source>This permanently deletes every saved transcript on this computer. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターに保存されたすべての文字起こしが完全に削除されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Clear Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>HistoryPrivacyViewModel</name>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>無期限</translation>
     </message>
     <message>
         <source>Transcripts are kept until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしは削除するまで保存されます。</translation>
     </message>
     <message>
         <source>Plain Text</source>
         <comment>History export format</comment>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキスト</translation>
     </message>
     <message>
         <source>Quenvo History.%1</source>
         <comment>Default file name for the exported history; %1 is the file extension (e.g. txt, md, json)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 履歴.%1</translation>
     </message>
     <message>
         <source>Couldn’t read the history, so nothing was exported. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を読み込めなかったため、何もエクスポートしませんでした。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>There’s no history to export yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートする履歴はまだありません。</translation>
     </message>
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を JSON に変換できなかったため、何もエクスポートしませんでした。</translation>
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューター上のファイルではありません。</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去しました。</translation>
     </message>
     <message>
         <source>Couldn’t clear the history. Your transcripts are still saved; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去できませんでした。文字起こしは保存されたままです。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Stop excluding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の除外をやめる</translation>
     </message>
     <message>
         <source>%1, already excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (除外済み)</translation>
     </message>
     <message>
         <source>Exclude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を除外</translation>
     </message>
     <message numerus="yes">
         <source>%Ln days</source>
         <extracomment>A history retention period</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Transcripts older than %Ln days are removed automatically.</source>
         <extracomment>Retention help text; the count is the number of days transcripts are kept before automatic removal</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln日より古い文字起こしは自動的に削除されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save your dictation history (%Ln items).</source>
         <extracomment>File dialog message; the count is the number of history items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>音声入力の履歴を保存します (%Ln件)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %Ln items.</source>
         <extracomment>After a successful export; the count is the number of items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln件をエクスポートしました。</numerusform>
         </translation>
     </message>
 </context>
@@ -815,84 +815,84 @@
     <name>HistoryToolbar</name>
     <message>
         <source>Search transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしを検索</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索をクリア</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>Change how dictations are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力の並べ替え方を変更</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替えの基準</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>順序</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Export the visible dictations to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中の音声入力をファイルにエクスポート</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>Delete every saved dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したすべての音声入力を削除</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴をすべて消去</translation>
     </message>
 </context>
 <context>
     <name>HistoryViewModel</name>
     <message>
         <source>No dictations yet</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力はまだありません</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する項目はありません</translation>
     </message>
     <message>
         <source>Your transcribed dictations will appear here once you start dictating. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を始めると、文字起こしがここに表示されます。すべてこのコンピューター内に保存されます。</translation>
     </message>
     <message>
         <source>No dictations match “%1”.</source>
         <comment>Empty-state message shown in History when no saved dictations match the current search query</comment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に一致する音声入力はありません。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln件の音声入力</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln件を表示中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This permanently deletes all %Ln saved dictations from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このコンピューターに保存された %Ln件の音声入力がすべて完全に削除されます。この操作は元に戻せません。</numerusform>
         </translation>
     </message>
 </context>
@@ -900,19 +900,19 @@
     <name>HistoryWindowView</name>
     <message>
         <source>History is off</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴はオフです</translation>
     </message>
     <message>
         <source>Quenvo isn&apos;t saving your dictations. Everything stays on this computer — and right now nothing is being kept at all. Turn history on in Settings to review past dictations here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo は音声入力を保存していません。すべてこのコンピューター内にとどまり、現在は何も残していません。過去の音声入力をここで見るには、設定で履歴をオンにしてください。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
-        <translation type="unfinished"></translation>
+        <translation>「履歴とプライバシー」の設定を開いて履歴をオンにします</translation>
     </message>
 </context>
 <context>
@@ -957,50 +957,50 @@
     <name>Main</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を終了</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
     <message>
         <source>Cancel Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力をキャンセル</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを文字起こし…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Quenvo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo ヘルプ</translation>
     </message>
 </context>
 <context>
     <name>MainWindowView</name>
     <message>
         <source>This page is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページはまだ利用できません。</translation>
     </message>
 </context>
 <context>
@@ -1008,68 +1008,68 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード中… %1%</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中…</translation>
     </message>
     <message>
         <source>Ready · on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了 · オンデバイス</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中…</translation>
     </message>
     <message>
         <source>Inserting…</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入中…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>
     <name>MediaErrorText</name>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しています。</translation>
     </message>
     <message>
         <source>The file ends early: it may not have been copied or downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが途中で終わっています。コピーまたはダウンロードが完了していない可能性があります。</translation>
     </message>
     <message>
         <source>The file&apos;s format or codec isn&apos;t supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの形式またはコーデックには対応していません。</translation>
     </message>
     <message>
         <source>The file couldn&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The file has no audio stream to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには文字起こしできる音声ストリームがありません。</translation>
     </message>
 </context>
 <context>
     <name>MicTestCard</name>
     <message>
         <source>Test your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクをテスト</translation>
     </message>
 </context>
 <context>
     <name>ModelSegments</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
 </context>
 <context>
@@ -1094,35 +1094,35 @@
     <name>PerAppProfilesSettingsView</name>
     <message>
         <source>Per-App Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ別プロファイル</translation>
     </message>
     <message>
         <source>Override the model, language, insertion and formatting for individual apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリごとにモデル、言語、入力方法、書式を個別に設定します。</translation>
     </message>
     <message>
         <source>Add current app</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のアプリを追加</translation>
     </message>
     <message>
         <source>Create a profile for whichever app is frontmost right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>いま最前面にあるアプリのプロファイルを作成します。</translation>
     </message>
     <message>
         <source>Add a profile for the current frontmost app</source>
-        <translation type="unfinished"></translation>
+        <translation>最前面のアプリのプロファイルを追加</translation>
     </message>
     <message>
         <source>No app profiles yet</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのプロファイルはまだありません</translation>
     </message>
     <message>
         <source>Switch to the app you want to customize, then choose “Add current app”.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマイズしたいアプリに切り替えてから、「現在のアプリを追加」を選んでください。</translation>
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>「継承」のままの項目には、全体の設定または使用中のショートカットの設定が使われます。</translation>
     </message>
 </context>
 <context>
@@ -1148,1347 +1148,1347 @@
     <name>PermissionsCallout</name>
     <message>
         <source>Finish setup to dictate anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップを完了して、どこでも音声入力</translation>
     </message>
     <message>
         <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo にはマイクとアクセシビリティへのアクセスが必要です。音声はこのコンピューターの外に出ません。</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップを開く</translation>
     </message>
 </context>
 <context>
     <name>PolishModelCard</name>
     <message>
         <source>Polish model</source>
-        <translation type="unfinished"></translation>
+        <translation>校正モデル</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>オンデバイス</translation>
     </message>
     <message>
         <source>Runs fully offline once downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード後は完全にオフラインで動作します。</translation>
     </message>
     <message>
         <source>AI Polish needs a one-time download to run on this computer. Until you download it, transcripts still get the fast formatting clean-up above.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正をこのコンピューターで使うには、一度だけダウンロードが必要です。ダウンロードするまでは、上の高速な書式整形が文字起こしに適用されます。</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>PolishSection</name>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正</translation>
     </message>
     <message>
         <source>Clean up English transcripts with a private, on-device language model.</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベートなオンデバイス言語モデルで英語の文字起こしを整えます。</translation>
     </message>
     <message>
         <source>Enable AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正を有効にする</translation>
     </message>
     <message>
         <source>Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>英語の文字起こしごとに、言い直しを反映し、つなぎ言葉を除き、句読点を直します。英語のみ — ほかの言語はそのままです。</translation>
     </message>
     <message>
         <source>AI Polish isn&apos;t supported on this computer. The fast formatting above still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターは AI 校正に対応していません。上の高速な書式整形は引き続き使えます。</translation>
     </message>
     <message>
         <source>AI Polish supports English only. Dictation in any other language gets the fast formatting clean-up above instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正は英語のみに対応しています。ほかの言語の音声入力には、代わりに上の高速な書式整形が適用されます。</translation>
     </message>
     <message>
         <source>Your current language isn&apos;t English, so Polish will be skipped until you dictate in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の言語が英語ではないため、英語で音声入力するまで校正は行われません。</translation>
     </message>
     <message>
         <source>AI Polish uses your Model behavior settings — it warms up on launch and unloads when idle, just like the dictation model.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正はモデルの動作設定に従います。音声入力モデルと同じく、起動時に準備し、アイドル時に解放されます。</translation>
     </message>
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正はすべてオンデバイスで動作します。文字起こしがこのコンピューターの外に出ることはありません。</translation>
     </message>
 </context>
 <context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo をタスクバーとシステムトレイから隠しますか?</translation>
     </message>
     <message>
         <source>With both turned off, nothing shows Quenvo once you close this window. Your dictation shortcut keeps working, and opening Quenvo again from your applications menu brings this window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>両方をオフにすると、このウィンドウを閉じた後は Quenvo がどこにも表示されません。音声入力のショートカットは引き続き使え、アプリケーションメニューから Quenvo を開き直すとこのウィンドウが戻ります。</translation>
     </message>
 </context>
 <context>
     <name>PresenceWarning</name>
     <message>
         <source>Hide Both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方隠す</translation>
     </message>
     <message>
         <source>Keep Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>トレイアイコンを残す</translation>
     </message>
 </context>
 <context>
     <name>PrivacyBadge</name>
     <message>
         <source>Runs on this processor, on-device and private</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセッサー上で、オンデバイスかつプライベートに動作</translation>
     </message>
     <message>
         <source>Audio and transcripts never leave this computer — everything runs on this processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声と文字起こしはこのコンピューターの外に出ません — すべてこのプロセッサー上で動作します。</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>プライベート</translation>
     </message>
 </context>
 <context>
     <name>ProfileCard</name>
     <message>
         <source>App name</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>Inherits everything</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて継承</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Recognition checkpoint for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリで使う認識モデル。</translation>
     </message>
     <message>
         <source>Model override</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの個別設定</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Only used by the multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語モデルでのみ使われます。</translation>
     </message>
     <message>
         <source>Language override</source>
-        <translation type="unfinished"></translation>
+        <translation>言語の個別設定</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>入力方法</translation>
     </message>
     <message>
         <source>How text reaches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストをこのアプリに届ける方法。</translation>
     </message>
     <message>
         <source>Insert mode override</source>
-        <translation type="unfinished"></translation>
+        <translation>入力方法の個別設定</translation>
     </message>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正</translation>
     </message>
     <message>
         <source>Whether clean-up runs after dictation in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリで音声入力の後に整形を行うかどうか。</translation>
     </message>
     <message>
         <source>Polish override</source>
-        <translation type="unfinished"></translation>
+        <translation>校正の個別設定</translation>
     </message>
     <message>
         <source>Custom formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム書式</translation>
     </message>
 </context>
 <context>
     <name>Quenvo</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1</translation>
     </message>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーを閉じる</translation>
     </message>
     <message>
         <source>Made with love in Orvesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvesk で心を込めて制作</translation>
     </message>
     <message>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキスト</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>はじめに</translation>
     </message>
     <message>
         <source>A few quick steps and you&apos;re dictating anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>いくつかの簡単な手順で、どこでも音声入力できます。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>語数</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <source>Avg WPM</source>
-        <translation type="unfinished"></translation>
+        <translation>平均語/分</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>節約した時間</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>入力デバイス</translation>
     </message>
     <message>
         <source>Which microphone to record from. “System default” follows your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>録音に使うマイク。「システムのデフォルト」はデスクトップのサウンド設定に従います。</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>音声区間検出</translation>
     </message>
     <message>
         <source>Enable VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>VAD を有効にする</translation>
     </message>
     <message>
         <source>Detect when you&apos;ve stopped speaking — used to end dictation automatically after a pause (see Auto-stop below).</source>
-        <translation type="unfinished"></translation>
+        <translation>話し終わりを検出します — 間が空いたら音声入力を自動的に終えるのに使います (下の「無音で自動停止」を参照)。</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>感度</translation>
     </message>
     <message>
         <source>Threshold for treating audio as speech. Higher is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を発話とみなすしきい値。高いほど厳しくなります。</translation>
     </message>
     <message>
         <source>Auto-stop on silence</source>
-        <translation type="unfinished"></translation>
+        <translation>無音で自動停止</translation>
     </message>
     <message>
         <source>Finish the dictation automatically after a pause (toggle hotkeys only).</source>
-        <translation type="unfinished"></translation>
+        <translation>間が空いたら音声入力を自動的に終えます (切り替え式のショートカットのみ)。</translation>
     </message>
     <message>
         <source>Silence before stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止までの無音時間</translation>
     </message>
     <message>
         <source>How long to wait after speech ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>話し終えてから待つ時間。</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>ログレベル</translation>
     </message>
     <message>
         <source>More detail helps troubleshoot, but writes more to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくするほどトラブルシューティングに役立ちますが、ログへの書き込みが増えます。</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>診断情報をエクスポート</translation>
     </message>
     <message>
         <source>Save an on-device text summary of your settings and status. No audio or transcripts are included.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定と状態の概要をテキストとしてデバイス上に保存します。音声や文字起こしは含まれません。</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>メンテナンス</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを修復</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>初期値に戻す</translation>
     </message>
     <message>
         <source>Restore every Quenvo setting to its original value. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo のすべての設定を元の値に戻します。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>表示言語</translation>
     </message>
     <message>
         <source>The language Quenvo&apos;s interface uses. Changing it relaunches the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo の画面に使う言語。変更するとアプリが再起動します。</translation>
     </message>
     <message>
         <source>Startup &amp; Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>起動と動作</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動</translation>
     </message>
     <message>
         <source>Open Quenvo automatically when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン時に Quenvo を自動的に開きます。</translation>
     </message>
     <message>
         <source>Show taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクバーにアイコンを表示</translation>
     </message>
     <message>
         <source>Keep Quenvo in the taskbar as well as the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムトレイに加えてタスクバーにも Quenvo を表示します。</translation>
     </message>
     <message>
         <source>Play sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドを再生</translation>
     </message>
     <message>
         <source>A subtle chime when a transcript is inserted, and a soft cue when you cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしを挿入したときに控えめなチャイム、キャンセルしたときにやわらかな合図を鳴らします。</translation>
     </message>
     <message>
         <source>Animate tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>トレイアイコンをアニメーション</translation>
     </message>
     <message>
         <source>Pulse the tray icon while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中はトレイアイコンが脈打ちます。</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自動アップデート</translation>
     </message>
     <message>
         <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo のウェブサイトで新しいバージョンを定期的に確認し、自動的にインストールします。</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>On-screen HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>フローティング表示</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Where the live dictation HUD appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力中のフローティング表示が出る場所。</translation>
     </message>
     <message>
         <source>Show waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>波形を表示</translation>
     </message>
     <message>
         <source>Display a live audio meter in the HUD while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中、フローティング表示に音量メーターを表示します。</translation>
     </message>
     <message>
         <source>Default Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの音声入力</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>入力方法</translation>
     </message>
     <message>
         <source>How transcribed text reaches the focused app, unless a preset overrides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットで個別に設定しない限り、文字起こしをフォーカス中のアプリに届ける方法。</translation>
     </message>
     <message>
         <source>Can&apos;t read this file type (.%1). Try WAV, M4A, MP3, MP4 or MOV.</source>
         <comment>Error shown when a dropped/opened file has an unsupported format. The placeholder is the file extension, e.g. txt.</comment>
-        <translation type="unfinished"></translation>
+        <translation>この種類のファイル (.%1) は読み込めません。WAV、M4A、MP3、MP4、MOV をお試しください。</translation>
     </message>
     <message>
         <source>Couldn&apos;t decode the audio: %1</source>
         <comment>Error shown when the audio file can&apos;t be decoded. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>音声をデコードできませんでした: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the transcription model: %1</source>
         <comment>Error shown when the transcription model fails to load. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしモデルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>Transcription failed: %1</source>
         <comment>Error shown when transcription fails. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしに失敗しました: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the %1 model: %2</source>
         <comment>Error banner shown when an on-device model fails to load during warm-up. First arg is the model name, second is the underlying error description.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 モデルを読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>The download did not complete.</source>
         <comment>Fallback detail when a model download ends in an unexpected state.</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが完了しませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the %1 model: %2</source>
         <comment>Error banner shown when a model download fails before warm-up. First arg is the model name, second is the failure detail.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 モデルをダウンロードできませんでした: %2</translation>
     </message>
     <message>
         <source>Dictate</source>
         <comment>Sidebar section — main dictation screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
     <message>
         <source>History</source>
         <comment>Sidebar section — past transcripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Transcribe File</source>
         <comment>Sidebar section — transcribe an audio file</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを文字起こし</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings section — general</comment>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Hotkeys</source>
         <comment>Settings section — keyboard shortcuts</comment>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Language &amp; Model</source>
         <comment>Settings section — recognition language and model</comment>
-        <translation type="unfinished"></translation>
+        <translation>言語とモデル</translation>
     </message>
     <message>
         <source>Text &amp; Formatting</source>
         <comment>Settings section — text formatting and AI Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>テキストと書式</translation>
     </message>
     <message>
         <source>Vocabulary &amp; Snippets</source>
         <comment>Settings section — custom words and snippet expansions</comment>
-        <translation type="unfinished"></translation>
+        <translation>語彙とスニペット</translation>
     </message>
     <message>
         <source>Per-App Profiles</source>
         <comment>Settings section — per-application overrides</comment>
-        <translation type="unfinished"></translation>
+        <translation>アプリ別プロファイル</translation>
     </message>
     <message>
         <source>History &amp; Privacy</source>
         <comment>Settings section — history retention and privacy</comment>
-        <translation type="unfinished"></translation>
+        <translation>履歴とプライバシー</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>Settings section — advanced options</comment>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings section — about the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>このアプリについて</translation>
     </message>
     <message>
         <source>Violet</source>
         <comment>Accent theme name — violet (default)</comment>
-        <translation type="unfinished"></translation>
+        <translation>バイオレット</translation>
     </message>
     <message>
         <source>Ocean</source>
         <comment>Accent theme name — blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>オーシャン</translation>
     </message>
     <message>
         <source>Teal</source>
         <comment>Accent theme name — teal/cyan</comment>
-        <translation type="unfinished"></translation>
+        <translation>ティール</translation>
     </message>
     <message>
         <source>Forest</source>
         <comment>Accent theme name — green</comment>
-        <translation type="unfinished"></translation>
+        <translation>フォレスト</translation>
     </message>
     <message>
         <source>Rose</source>
         <comment>Accent theme name — pink/rose</comment>
-        <translation type="unfinished"></translation>
+        <translation>ローズ</translation>
     </message>
     <message>
         <source>Graphite</source>
         <comment>Accent theme name — neutral gray</comment>
-        <translation type="unfinished"></translation>
+        <translation>グラファイト</translation>
     </message>
     <message>
         <source>Hold to talk</source>
         <comment>Hotkey activation — push-to-talk</comment>
-        <translation type="unfinished"></translation>
+        <translation>押している間話す</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Hotkey activation — press once on/off</comment>
-        <translation type="unfinished"></translation>
+        <translation>切り替え</translation>
     </message>
     <message>
         <source>Bottom center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>下中央</translation>
     </message>
     <message>
         <source>Bottom left</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Bottom right</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Top center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>上中央</translation>
     </message>
     <message>
         <source>Near cursor</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>カーソルの近く</translation>
     </message>
     <message>
         <source>Insert at cursor</source>
         <comment>Insert mode — type text at the caret</comment>
-        <translation type="unfinished"></translation>
+        <translation>カーソル位置に挿入</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
         <comment>Insert mode — put text on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Insert &amp; copy</source>
         <comment>Insert mode — insert at cursor and copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>挿入してコピー</translation>
     </message>
     <message>
         <source>English (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>英語 (米国)</translation>
     </message>
     <message>
         <source>English (UK)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>英語 (英国)</translation>
     </message>
     <message>
         <source>Spanish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>Spanish (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語 (米国)</translation>
     </message>
     <message>
         <source>French</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>French (Canada)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>フランス語 (カナダ)</translation>
     </message>
     <message>
         <source>Italian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語 (ブラジル)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語 (ポルトガル)</translation>
     </message>
     <message>
         <source>Dutch</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>オランダ語</translation>
     </message>
     <message>
         <source>German</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>トルコ語</translation>
     </message>
     <message>
         <source>Russian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ロシア語</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>アラビア語</translation>
     </message>
     <message>
         <source>Hindi</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ヒンディー語</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>韓国語</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ベトナム語</translation>
     </message>
     <message>
         <source>Ukrainian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ウクライナ語</translation>
     </message>
     <message>
         <source>Polish</source>
         <comment>Dictation language name — the Polish language</comment>
-        <translation type="unfinished"></translation>
+        <translation>ポーランド語</translation>
     </message>
     <message>
         <source>Swedish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>スウェーデン語</translation>
     </message>
     <message>
         <source>Czech</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>チェコ語</translation>
     </message>
     <message>
         <source>Norwegian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー語</translation>
     </message>
     <message>
         <source>Danish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>デンマーク語</translation>
     </message>
     <message>
         <source>Bulgarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ブルガリア語</translation>
     </message>
     <message>
         <source>Finnish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>フィンランド語</translation>
     </message>
     <message>
         <source>Croatian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>クロアチア語</translation>
     </message>
     <message>
         <source>Slovak</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>スロバキア語</translation>
     </message>
     <message>
         <source>Chinese (Mandarin)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>中国語 (標準語)</translation>
     </message>
     <message>
         <source>Hungarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ハンガリー語</translation>
     </message>
     <message>
         <source>Romanian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ルーマニア語</translation>
     </message>
     <message>
         <source>Estonian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>エストニア語</translation>
     </message>
     <message>
         <source>Auto-detect</source>
         <comment>Dictation language picker — automatically detect the spoken language</comment>
-        <translation type="unfinished"></translation>
+        <translation>自動検出</translation>
     </message>
     <message>
         <source>Turbo</source>
         <comment>Latency preset — fastest</comment>
-        <translation type="unfinished"></translation>
+        <translation>ターボ</translation>
     </message>
     <message>
         <source>Balanced</source>
         <comment>Latency preset — middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>バランス</translation>
     </message>
     <message>
         <source>Accurate</source>
         <comment>Latency preset — most accurate</comment>
-        <translation type="unfinished"></translation>
+        <translation>高精度</translation>
     </message>
     <message>
         <source>Snappiest · lowest latency</source>
         <comment>Turbo latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>最速 · 遅延が最小</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Balanced latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>おすすめ</translation>
     </message>
     <message>
         <source>Most accurate · slightly laggier</source>
         <comment>Accurate latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>最高精度 · やや遅延あり</translation>
     </message>
     <message>
         <source>English (fast)</source>
         <comment>ASR model picker option — English-only model</comment>
-        <translation type="unfinished"></translation>
+        <translation>英語 (高速)</translation>
     </message>
     <message>
         <source>EN</source>
         <comment>2-letter badge for the English model</comment>
-        <translation type="unfinished"></translation>
+        <translation>EN</translation>
     </message>
     <message>
         <source>ML</source>
         <comment>2-letter badge for the Multilingual model</comment>
-        <translation type="unfinished"></translation>
+        <translation>ML</translation>
     </message>
     <message>
         <source>English only · lower latency · smaller download</source>
         <comment>English model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>英語のみ · 低遅延 · ダウンロードが小さい</translation>
     </message>
     <message>
         <source>Larger download · slightly higher latency</source>
         <comment>Multilingual model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが大きい · 遅延がやや大きい</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Permission name — must match the desktop settings&apos; name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>入力監視</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>AI Polish (text refine/clean-up) state — disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>On</source>
         <comment>AI Polish (text refine/clean-up) state — enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>ソースコード</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイト</translation>
     </message>
     <message>
         <source>Speech recognition on this computer, by Carnegie Mellon University.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューター上の音声認識。カーネギーメロン大学による。</translation>
     </message>
     <message>
         <source>The US English acoustic model and pronunciation dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>米国英語の音響モデルと発音辞書。</translation>
     </message>
     <message>
         <source>Voice-activity detection that ends a dictation after silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>無音の後に音声入力を終える音声区間検出。</translation>
     </message>
     <message>
         <source>Runs the voice-activity model.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声区間検出モデルを実行します。</translation>
     </message>
     <message>
         <source>Runs the AI Polish language model on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正の言語モデルをこのコンピューター上で実行します。</translation>
     </message>
     <message>
         <source>The language model AI Polish downloads when you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正をオンにしたときにダウンロードする言語モデル。</translation>
     </message>
     <message>
         <source>Model card</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルカード</translation>
     </message>
     <message>
         <source>The windows, pages and controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ、ページ、コントロール。</translation>
     </message>
     <message>
         <source>Coroutines on the Qt event loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt イベントループ上のコルーチン。</translation>
     </message>
     <message>
         <source>Decodes the audio and video files you transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしする音声・動画ファイルをデコードします。</translation>
     </message>
     <message>
         <source>Keeps your dictation history.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力の履歴を保存します。</translation>
     </message>
     <message>
         <source>Text rules and number formatting for every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>あらゆる言語のテキスト規則と数値の書式。</translation>
     </message>
     <message>
         <source>Tells whether a text is English before AI Polish rewrites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 校正が書き直す前に、テキストが英語かどうかを判定します。</translation>
     </message>
     <message>
         <source>Microphone capture, cue sounds and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの録音、合図の音、再生。</translation>
     </message>
     <message>
         <source>Reads and writes kept recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存した録音を読み書きします。</translation>
     </message>
     <message>
         <source>Resamples audio for the speech models.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声モデル用に音声をリサンプリングします。</translation>
     </message>
     <message>
         <source>Downloads models and reads the release feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロードし、リリースフィードを読み込みます。</translation>
     </message>
     <message>
         <source>Recognises password fields so Quenvo never types into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード欄を見分け、Quenvo がそこに入力しないようにします。</translation>
     </message>
     <message>
         <source>Global shortcuts and the paste into other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルショートカットと、ほかのアプリケーションへの貼り付け。</translation>
     </message>
     <message>
         <source>The object system the accessibility library rests on.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティライブラリの土台となるオブジェクトシステム。</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定とエクスポートを読み書きします。</translation>
     </message>
     <message>
         <source>The interface&apos;s typeface.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の書体。</translation>
     </message>
     <message>
         <source>The interface&apos;s symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の記号。</translation>
     </message>
     <message>
         <source> and </source>
         <comment>Joins licence names in an acknowledgement&apos;s accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>%1, licensed under %2</source>
         <comment>Accessibility label of an acknowledgement: the work, then its licences</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、ライセンス: %2</translation>
     </message>
     <message>
         <source>Preparing audio</source>
         <comment>Transcription phase: decoding the file to audio before recognition</comment>
-        <translation type="unfinished"></translation>
+        <translation>音声を準備中</translation>
     </message>
     <message>
         <source>Transcribing</source>
         <comment>Transcription phase: the speech-recognition pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
         <comment>Transcription phase: speaker diarization</comment>
-        <translation type="unfinished"></translation>
+        <translation>話者を識別中</translation>
     </message>
     <message>
         <source>%1× real-time</source>
         <comment>Transcription speed shown as a multiple of real-time playback, e.g. 3.2× real-time</comment>
-        <translation type="unfinished"></translation>
+        <translation>実時間の %1倍</translation>
     </message>
     <message>
         <source>Allow the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを許可</translation>
     </message>
     <message>
         <source>So Quenvo can hear you. Audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo があなたの声を聞けるようにします。音声がこのコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティを許可</translation>
     </message>
     <message>
         <source>To insert text and detect your global shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを挿入し、グローバルショートカットを検出するために使います。</translation>
     </message>
     <message>
         <source>Download the model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード</translation>
     </message>
     <message>
         <source>Try your first dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の音声入力を試す</translation>
     </message>
     <message>
         <source>Focus any text field, press your shortcut, and speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>任意のテキスト欄にフォーカスし、ショートカットを押して話してください。</translation>
     </message>
     <message>
         <source>%1 runs locally on this processor.</source>
         <comment>%1 is the speech model&apos;s name; the model runs on this computer, not online</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのプロセッサー上でローカルに動作します。</translation>
     </message>
     <message>
         <source>Listening</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中…</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>いつでもどうぞ</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を開始</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を停止</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を開始</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット %1</translation>
     </message>
     <message>
         <source>to start and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>で開始・停止</translation>
     </message>
     <message>
         <source>and hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>を押している間話す</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1時間</translation>
     </message>
     <message>
         <source>English</source>
         <comment>The English speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Multilingual</source>
         <comment>The multilingual speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>多言語</translation>
     </message>
     <message>
         <source>Speak — the bar should move.</source>
-        <translation type="unfinished"></translation>
+        <translation>話してください — バーが動けば OK です。</translation>
     </message>
     <message>
         <source>Confirm Quenvo can hear you before dictating.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力の前に、Quenvo に声が届くか確認します。</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
         <comment>Word count of a recent dictation</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln語</numerusform>
         </translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>校正中</translation>
     </message>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中</translation>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>English</source>
         <comment>Language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>モデルを準備中…</translation>
     </message>
     <message>
         <source>Listening…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中…</translation>
     </message>
     <message>
         <source>Inserting…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>挿入中…</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Accessibility value of an empty transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Cancel dictation</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音声入力をキャンセル</translation>
     </message>
     <message>
         <source>Stop and insert</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>停止して挿入</translation>
     </message>
     <message>
         <source>Language %1</source>
         <comment>HUD language chip, accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>言語: %1</translation>
     </message>
     <message>
         <source>%1  (%2)</source>
         <comment>HUD button tooltip: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>HUD button accessibility label: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>Quenvo</source>
         <comment>Sidebar group of the dictation pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>Sidebar group of the settings pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中 %1%</translation>
     </message>
     <message>
         <source>failed (%1)</source>
         <comment>Model download failure status in diagnostics; %1 is the error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>失敗 (%1)</translation>
     </message>
     <message>
         <source>Capitalize sentence starts and the word “I”.</source>
-        <translation type="unfinished"></translation>
+        <translation>文頭と英単語「I」を大文字にします。</translation>
     </message>
     <message>
         <source>Tidy spacing around commas, periods and quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>カンマ、ピリオド、引用符の前後の空白を整えます。</translation>
     </message>
     <message>
         <source>Convert spoken numbers to digits where it reads better.</source>
-        <translation type="unfinished"></translation>
+        <translation>読みやすくなる場合は、話した数を数字に変換します。</translation>
     </message>
     <message>
         <source>Drop “um”, “uh” and similar disfluencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>「えー」「あのー」などのつなぎ言葉を取り除きます。</translation>
     </message>
     <message>
         <source>Actual size on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上の実際のサイズ。</translation>
     </message>
     <message>
         <source>Approximate download size.</source>
-        <translation type="unfinished"></translation>
+        <translation>おおよそのダウンロードサイズ。</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中 %1%</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未ダウンロード</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 中 %1%</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード (約 1 GB)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Remove profile for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のプロファイルを削除</translation>
     </message>
     <message>
         <source>Use custom formatting for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 にカスタム書式を使う</translation>
     </message>
     <message>
         <source>Inherit</source>
         <comment>Profile override picker — use the global setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>継承</translation>
     </message>
     <message>
         <source>Smart capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>スマート大文字化</translation>
     </message>
     <message>
         <source>Punctuation clean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>句読点の整形</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>数値の書式</translation>
     </message>
     <message>
         <source>Filler-word removal</source>
-        <translation type="unfinished"></translation>
+        <translation>つなぎ言葉の除去</translation>
     </message>
     <message>
         <source>Inherits all global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>全体の設定をすべて継承</translation>
     </message>
     <message>
         <source>Overrides: %1</source>
         <comment>The list of overridden settings of an app profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>個別設定: %1</translation>
     </message>
     <message>
         <source>Custom — %1</source>
         <comment>Summary of which custom formatting passes are enabled for an app profile; the value is a list of enabled pass names</comment>
-        <translation type="unfinished"></translation>
+        <translation>カスタム — %1</translation>
     </message>
     <message>
         <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>このセッション (%1) では、Quenvo のショートカットと貼り付けは X11 (XWayland) のアプリケーションにしか届かず、ネイティブの Wayland アプリケーションには届きません。すべてのアプリケーションで音声入力するには、ログアウトしてログイン画面で X11 セッションを選んでください。</translation>
     </message>
     <message>
         <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>このセッション (%1) には X サーバーがないため、Quenvo のショートカットと貼り付けはどのアプリケーションにも届きません。アプリケーションで音声入力するには、ログアウトしてログイン画面で X11 セッションを選んでください。</translation>
     </message>
     <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>話者 %1</translation>
     </message>
     <message>
         <source>The %1 model files are missing and could not be downloaded.</source>
         <comment>Error shown when a model&apos;s files could not be downloaded. %@ is the latency preset&apos;s display name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 モデルのファイルが見つからず、ダウンロードもできませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>Multilingual (~%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>多言語 (約 %Ln言語)</numerusform>
         </translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>オンデバイス</translation>
     </message>
     <message>
         <source>About %1 MB · %2</source>
@@ -2518,7 +2518,7 @@
     <message>
         <source>Not downloaded</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>未ダウンロード</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -2528,22 +2528,22 @@
     <message>
         <source>Preparing</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1時間 {1%?}</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
@@ -2561,17 +2561,17 @@
     <message>
         <source>Microphone</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Hotkey</source>
@@ -2739,11 +2739,11 @@
     </message>
     <message>
         <source>Warming up the model…</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを準備中…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こし中…</translation>
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
@@ -2758,48 +2758,48 @@
     <name>QuickHUDPanel</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力</translation>
     </message>
 </context>
 <context>
     <name>QuickLinksModel</name>
     <message>
         <source>Open Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を開く</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを文字起こし…</translation>
     </message>
     <message>
         <source>History…</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>About Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo について</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を終了</translation>
     </message>
 </context>
 <context>
     <name>RecentSection</name>
     <message>
         <source>See all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>セクション</translation>
     </message>
 </context>
 <context>
@@ -2853,29 +2853,29 @@
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo はデータフォルダーを作成できませんでした。このセッションの音声入力は終了するまでしか保持されません。</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t open its history database (%1), so this session&apos;s dictations are kept only until you quit. The file was left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo は履歴データベースを開けませんでした (%1)。このセッションの音声入力は終了するまでしか保持されません。ファイルには手を加えていません。</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t move it aside, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo の履歴データベースが破損しており、退避することもできませんでした。このセッションの音声入力は終了するまでしか保持されません。</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t start a fresh one (%1), so this session&apos;s dictations are kept only until you quit. The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo の履歴データベースが破損しており、新しいデータベースも作成できませんでした (%1)。このセッションの音声入力は終了するまでしか保持されません。破損したファイルは %2 として保存してあります。</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t save this dictation to its history (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo はこの音声入力を履歴に保存できませんでした (%1)。</translation>
     </message>
     <message numerus="yes">
         <source>Quenvo found its history database damaged and started a fresh one with the %Ln dictations it could still read. The damaged file was kept as %1.</source>
         <extracomment>%n is the number of dictations read back, %1 the path of the damaged file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quenvo の履歴データベースが破損していたため、読み取れた %Ln件の音声入力で新しいデータベースを作成しました。破損したファイルは %1 として保存してあります。</numerusform>
         </translation>
     </message>
 </context>
@@ -2883,166 +2883,166 @@
     <name>StandardUpdateService</name>
     <message>
         <source>This build of Quenvo has no update feed, so it can&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Quenvo のビルドにはアップデートフィードがないため、アップデートを確認できません。</translation>
     </message>
     <message>
         <source>A check for updates is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認はすでに実行中です。</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認できませんでした: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: this build&apos;s version is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認できませんでした: このビルドのバージョンが不明です。</translation>
     </message>
     <message>
         <source>Quenvo %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the installed one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo %1 が利用できます。現在のバージョンは %2 です。</translation>
     </message>
     <message>
         <source>You&apos;re up to date. Quenvo %1 is the newest version.</source>
         <comment>%1 is the installed version</comment>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です。Quenvo %1 が最新バージョンです。</translation>
     </message>
 </context>
 <context>
     <name>TextFormattingSettingsView</name>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>書式</translation>
     </message>
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての文字起こしに適用される、高速なオンデバイス整形。</translation>
     </message>
 </context>
 <context>
     <name>TrayPanel</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelHeader</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセッサー</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelModelSection</name>
     <message>
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>音声モデル</translation>
     </message>
     <message>
         <source>Choose the active speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>使用する音声モデルを選択</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延</translation>
     </message>
     <message>
         <source>Trade-off between speed and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>速度と精度のバランス</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelViewModel</name>
     <message>
         <source>Status: %1, running on this processor</source>
-        <translation type="unfinished"></translation>
+        <translation>状態: %1、このプロセッサー上で動作中</translation>
     </message>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を停止</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を開始</translation>
     </message>
     <message>
         <source>Stop the current dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の音声入力を停止</translation>
     </message>
     <message>
         <source>Start dictating with your default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの設定で音声入力を開始</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を停止</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を開始</translation>
     </message>
     <message>
         <source>Resume Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を再開</translation>
     </message>
     <message>
         <source>Pause Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo を一時停止</translation>
     </message>
     <message>
         <source>Re-enable the hotkey and tray dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットとトレイからの音声入力を再び有効にします</translation>
     </message>
     <message>
         <source>Temporarily ignore the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力のショートカットを一時的に無視します</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>英語 (米国)</translation>
     </message>
     <message>
         <source>Spoken language for the multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語モデルで話す言語</translation>
     </message>
     <message>
         <source>English-only model</source>
-        <translation type="unfinished"></translation>
+        <translation>英語専用モデル</translation>
     </message>
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード中… %1%</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中…</translation>
     </message>
     <message>
         <source>Ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力の準備完了</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>要確認</translation>
     </message>
 </context>
 <context>
@@ -3332,7 +3332,7 @@
     <name>WarmUpIndicator</name>
     <message>
         <source>Preparing model…</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを準備中…</translation>
     </message>
 </context>
 <context>
@@ -3347,7 +3347,7 @@
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーへの約束</translation>
     </message>
     <message>
         <source>100% on-device</source>

@@ -5,47 +5,47 @@
     <name>AboutView</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарности</translation>
     </message>
     <message>
         <source>Quenvo is built on outstanding open work. We&apos;re grateful to the teams behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo построен на выдающихся открытых проектах. Мы благодарны их командам.</translation>
     </message>
     <message>
         <source>Made for people who think faster than they type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для тех, кто думает быстрее, чем печатает.</translation>
     </message>
     <message>
         <source>Quenvo · Free and on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo · Бесплатно и на устройстве</translation>
     </message>
     <message>
         <source>Private, on-device dictation for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватная диктовка прямо на вашем компьютере.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>Наше обещание приватности</translation>
     </message>
     <message>
         <source>Speech recognition runs entirely on this computer. Your audio and transcripts never leave the device. The only time Quenvo touches the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание речи целиком выполняется на этом компьютере. Ваш звук и расшифровки никогда не покидают устройство. Quenvo обращается к сети только один раз — чтобы загрузить модель.</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве</translation>
     </message>
     <message>
         <source>Opens in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Откроется в браузере</translation>
     </message>
 </context>
 <context>
@@ -53,183 +53,183 @@
     <message>
         <source>Version %1 (%2)</source>
         <comment>App version line. First arg is the marketing version, second is the build number.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1 (%2)</translation>
     </message>
     <message>
         <source>Version %1, build %2</source>
         <comment>Accessibility label of the version pill: the version, then the build number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1, сборка %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsView</name>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ввода микрофона</translation>
     </message>
     <message>
         <source>Enable voice activity detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить обнаружение голосовой активности</translation>
     </message>
     <message>
         <source>VAD sensitivity threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог чувствительности VAD</translation>
     </message>
     <message>
         <source>Auto-stop on trailing silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоостановка после тишины</translation>
     </message>
     <message>
         <source>Trailing silence duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность тишины в конце</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень журналирования</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copy diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать диагностику</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать диагностику</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить модель</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить…</translation>
     </message>
     <message>
         <source>Reset all settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить все настройки</translation>
     </message>
     <message>
         <source>Export Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт диагностики</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный текст (*.txt)</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить все настройки?</translation>
     </message>
     <message>
         <source>Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинации клавиш, словарь, фрагменты и профили приложений вернутся к значениям по умолчанию.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный по умолчанию</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (по умолчанию)</translation>
     </message>
     <message>
         <source>Saved microphone (disconnected — using system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый микрофон (отключён — используется системный)</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заново проверить и загрузить активную модель «%1», если она повреждена.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить отчёт диагностики: %1</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Choose an app to exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите приложение для исключения</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>No other apps running</source>
-        <translation type="unfinished"></translation>
+        <translation>Других запущенных приложений нет</translation>
     </message>
     <message>
         <source>Launch the app you want to exclude, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите приложение, которое нужно исключить, и повторите попытку.</translation>
     </message>
 </context>
 <context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить диктовку</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку</translation>
     </message>
     <message>
         <source>%1 failed.</source>
         <comment>An interface command failed for an unknown reason; %1 is the command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1.</translation>
     </message>
     <message>
         <source>Unknown value “%1”.</source>
         <comment>An interface command got a value it does not know; %1 is the value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное значение «%1».</translation>
     </message>
 </context>
 <context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка</translation>
     </message>
 </context>
 <context>
@@ -271,78 +271,78 @@
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключённые приложения</translation>
     </message>
     <message>
         <source>Never save history while these apps are frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранять историю, пока эти приложения активны.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить приложение</translation>
     </message>
     <message>
         <source>Add an excluded app</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить исключённое приложение</translation>
     </message>
     <message>
         <source>No excluded apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет исключённых приложений</translation>
     </message>
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте менеджеры паролей и другие важные приложения, чтобы они не попадали в историю.</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык интерфейса</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления сейчас</translation>
     </message>
     <message>
         <source>HUD position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение плавающей панели</translation>
     </message>
     <message>
         <source>Default insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ вставки по умолчанию</translation>
     </message>
     <message>
         <source>Relaunch Quenvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить Quenvo?</translation>
     </message>
     <message>
         <source>Quenvo will relaunch to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo перезапустится, чтобы завершить смену языка.</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Couldn&apos;t relaunch Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезапустить Quenvo</translation>
     </message>
 </context>
 <context>
@@ -350,164 +350,164 @@
     <message>
         <source>Auto</source>
         <extracomment>Appearance card that follows the desktop&apos;s light or dark setting; named Auto, not System.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Light</source>
         <extracomment>Appearance card: always light.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Dark</source>
         <extracomment>Appearance card: always dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>Match your desktop.</source>
         <extracomment>Description of the Auto appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как на рабочем столе.</translation>
     </message>
     <message>
         <source>Bright and crisp.</source>
         <extracomment>Description of the Light appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ярко и чётко.</translation>
     </message>
     <message>
         <source>Easy on the eyes.</source>
         <extracomment>Description of the Dark appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бережёт глаза.</translation>
     </message>
     <message>
         <source>%1 appearance</source>
         <extracomment>Accessible name of an appearance card; %1 is the card&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оформление: %1</translation>
     </message>
     <message>
         <source>%1 theme</source>
         <extracomment>Accessible name of an accent theme swatch; %1 is the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тема: %1</translation>
     </message>
     <message>
         <source>Match your desktop</source>
         <extracomment>Interface-language picker: follow the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t relaunch. Quit and open it again to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo не удалось перезапуститься. Закройте и снова откройте его, чтобы завершить смену языка.</translation>
     </message>
     <message>
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Установлена версия %1.</translation>
     </message>
 </context>
 <context>
     <name>GetStartedSection</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
 </context>
 <context>
     <name>HUDView</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот процессор</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве</translation>
     </message>
 </context>
 <context>
     <name>HistoryCard</name>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>Отредактировано</translation>
     </message>
     <message>
         <source>Play the audio recorded for this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести запись этой диктовки</translation>
     </message>
     <message>
         <source>Copy the transcript to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать расшифровку в буфер обмена</translation>
     </message>
     <message>
         <source>Re-insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить снова</translation>
     </message>
     <message>
         <source>Insert this text into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить этот текст в последнее использованное приложение</translation>
     </message>
     <message>
         <source>Types this transcript into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводит эту расшифровку в последнее использованное приложение</translation>
     </message>
     <message>
         <source>Delete this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту диктовку</translation>
     </message>
     <message>
         <source>Delete dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить диктовку</translation>
     </message>
     <message>
         <source>Permanently removes this dictation from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Безвозвратно удаляет эту диктовку с компьютера</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Reveal Recording in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать запись в файловом менеджере</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоязычная</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Accessibility summary fragment naming the app a dictation was inserted into; %1 is the app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>в %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln слово</numerusform>
+            <numerusform>%Ln слова</numerusform>
+            <numerusform>%Ln слов</numerusform>
         </translation>
     </message>
 </context>
@@ -515,54 +515,54 @@
     <name>HistoryCardController</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение</translation>
     </message>
     <message>
         <source>Play recorded audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести запись</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
     <message>
         <source>Copy transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать расшифровку</translation>
     </message>
 </context>
 <context>
     <name>HistoryContent</name>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовки</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всю историю?</translation>
     </message>
     <message>
         <source>Clear All History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всю историю</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -570,37 +570,37 @@
     <message>
         <source>Export failed: %1</source>
         <comment>Error banner shown when exporting history to a file fails; %1 is the system error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать: %1</translation>
     </message>
     <message>
         <source>Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано в буфер обмена: перейдите в нужное приложение и нажмите Ctrl+V, чтобы вставить.</translation>
     </message>
     <message>
         <source>Nothing was inserted: the focused field is a password field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не вставлено: активное поле — поле пароля.</translation>
     </message>
     <message>
         <source>Re-insert failed: %1</source>
         <comment>Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вставить снова: %1</translation>
     </message>
     <message>
         <source>Quenvo History %1.%2</source>
         <comment>Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension</comment>
-        <translation type="unfinished"></translation>
+        <translation>История Quenvo %1.%2</translation>
     </message>
     <message>
         <source>the dictations could not be converted to this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось преобразовать диктовки в этот формат.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
         <extracomment>Number of dictations of one day in the history</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln элемент</numerusform>
+            <numerusform>%Ln элемента</numerusform>
+            <numerusform>%Ln элементов</numerusform>
         </translation>
     </message>
 </context>
@@ -608,220 +608,220 @@
     <name>HistoryPrivacySettingsView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Keep a searchable, on-device log of everything you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Храните на устройстве журнал всего, что вы надиктовали, с поиском.</translation>
     </message>
     <message>
         <source>Save dictation history</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять историю диктовок</translation>
     </message>
     <message>
         <source>Store transcripts locally so you can find and reuse them later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранить расшифровки локально, чтобы потом находить и использовать их снова.</translation>
     </message>
     <message>
         <source>Keep entries for</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранить записи</translation>
     </message>
     <message>
         <source>History retention period</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок хранения истории</translation>
     </message>
     <message>
         <source>Adjust retention days</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить срок хранения в днях</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Quenvo is 100% on-device. Audio and transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo работает полностью на устройстве. Звук и расшифровки никогда не покидают этот компьютер.</translation>
     </message>
     <message>
         <source>Keep audio for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять звук для отладки</translation>
     </message>
     <message>
         <source>Save the raw recording of each dictation locally to help diagnose issues. Uses more disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять исходную запись каждой диктовки локально для диагностики проблем. Занимает больше места на диске.</translation>
     </message>
     <message>
         <source>Debug audio stays on this computer and is included when you clear history. Turn this off to stop saving recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладочные записи остаются на этом компьютере и удаляются вместе с историей. Отключите, чтобы больше не сохранять записи.</translation>
     </message>
     <message>
         <source>Manage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление данными</translation>
     </message>
     <message>
         <source>Export a copy of your history, or remove it entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортируйте копию истории или удалите её полностью.</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать историю</translation>
     </message>
     <message>
         <source>Save every transcript to a file you control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить все расшифровки в ваш собственный файл.</translation>
     </message>
     <message>
         <source>Export format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат экспорта</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всю историю</translation>
     </message>
     <message>
         <source>Permanently delete every saved transcript on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Безвозвратно удалить все сохранённые расшифровки на этом компьютере.</translation>
     </message>
     <message>
         <source>Clear…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить…</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы JSON (*.json)</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Markdown (*.md)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всю историю?</translation>
     </message>
     <message>
         <source>This permanently deletes every saved transcript on this computer. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все сохранённые расшифровки на этом компьютере будут безвозвратно удалены. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Clear Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>HistoryPrivacyViewModel</name>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда</translation>
     </message>
     <message>
         <source>Transcripts are kept until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровки хранятся, пока вы их не удалите.</translation>
     </message>
     <message>
         <source>Plain Text</source>
         <comment>History export format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Quenvo History.%1</source>
         <comment>Default file name for the exported history; %1 is the file extension (e.g. txt, md, json)</comment>
-        <translation type="unfinished"></translation>
+        <translation>История Quenvo.%1</translation>
     </message>
     <message>
         <source>Couldn’t read the history, so nothing was exported. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать историю, поэтому ничего не экспортировано. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>There’s no history to export yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока нечего экспортировать: история пуста.</translation>
     </message>
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось преобразовать историю в JSON, поэтому ничего не экспортировано.</translation>
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл на этом компьютере.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл: %1</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>История очищена.</translation>
     </message>
     <message>
         <source>Couldn’t clear the history. Your transcripts are still saved; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить историю. Расшифровки по-прежнему сохранены; повторите попытку.</translation>
     </message>
     <message>
         <source>Stop excluding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не исключать %1</translation>
     </message>
     <message>
         <source>%1, already excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, уже исключено</translation>
     </message>
     <message>
         <source>Exclude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключить %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln days</source>
         <extracomment>A history retention period</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln день</numerusform>
+            <numerusform>%Ln дня</numerusform>
+            <numerusform>%Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln год</numerusform>
+            <numerusform>%Ln года</numerusform>
+            <numerusform>%Ln лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Transcripts older than %Ln days are removed automatically.</source>
         <extracomment>Retention help text; the count is the number of days transcripts are kept before automatic removal</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Расшифровки старше %Ln дня удаляются автоматически.</numerusform>
+            <numerusform>Расшифровки старше %Ln дней удаляются автоматически.</numerusform>
+            <numerusform>Расшифровки старше %Ln дней удаляются автоматически.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save your dictation history (%Ln items).</source>
         <extracomment>File dialog message; the count is the number of history items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сохраните историю диктовок (%Ln элемент).</numerusform>
+            <numerusform>Сохраните историю диктовок (%Ln элемента).</numerusform>
+            <numerusform>Сохраните историю диктовок (%Ln элементов).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %Ln items.</source>
         <extracomment>After a successful export; the count is the number of items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортирован %Ln элемент.</numerusform>
+            <numerusform>Экспортировано %Ln элемента.</numerusform>
+            <numerusform>Экспортировано %Ln элементов.</numerusform>
         </translation>
     </message>
 </context>
@@ -829,90 +829,90 @@
     <name>HistoryToolbar</name>
     <message>
         <source>Search transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по расшифровкам</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить поиск</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Change how dictations are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить сортировку диктовок</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Export the visible dictations to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать показанные диктовки в файл</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Delete every saved dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все сохранённые диктовки</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всю историю</translation>
     </message>
 </context>
 <context>
     <name>HistoryViewModel</name>
     <message>
         <source>No dictations yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовок пока нет</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
     <message>
         <source>Your transcribed dictations will appear here once you start dictating. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифрованные диктовки появятся здесь, когда вы начнёте диктовать. Всё остаётся на этом компьютере.</translation>
     </message>
     <message>
         <source>No dictations match “%1”.</source>
         <comment>Empty-state message shown in History when no saved dictations match the current search query</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет диктовок по запросу «%1».</translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln диктовка</numerusform>
+            <numerusform>%Ln диктовки</numerusform>
+            <numerusform>%Ln диктовок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Показана %Ln диктовка</numerusform>
+            <numerusform>Показано %Ln диктовки</numerusform>
+            <numerusform>Показано %Ln диктовок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This permanently deletes all %Ln saved dictations from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln сохранённая диктовка будет безвозвратно удалена с этого компьютера. Это действие нельзя отменить.</numerusform>
+            <numerusform>Все %Ln сохранённые диктовки будут безвозвратно удалены с этого компьютера. Это действие нельзя отменить.</numerusform>
+            <numerusform>Все %Ln сохранённых диктовок будут безвозвратно удалены с этого компьютера. Это действие нельзя отменить.</numerusform>
         </translation>
     </message>
 </context>
@@ -920,19 +920,19 @@
     <name>HistoryWindowView</name>
     <message>
         <source>History is off</source>
-        <translation type="unfinished"></translation>
+        <translation>История отключена</translation>
     </message>
     <message>
         <source>Quenvo isn&apos;t saving your dictations. Everything stays on this computer — and right now nothing is being kept at all. Turn history on in Settings to review past dictations here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo не сохраняет ваши диктовки. Всё остаётся на этом компьютере — а сейчас не хранится вообще ничего. Включите историю в настройках, чтобы просматривать здесь прошлые диктовки.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки</translation>
     </message>
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает настройки «История и приватность», чтобы включить историю</translation>
     </message>
 </context>
 <context>
@@ -977,50 +977,50 @@
     <name>Main</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Quenvo</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка</translation>
     </message>
     <message>
         <source>Cancel Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить диктовку</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровать файл…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Quenvo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Quenvo</translation>
     </message>
 </context>
 <context>
     <name>MainWindowView</name>
     <message>
         <source>This page is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта страница пока недоступна.</translation>
     </message>
 </context>
 <context>
@@ -1028,68 +1028,68 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели… %1 %</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка…</translation>
     </message>
     <message>
         <source>Ready · on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово · на устройстве</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Слушаю…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка…</translation>
     </message>
     <message>
         <source>Inserting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
 </context>
 <context>
     <name>MediaErrorText</name>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён.</translation>
     </message>
     <message>
         <source>The file ends early: it may not have been copied or downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обрывается раньше времени: возможно, он скопирован или загружен не полностью.</translation>
     </message>
     <message>
         <source>The file&apos;s format or codec isn&apos;t supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат или кодек файла не поддерживается.</translation>
     </message>
     <message>
         <source>The file couldn&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл.</translation>
     </message>
     <message>
         <source>The file has no audio stream to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет звуковой дорожки для расшифровки.</translation>
     </message>
 </context>
 <context>
     <name>MicTestCard</name>
     <message>
         <source>Test your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте микрофон</translation>
     </message>
 </context>
 <context>
     <name>ModelSegments</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
 </context>
 <context>
@@ -1114,35 +1114,35 @@
     <name>PerAppProfilesSettingsView</name>
     <message>
         <source>Per-App Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Профили приложений</translation>
     </message>
     <message>
         <source>Override the model, language, insertion and formatting for individual apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельные модель, язык, вставка и форматирование для выбранных приложений.</translation>
     </message>
     <message>
         <source>Add current app</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить текущее</translation>
     </message>
     <message>
         <source>Create a profile for whichever app is frontmost right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать профиль для приложения, которое сейчас активно.</translation>
     </message>
     <message>
         <source>Add a profile for the current frontmost app</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить профиль для активного приложения</translation>
     </message>
     <message>
         <source>No app profiles yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Профилей приложений пока нет</translation>
     </message>
     <message>
         <source>Switch to the app you want to customize, then choose “Add current app”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейдите в приложение, которое хотите настроить, и выберите «Добавить текущее».</translation>
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля со значением «Наследовать» берут общие настройки или настройки активной комбинации клавиш.</translation>
     </message>
 </context>
 <context>
@@ -1168,1351 +1168,1351 @@
     <name>PermissionsCallout</name>
     <message>
         <source>Finish setup to dictate anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершите настройку, чтобы диктовать где угодно</translation>
     </message>
     <message>
         <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo нужен доступ к микрофону и специальным возможностям. Звук остаётся на этом компьютере.</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройку</translation>
     </message>
 </context>
 <context>
     <name>PolishModelCard</name>
     <message>
         <source>Polish model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель редактуры</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве</translation>
     </message>
     <message>
         <source>Runs fully offline once downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>После загрузки работает полностью без сети.</translation>
     </message>
     <message>
         <source>AI Polish needs a one-time download to run on this computer. Until you download it, transcripts still get the fast formatting clean-up above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для работы ИИ-редактуры на этом компьютере нужна однократная загрузка. До тех пор к расшифровкам применяется быстрая очистка форматирования, описанная выше.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
     <name>PolishSection</name>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-редактура</translation>
     </message>
     <message>
         <source>Clean up English transcripts with a private, on-device language model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучшает английские расшифровки с помощью приватной языковой модели на устройстве.</translation>
     </message>
     <message>
         <source>Enable AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ИИ-редактуру</translation>
     </message>
     <message>
         <source>Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищает каждую английскую расшифровку: учитывает самоисправления, убирает слова-паразиты и исправляет пунктуацию. Только английский — другие языки не меняются.</translation>
     </message>
     <message>
         <source>AI Polish isn&apos;t supported on this computer. The fast formatting above still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-редактура не поддерживается на этом компьютере. Быстрое форматирование выше по-прежнему работает.</translation>
     </message>
     <message>
         <source>AI Polish supports English only. Dictation in any other language gets the fast formatting clean-up above instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-редактура поддерживает только английский. К диктовке на других языках применяется быстрая очистка форматирования, описанная выше.</translation>
     </message>
     <message>
         <source>Your current language isn&apos;t English, so Polish will be skipped until you dictate in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий язык — не английский, поэтому редактура будет пропускаться, пока вы не начнёте диктовать по-английски.</translation>
     </message>
     <message>
         <source>AI Polish uses your Model behavior settings — it warms up on launch and unloads when idle, just like the dictation model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-редактура следует настройкам поведения модели: готовится при запуске и выгружается при простое, как и модель диктовки.</translation>
     </message>
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-редактура целиком работает на устройстве. Расшифровки никогда не покидают этот компьютер.</translation>
     </message>
 </context>
 <context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть Quenvo с панели задач и из системного лотка?</translation>
     </message>
     <message>
         <source>With both turned off, nothing shows Quenvo once you close this window. Your dictation shortcut keeps working, and opening Quenvo again from your applications menu brings this window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если отключить оба, после закрытия этого окна Quenvo нигде не будет виден. Комбинация клавиш для диктовки продолжит работать, а повторный запуск Quenvo из меню приложений вернёт это окно.</translation>
     </message>
 </context>
 <context>
     <name>PresenceWarning</name>
     <message>
         <source>Hide Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть оба</translation>
     </message>
     <message>
         <source>Keep Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить в лотке</translation>
     </message>
 </context>
 <context>
     <name>PrivacyBadge</name>
     <message>
         <source>Runs on this processor, on-device and private</source>
-        <translation type="unfinished"></translation>
+        <translation>Работает на этом процессоре, локально и приватно</translation>
     </message>
     <message>
         <source>Audio and transcripts never leave this computer — everything runs on this processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук и расшифровки никогда не покидают этот компьютер — всё работает на этом процессоре.</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватно</translation>
     </message>
 </context>
 <context>
     <name>ProfileCard</name>
     <message>
         <source>App name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название приложения</translation>
     </message>
     <message>
         <source>Inherits everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё наследуется</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Recognition checkpoint for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель распознавания для этого приложения.</translation>
     </message>
     <message>
         <source>Model override</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя модель</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Only used by the multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется только многоязычной моделью.</translation>
     </message>
     <message>
         <source>Language override</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой язык</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ вставки</translation>
     </message>
     <message>
         <source>How text reaches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как текст попадает в это приложение.</translation>
     </message>
     <message>
         <source>Insert mode override</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой способ вставки</translation>
     </message>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-редактура</translation>
     </message>
     <message>
         <source>Whether clean-up runs after dictation in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять ли очистку после диктовки в этом приложении.</translation>
     </message>
     <message>
         <source>Polish override</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя редактура</translation>
     </message>
     <message>
         <source>Custom formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Своё форматирование</translation>
     </message>
 </context>
 <context>
     <name>Quenvo</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть ошибку</translation>
     </message>
     <message>
         <source>Made with love in Orvesk</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделано с любовью в Орвеске</translation>
     </message>
     <message>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало работы</translation>
     </message>
     <message>
         <source>A few quick steps and you&apos;re dictating anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько быстрых шагов — и можно диктовать где угодно.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеансы</translation>
     </message>
     <message>
         <source>Avg WPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Слов/мин</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сэкономлено</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ввода</translation>
     </message>
     <message>
         <source>Which microphone to record from. “System default” follows your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон для записи. «Системный по умолчанию» следует настройкам звука рабочего стола.</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение голосовой активности</translation>
     </message>
     <message>
         <source>Enable VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить VAD</translation>
     </message>
     <message>
         <source>Detect when you&apos;ve stopped speaking — used to end dictation automatically after a pause (see Auto-stop below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет, когда вы замолчали, — чтобы автоматически завершать диктовку после паузы (см. «Автоостановка» ниже).</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность</translation>
     </message>
     <message>
         <source>Threshold for treating audio as speech. Higher is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог, с которого звук считается речью. Чем выше, тем строже.</translation>
     </message>
     <message>
         <source>Auto-stop on silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоостановка при тишине</translation>
     </message>
     <message>
         <source>Finish the dictation automatically after a pause (toggle hotkeys only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически завершать диктовку после паузы (только для комбинаций в режиме переключения).</translation>
     </message>
     <message>
         <source>Silence before stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Тишина перед остановкой</translation>
     </message>
     <message>
         <source>How long to wait after speech ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько ждать после окончания речи.</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень журналирования</translation>
     </message>
     <message>
         <source>More detail helps troubleshoot, but writes more to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее — проще искать неполадки, но журнал растёт быстрее.</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать диагностику</translation>
     </message>
     <message>
         <source>Save an on-device text summary of your settings and status. No audio or transcripts are included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить на устройстве текстовую сводку настроек и состояния. Звук и расшифровки не включаются.</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Обслуживание</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить модель</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить настройки</translation>
     </message>
     <message>
         <source>Restore every Quenvo setting to its original value. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть всем настройкам Quenvo исходные значения. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык интерфейса</translation>
     </message>
     <message>
         <source>The language Quenvo&apos;s interface uses. Changing it relaunches the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык интерфейса Quenvo. При смене приложение перезапустится.</translation>
     </message>
     <message>
         <source>Startup &amp; Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск и поведение</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать при входе</translation>
     </message>
     <message>
         <source>Open Quenvo automatically when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически открывать Quenvo при входе в систему.</translation>
     </message>
     <message>
         <source>Show taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок на панели задач</translation>
     </message>
     <message>
         <source>Keep Quenvo in the taskbar as well as the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать Quenvo на панели задач, а не только в системном лотке.</translation>
     </message>
     <message>
         <source>Play sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуки</translation>
     </message>
     <message>
         <source>A subtle chime when a transcript is inserted, and a soft cue when you cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тихий сигнал при вставке расшифровки и мягкий звук при отмене.</translation>
     </message>
     <message>
         <source>Animate tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимировать значок в лотке</translation>
     </message>
     <message>
         <source>Pulse the tray icon while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок в лотке пульсирует во время прослушивания.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматические обновления</translation>
     </message>
     <message>
         <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодически проверять сайт Quenvo на наличие новых версий и устанавливать их автоматически.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>On-screen HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавающая панель</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Where the live dictation HUD appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Где появляется плавающая панель диктовки.</translation>
     </message>
     <message>
         <source>Show waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать волну</translation>
     </message>
     <message>
         <source>Display a live audio meter in the HUD while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать индикатор уровня звука на плавающей панели во время прослушивания.</translation>
     </message>
     <message>
         <source>Default Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка по умолчанию</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ вставки</translation>
     </message>
     <message>
         <source>How transcribed text reaches the focused app, unless a preset overrides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как расшифрованный текст попадает в активное приложение, если комбинация клавиш не задаёт иное.</translation>
     </message>
     <message>
         <source>Can&apos;t read this file type (.%1). Try WAV, M4A, MP3, MP4 or MOV.</source>
         <comment>Error shown when a dropped/opened file has an unsupported format. The placeholder is the file extension, e.g. txt.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Этот тип файлов (.%1) не читается. Попробуйте WAV, M4A, MP3, MP4 или MOV.</translation>
     </message>
     <message>
         <source>Couldn&apos;t decode the audio: %1</source>
         <comment>Error shown when the audio file can&apos;t be decoded. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось декодировать звук: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the transcription model: %1</source>
         <comment>Error shown when the transcription model fails to load. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модель расшифровки: %1</translation>
     </message>
     <message>
         <source>Transcription failed: %1</source>
         <comment>Error shown when transcription fails. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка расшифровки: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the %1 model: %2</source>
         <comment>Error banner shown when an on-device model fails to load during warm-up. First arg is the model name, second is the underlying error description.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модель «%1»: %2</translation>
     </message>
     <message>
         <source>The download did not complete.</source>
         <comment>Fallback detail when a model download ends in an unexpected state.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка не завершилась.</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the %1 model: %2</source>
         <comment>Error banner shown when a model download fails before warm-up. First arg is the model name, second is the failure detail.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модель «%1»: %2</translation>
     </message>
     <message>
         <source>Dictate</source>
         <comment>Sidebar section — main dictation screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка</translation>
     </message>
     <message>
         <source>History</source>
         <comment>Sidebar section — past transcripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Transcribe File</source>
         <comment>Sidebar section — transcribe an audio file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка файла</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings section — general</comment>
-        <translation type="unfinished"></translation>
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Hotkeys</source>
         <comment>Settings section — keyboard shortcuts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Комбинации клавиш</translation>
     </message>
     <message>
         <source>Language &amp; Model</source>
         <comment>Settings section — recognition language and model</comment>
-        <translation type="unfinished"></translation>
+        <translation>Язык и модель</translation>
     </message>
     <message>
         <source>Text &amp; Formatting</source>
         <comment>Settings section — text formatting and AI Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Текст и форматирование</translation>
     </message>
     <message>
         <source>Vocabulary &amp; Snippets</source>
         <comment>Settings section — custom words and snippet expansions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Словарь и фрагменты</translation>
     </message>
     <message>
         <source>Per-App Profiles</source>
         <comment>Settings section — per-application overrides</comment>
-        <translation type="unfinished"></translation>
+        <translation>Профили приложений</translation>
     </message>
     <message>
         <source>History &amp; Privacy</source>
         <comment>Settings section — history retention and privacy</comment>
-        <translation type="unfinished"></translation>
+        <translation>История и приватность</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>Settings section — advanced options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings section — about the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Violet</source>
         <comment>Accent theme name — violet (default)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Фиалка</translation>
     </message>
     <message>
         <source>Ocean</source>
         <comment>Accent theme name — blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>Океан</translation>
     </message>
     <message>
         <source>Teal</source>
         <comment>Accent theme name — teal/cyan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Бирюза</translation>
     </message>
     <message>
         <source>Forest</source>
         <comment>Accent theme name — green</comment>
-        <translation type="unfinished"></translation>
+        <translation>Лес</translation>
     </message>
     <message>
         <source>Rose</source>
         <comment>Accent theme name — pink/rose</comment>
-        <translation type="unfinished"></translation>
+        <translation>Роза</translation>
     </message>
     <message>
         <source>Graphite</source>
         <comment>Accent theme name — neutral gray</comment>
-        <translation type="unfinished"></translation>
+        <translation>Графит</translation>
     </message>
     <message>
         <source>Hold to talk</source>
         <comment>Hotkey activation — push-to-talk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удерживать для речи</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Hotkey activation — press once on/off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Переключение</translation>
     </message>
     <message>
         <source>Bottom center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу по центру</translation>
     </message>
     <message>
         <source>Bottom left</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу слева</translation>
     </message>
     <message>
         <source>Bottom right</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Внизу справа</translation>
     </message>
     <message>
         <source>Top center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вверху по центру</translation>
     </message>
     <message>
         <source>Near cursor</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>У курсора</translation>
     </message>
     <message>
         <source>Insert at cursor</source>
         <comment>Insert mode — type text at the caret</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вставить у курсора</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
         <comment>Insert mode — put text on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Insert &amp; copy</source>
         <comment>Insert mode — insert at cursor and copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вставить и копировать</translation>
     </message>
     <message>
         <source>English (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Английский (США)</translation>
     </message>
     <message>
         <source>English (UK)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Английский (Великобритания)</translation>
     </message>
     <message>
         <source>Spanish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Spanish (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Испанский (США)</translation>
     </message>
     <message>
         <source>French</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>French (Canada)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Французский (Канада)</translation>
     </message>
     <message>
         <source>Italian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Португальский (Бразилия)</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Португальский (Португалия)</translation>
     </message>
     <message>
         <source>Dutch</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландский</translation>
     </message>
     <message>
         <source>German</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Турецкий</translation>
     </message>
     <message>
         <source>Russian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Арабский</translation>
     </message>
     <message>
         <source>Hindi</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Хинди</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вьетнамский</translation>
     </message>
     <message>
         <source>Ukrainian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Украинский</translation>
     </message>
     <message>
         <source>Polish</source>
         <comment>Dictation language name — the Polish language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Swedish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Шведский</translation>
     </message>
     <message>
         <source>Czech</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чешский</translation>
     </message>
     <message>
         <source>Norwegian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Норвежский</translation>
     </message>
     <message>
         <source>Danish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Датский</translation>
     </message>
     <message>
         <source>Bulgarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Болгарский</translation>
     </message>
     <message>
         <source>Finnish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Финский</translation>
     </message>
     <message>
         <source>Croatian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Хорватский</translation>
     </message>
     <message>
         <source>Slovak</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Словацкий</translation>
     </message>
     <message>
         <source>Chinese (Mandarin)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (мандаринский)</translation>
     </message>
     <message>
         <source>Hungarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Венгерский</translation>
     </message>
     <message>
         <source>Romanian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Румынский</translation>
     </message>
     <message>
         <source>Estonian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Эстонский</translation>
     </message>
     <message>
         <source>Auto-detect</source>
         <comment>Dictation language picker — automatically detect the spoken language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Автоопределение</translation>
     </message>
     <message>
         <source>Turbo</source>
         <comment>Latency preset — fastest</comment>
-        <translation type="unfinished"></translation>
+        <translation>Турбо</translation>
     </message>
     <message>
         <source>Balanced</source>
         <comment>Latency preset — middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>Accurate</source>
         <comment>Latency preset — most accurate</comment>
-        <translation type="unfinished"></translation>
+        <translation>Точный</translation>
     </message>
     <message>
         <source>Snappiest · lowest latency</source>
         <comment>Turbo latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Самый быстрый · минимальная задержка</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Balanced latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется</translation>
     </message>
     <message>
         <source>Most accurate · slightly laggier</source>
         <comment>Accurate latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Самый точный · чуть медленнее</translation>
     </message>
     <message>
         <source>English (fast)</source>
         <comment>ASR model picker option — English-only model</comment>
-        <translation type="unfinished"></translation>
+        <translation>Английская (быстрая)</translation>
     </message>
     <message>
         <source>EN</source>
         <comment>2-letter badge for the English model</comment>
-        <translation type="unfinished"></translation>
+        <translation>EN</translation>
     </message>
     <message>
         <source>ML</source>
         <comment>2-letter badge for the Multilingual model</comment>
-        <translation type="unfinished"></translation>
+        <translation>ML</translation>
     </message>
     <message>
         <source>English only · lower latency · smaller download</source>
         <comment>English model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>Только английский · меньше задержка · меньше загрузка</translation>
     </message>
     <message>
         <source>Larger download · slightly higher latency</source>
         <comment>Multilingual model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>Больше загрузка · чуть выше задержка</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Permission name — must match the desktop settings&apos; name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг ввода</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>AI Polish (text refine/clean-up) state — disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
         <comment>AI Polish (text refine/clean-up) state — enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный код</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>Speech recognition on this computer, by Carnegie Mellon University.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание речи на этом компьютере от Университета Карнеги — Меллона.</translation>
     </message>
     <message>
         <source>The US English acoustic model and pronunciation dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Акустическая модель и словарь произношений американского английского.</translation>
     </message>
     <message>
         <source>Voice-activity detection that ends a dictation after silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение голосовой активности, завершающее диктовку после тишины.</translation>
     </message>
     <message>
         <source>Runs the voice-activity model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет модель голосовой активности.</translation>
     </message>
     <message>
         <source>Runs the AI Polish language model on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет языковую модель ИИ-редактуры на этом компьютере.</translation>
     </message>
     <message>
         <source>The language model AI Polish downloads when you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Языковая модель, которую ИИ-редактура загружает при включении.</translation>
     </message>
     <message>
         <source>Model card</source>
-        <translation type="unfinished"></translation>
+        <translation>Карточка модели</translation>
     </message>
     <message>
         <source>The windows, pages and controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна, страницы и элементы управления.</translation>
     </message>
     <message>
         <source>Coroutines on the Qt event loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопрограммы в цикле событий Qt.</translation>
     </message>
     <message>
         <source>Decodes the audio and video files you transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодирует расшифровываемые аудио- и видеофайлы.</translation>
     </message>
     <message>
         <source>Keeps your dictation history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранит историю диктовок.</translation>
     </message>
     <message>
         <source>Text rules and number formatting for every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила текста и форматирование чисел для всех языков.</translation>
     </message>
     <message>
         <source>Tells whether a text is English before AI Polish rewrites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет, английский ли текст, прежде чем ИИ-редактура его перепишет.</translation>
     </message>
     <message>
         <source>Microphone capture, cue sounds and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись с микрофона, звуковые сигналы и воспроизведение.</translation>
     </message>
     <message>
         <source>Reads and writes kept recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читает и записывает сохранённые записи.</translation>
     </message>
     <message>
         <source>Resamples audio for the speech models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передискретизирует звук для речевых моделей.</translation>
     </message>
     <message>
         <source>Downloads models and reads the release feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружает модели и читает ленту выпусков.</translation>
     </message>
     <message>
         <source>Recognises password fields so Quenvo never types into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознаёт поля паролей, чтобы Quenvo никогда в них не печатал.</translation>
     </message>
     <message>
         <source>Global shortcuts and the paste into other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальные комбинации клавиш и вставка в другие приложения.</translation>
     </message>
     <message>
         <source>The object system the accessibility library rests on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Объектная система, на которой основана библиотека специальных возможностей.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читает и записывает настройки и экспорт.</translation>
     </message>
     <message>
         <source>The interface&apos;s typeface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт интерфейса.</translation>
     </message>
     <message>
         <source>The interface&apos;s symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки интерфейса.</translation>
     </message>
     <message>
         <source> and </source>
         <comment>Joins licence names in an acknowledgement&apos;s accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>%1, licensed under %2</source>
         <comment>Accessibility label of an acknowledgement: the work, then its licences</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, лицензия %2</translation>
     </message>
     <message>
         <source>Preparing audio</source>
         <comment>Transcription phase: decoding the file to audio before recognition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка звука</translation>
     </message>
     <message>
         <source>Transcribing</source>
         <comment>Transcription phase: the speech-recognition pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
         <comment>Transcription phase: speaker diarization</comment>
-        <translation type="unfinished"></translation>
+        <translation>Определение говорящих</translation>
     </message>
     <message>
         <source>%1× real-time</source>
         <comment>Transcription speed shown as a multiple of real-time playback, e.g. 3.2× real-time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1× от реального времени</translation>
     </message>
     <message>
         <source>Allow the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите доступ к микрофону</translation>
     </message>
     <message>
         <source>So Quenvo can hear you. Audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы Quenvo вас слышал. Звук никогда не покидает этот компьютер.</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите специальные возможности</translation>
     </message>
     <message>
         <source>To insert text and detect your global shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы вставлять текст и распознавать глобальную комбинацию клавиш.</translation>
     </message>
     <message>
         <source>Download the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите модель</translation>
     </message>
     <message>
         <source>Try your first dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте первую диктовку</translation>
     </message>
     <message>
         <source>Focus any text field, press your shortcut, and speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейдите в любое текстовое поле, нажмите комбинацию клавиш и говорите.</translation>
     </message>
     <message>
         <source>%1 runs locally on this processor.</source>
         <comment>%1 is the speech model&apos;s name; the model runs on this computer, not online</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 работает локально на этом процессоре.</translation>
     </message>
     <message>
         <source>Listening</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>Слушаю</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>Слушаю…</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Готов, когда вы готовы</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить диктовку</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация клавиш %1</translation>
     </message>
     <message>
         <source>to start and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>чтобы начать и остановить</translation>
     </message>
     <message>
         <source>and hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>и удерживайте, пока говорите</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>English</source>
         <comment>The English speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Multilingual</source>
         <comment>The multilingual speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Многоязычная</translation>
     </message>
     <message>
         <source>Speak — the bar should move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Говорите — полоска должна двигаться.</translation>
     </message>
     <message>
         <source>Confirm Quenvo can hear you before dictating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что Quenvo вас слышит, прежде чем диктовать.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
         <comment>Word count of a recent dictation</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln слово</numerusform>
+            <numerusform>%Ln слова</numerusform>
+            <numerusform>%Ln слов</numerusform>
         </translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактура</translation>
     </message>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Слушаю</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка</translation>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>English</source>
         <comment>Language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка модели…</translation>
     </message>
     <message>
         <source>Listening…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Слушаю…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка…</translation>
     </message>
     <message>
         <source>Inserting…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вставка…</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Accessibility value of an empty transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>Cancel dictation</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить диктовку</translation>
     </message>
     <message>
         <source>Stop and insert</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановить и вставить</translation>
     </message>
     <message>
         <source>Language %1</source>
         <comment>HUD language chip, accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Язык: %1</translation>
     </message>
     <message>
         <source>%1  (%2)</source>
         <comment>HUD button tooltip: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>HUD button accessibility label: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Quenvo</source>
         <comment>Sidebar group of the dictation pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>Sidebar group of the settings pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладка</translation>
     </message>
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>загрузка %1 %</translation>
     </message>
     <message>
         <source>failed (%1)</source>
         <comment>Model download failure status in diagnostics; %1 is the error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>ошибка (%1)</translation>
     </message>
     <message>
         <source>Capitalize sentence starts and the word “I”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглавная буква в начале предложения и в английском слове «I».</translation>
     </message>
     <message>
         <source>Tidy spacing around commas, periods and quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильные пробелы вокруг запятых, точек и кавычек.</translation>
     </message>
     <message>
         <source>Convert spoken numbers to digits where it reads better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Числа словами превращаются в цифры, где так удобнее читать.</translation>
     </message>
     <message>
         <source>Drop “um”, “uh” and similar disfluencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убираются «э-э», «м-м» и похожие запинки.</translation>
     </message>
     <message>
         <source>Actual size on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фактический размер на диске.</translation>
     </message>
     <message>
         <source>Approximate download size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Примерный размер загрузки.</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 %</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не загружено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % из %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить (≈ 1 ГБ)</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Remove profile for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить профиль %1</translation>
     </message>
     <message>
         <source>Use custom formatting for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Своё форматирование для %1</translation>
     </message>
     <message>
         <source>Inherit</source>
         <comment>Profile override picker — use the global setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Наследовать</translation>
     </message>
     <message>
         <source>Smart capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Умные заглавные</translation>
     </message>
     <message>
         <source>Punctuation clean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка пунктуации</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование чисел</translation>
     </message>
     <message>
         <source>Filler-word removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление слов-паразитов</translation>
     </message>
     <message>
         <source>Inherits all global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Наследует все общие настройки</translation>
     </message>
     <message>
         <source>Overrides: %1</source>
         <comment>The list of overridden settings of an app profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Переопределено: %1</translation>
     </message>
     <message>
         <source>Custom — %1</source>
         <comment>Summary of which custom formatting passes are enabled for an app profile; the value is a list of enabled pass names</comment>
-        <translation type="unfinished"></translation>
+        <translation>Своё — %1</translation>
     </message>
     <message>
         <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>В этом сеансе (%1) комбинации клавиш и вставка Quenvo работают только в приложениях X11 (XWayland), но не в собственных приложениях Wayland. Чтобы диктовать в любое приложение, выйдите из системы и выберите сеанс X11 на экране входа.</translation>
     </message>
     <message>
         <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>В этом сеансе (%1) нет X-сервера, поэтому комбинации клавиш и вставка Quenvo не работают ни в одном приложении. Чтобы диктовать в приложения, выйдите из системы и выберите сеанс X11 на экране входа.</translation>
     </message>
     <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Говорящий %1</translation>
     </message>
     <message>
         <source>The %1 model files are missing and could not be downloaded.</source>
         <comment>Error shown when a model&apos;s files could not be downloaded. %@ is the latency preset&apos;s display name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы модели «%1» отсутствуют, и загрузить их не удалось.</translation>
     </message>
     <message numerus="yes">
         <source>Multilingual (~%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Многоязычная (~%Ln язык)</numerusform>
+            <numerusform>Многоязычная (~%Ln языка)</numerusform>
+            <numerusform>Многоязычная (~%Ln языков)</numerusform>
         </translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве</translation>
     </message>
     <message>
         <source>About %1 MB · %2</source>
@@ -2542,7 +2542,7 @@
     <message>
         <source>Not downloaded</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не загружено</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -2552,22 +2552,22 @@
     <message>
         <source>Preparing</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ч {1%?}</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
@@ -2585,17 +2585,17 @@
     <message>
         <source>Microphone</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Hotkey</source>
@@ -2763,11 +2763,11 @@
     </message>
     <message>
         <source>Warming up the model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка модели…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка…</translation>
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
@@ -2782,48 +2782,48 @@
     <name>QuickHUDPanel</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка</translation>
     </message>
 </context>
 <context>
     <name>QuickLinksModel</name>
     <message>
         <source>Open Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть Quenvo</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровать файл…</translation>
     </message>
     <message>
         <source>History…</source>
-        <translation type="unfinished"></translation>
+        <translation>История…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>About Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>О Quenvo</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из Quenvo</translation>
     </message>
 </context>
 <context>
     <name>RecentSection</name>
     <message>
         <source>See all</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделы</translation>
     </message>
 </context>
 <context>
@@ -2877,31 +2877,31 @@
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo не удалось создать папку данных, поэтому диктовки этого сеанса сохранятся только до выхода.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t open its history database (%1), so this session&apos;s dictations are kept only until you quit. The file was left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo не удалось открыть базу данных истории (%1), поэтому диктовки этого сеанса сохранятся только до выхода. Файл не изменён.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t move it aside, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных истории Quenvo повреждена, и её не удалось отложить в сторону, поэтому диктовки этого сеанса сохранятся только до выхода.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t start a fresh one (%1), so this session&apos;s dictations are kept only until you quit. The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных истории Quenvo повреждена, а новую создать не удалось (%1), поэтому диктовки этого сеанса сохранятся только до выхода. Повреждённый файл сохранён как %2.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t save this dictation to its history (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo не удалось сохранить эту диктовку в истории (%1).</translation>
     </message>
     <message numerus="yes">
         <source>Quenvo found its history database damaged and started a fresh one with the %Ln dictations it could still read. The damaged file was kept as %1.</source>
         <extracomment>%n is the number of dictations read back, %1 the path of the damaged file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>База данных истории Quenvo была повреждена; создана новая с %Ln диктовкой, которую ещё удалось прочитать. Повреждённый файл сохранён как %1.</numerusform>
+            <numerusform>База данных истории Quenvo была повреждена; создана новая с %Ln диктовками, которые ещё удалось прочитать. Повреждённый файл сохранён как %1.</numerusform>
+            <numerusform>База данных истории Quenvo была повреждена; создана новая с %Ln диктовками, которые ещё удалось прочитать. Повреждённый файл сохранён как %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -2909,166 +2909,166 @@
     <name>StandardUpdateService</name>
     <message>
         <source>This build of Quenvo has no update feed, so it can&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой сборке Quenvo нет ленты обновлений, поэтому проверить обновления нельзя.</translation>
     </message>
     <message>
         <source>A check for updates is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обновлений уже выполняется.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: this build&apos;s version is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления: версия этой сборки неизвестна.</translation>
     </message>
     <message>
         <source>Quenvo %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the installed one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Доступен Quenvo %1. У вас установлена версия %2.</translation>
     </message>
     <message>
         <source>You&apos;re up to date. Quenvo %1 is the newest version.</source>
         <comment>%1 is the installed version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обновления не требуются. Quenvo %1 — последняя версия.</translation>
     </message>
 </context>
 <context>
     <name>TextFormattingSettingsView</name>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая очистка на устройстве для каждой расшифровки.</translation>
     </message>
 </context>
 <context>
     <name>TrayPanel</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelHeader</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот процессор</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelModelSection</name>
     <message>
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Речевая модель</translation>
     </message>
     <message>
         <source>Choose the active speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать активную речевую модель</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Trade-off between speed and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс между скоростью и точностью</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelViewModel</name>
     <message>
         <source>Status: %1, running on this processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние: %1, работает на этом процессоре</translation>
     </message>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить диктовку</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку</translation>
     </message>
     <message>
         <source>Stop the current dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить текущую диктовку</translation>
     </message>
     <message>
         <source>Start dictating with your default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку с настройками по умолчанию</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить диктовку</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку</translation>
     </message>
     <message>
         <source>Resume Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить Quenvo</translation>
     </message>
     <message>
         <source>Pause Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить Quenvo</translation>
     </message>
     <message>
         <source>Re-enable the hotkey and tray dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова включить комбинацию клавиш и диктовку из лотка</translation>
     </message>
     <message>
         <source>Temporarily ignore the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Временно не реагировать на комбинацию клавиш диктовки</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоязычная</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский (США)</translation>
     </message>
     <message>
         <source>Spoken language for the multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык речи для многоязычной модели</translation>
     </message>
     <message>
         <source>English-only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Только английская модель</translation>
     </message>
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели… %1 %</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка…</translation>
     </message>
     <message>
         <source>Ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Готов к диктовке</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется внимание</translation>
     </message>
 </context>
 <context>
@@ -3362,7 +3362,7 @@
     <name>WarmUpIndicator</name>
     <message>
         <source>Preparing model…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка модели…</translation>
     </message>
 </context>
 <context>
@@ -3377,7 +3377,7 @@
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>Наше обещание приватности</translation>
     </message>
     <message>
         <source>100% on-device</source>

@@ -5,47 +5,47 @@
     <name>AboutView</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>致谢</translation>
     </message>
     <message>
         <source>Quenvo is built on outstanding open work. We&apos;re grateful to the teams behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 建立在杰出的开源成果之上。感谢背后的各个团队。</translation>
     </message>
     <message>
         <source>Made for people who think faster than they type.</source>
-        <translation type="unfinished"></translation>
+        <translation>为思考快于打字的人而生。</translation>
     </message>
     <message>
         <source>Quenvo · Free and on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo · 免费且本地运行</translation>
     </message>
     <message>
         <source>Private, on-device dictation for your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>为你的电脑打造的私密本地听写。</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私承诺</translation>
     </message>
     <message>
         <source>Speech recognition runs entirely on this computer. Your audio and transcripts never leave the device. The only time Quenvo touches the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别完全在这台电脑上运行。你的音频和转录文本绝不会离开设备。Quenvo 唯一一次联网是下载模型，且只需一次。</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>本地运行</translation>
     </message>
     <message>
         <source>Opens in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开</translation>
     </message>
 </context>
 <context>
@@ -53,183 +53,183 @@
     <message>
         <source>Version %1 (%2)</source>
         <comment>App version line. First arg is the marketing version, second is the build number.</comment>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1（%2）</translation>
     </message>
     <message>
         <source>Version %1, build %2</source>
         <comment>Accessibility label of the version pill: the version, then the build number</comment>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1，构建 %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsView</name>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风输入设备</translation>
     </message>
     <message>
         <source>Enable voice activity detection</source>
-        <translation type="unfinished"></translation>
+        <translation>启用语音活动检测</translation>
     </message>
     <message>
         <source>VAD sensitivity threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>VAD 灵敏度阈值</translation>
     </message>
     <message>
         <source>Auto-stop on trailing silence</source>
-        <translation type="unfinished"></translation>
+        <translation>静音后自动停止</translation>
     </message>
     <message>
         <source>Trailing silence duration</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾静音时长</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>日志级别</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copy diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>复制诊断信息</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>导出诊断信息</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>修复模型</translation>
     </message>
     <message>
         <source>Reset…</source>
-        <translation type="unfinished"></translation>
+        <translation>重置…</translation>
     </message>
     <message>
         <source>Reset all settings to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有设置恢复为默认值</translation>
     </message>
     <message>
         <source>Export Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>导出诊断信息</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>纯文本 (*.txt)</translation>
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将所有设置恢复为默认值吗？</translation>
     </message>
     <message>
         <source>Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的快捷键、词汇、片段和应用配置都将恢复为默认值。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（默认）</translation>
     </message>
     <message>
         <source>Saved microphone (disconnected — using system default)</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的麦克风（未连接——正在使用系统默认）</translation>
     </message>
     <message>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分之 %1</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前模型“%1”损坏时，重新校验并重新下载。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存诊断报告：%1</translation>
     </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
     <message>
         <source>Choose an app to exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要排除的应用</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>No other apps running</source>
-        <translation type="unfinished"></translation>
+        <translation>没有其他正在运行的应用</translation>
     </message>
     <message>
         <source>Launch the app you want to exclude, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先启动要排除的应用，然后重试。</translation>
     </message>
 </context>
 <context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>停止听写</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>%1 failed.</source>
         <comment>An interface command failed for an unknown reason; %1 is the command</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 失败。</translation>
     </message>
     <message>
         <source>Unknown value “%1”.</source>
         <comment>An interface command got a value it does not know; %1 is the value</comment>
-        <translation type="unfinished"></translation>
+        <translation>未知的值“%1”。</translation>
     </message>
 </context>
 <context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>听写</translation>
     </message>
 </context>
 <context>
@@ -271,78 +271,78 @@
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>排除的应用</translation>
     </message>
     <message>
         <source>Never save history while these apps are frontmost.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些应用位于最前方时，从不保存历史记录。</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <source>Add an excluded app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加要排除的应用</translation>
     </message>
     <message>
         <source>No excluded apps</source>
-        <translation type="unfinished"></translation>
+        <translation>没有排除的应用</translation>
     </message>
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加密码管理器或其他敏感应用，使其不出现在历史记录中。</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>界面语言</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即检查</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即检查更新</translation>
     </message>
     <message>
         <source>HUD position</source>
-        <translation type="unfinished"></translation>
+        <translation>悬浮窗位置</translation>
     </message>
     <message>
         <source>Default insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>默认输入方式</translation>
     </message>
     <message>
         <source>Relaunch Quenvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重新启动 Quenvo 吗？</translation>
     </message>
     <message>
         <source>Quenvo will relaunch to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 将重新启动以完成语言更改。</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重新启动</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <source>Couldn&apos;t relaunch Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新启动 Quenvo</translation>
     </message>
 </context>
 <context>
@@ -350,162 +350,162 @@
     <message>
         <source>Auto</source>
         <extracomment>Appearance card that follows the desktop&apos;s light or dark setting; named Auto, not System.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Light</source>
         <extracomment>Appearance card: always light.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>Dark</source>
         <extracomment>Appearance card: always dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Match your desktop.</source>
         <extracomment>Description of the Auto appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跟随桌面设置。</translation>
     </message>
     <message>
         <source>Bright and crisp.</source>
         <extracomment>Description of the Light appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>明亮清晰。</translation>
     </message>
     <message>
         <source>Easy on the eyes.</source>
         <extracomment>Description of the Dark appearance card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>护眼舒适。</translation>
     </message>
     <message>
         <source>%1 appearance</source>
         <extracomment>Accessible name of an appearance card; %1 is the card&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1外观</translation>
     </message>
     <message>
         <source>%1 theme</source>
         <extracomment>Accessible name of an accent theme swatch; %1 is the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1主题</translation>
     </message>
     <message>
         <source>Match your desktop</source>
         <extracomment>Interface-language picker: follow the desktop&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跟随桌面</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t relaunch. Quit and open it again to finish changing the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 无法重新启动。请退出后重新打开，以完成语言更改。</translation>
     </message>
     <message>
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前版本为 %1。</translation>
     </message>
 </context>
 <context>
     <name>GetStartedSection</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>HUDView</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>转录文本</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>按</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>本机处理器</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>本地运行</translation>
     </message>
 </context>
 <context>
     <name>HistoryCard</name>
     <message>
         <source>Polished</source>
-        <translation type="unfinished"></translation>
+        <translation>已润色</translation>
     </message>
     <message>
         <source>Play the audio recorded for this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>播放这次听写的录音</translation>
     </message>
     <message>
         <source>Copy the transcript to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>将转录文本复制到剪贴板</translation>
     </message>
     <message>
         <source>Re-insert</source>
-        <translation type="unfinished"></translation>
+        <translation>重新插入</translation>
     </message>
     <message>
         <source>Insert this text into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>将此文本插入你上次使用的应用</translation>
     </message>
     <message>
         <source>Types this transcript into the app you were last using</source>
-        <translation type="unfinished"></translation>
+        <translation>将此转录文本输入你上次使用的应用</translation>
     </message>
     <message>
         <source>Delete this dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>删除这条听写</translation>
     </message>
     <message>
         <source>Delete dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>删除听写</translation>
     </message>
     <message>
         <source>Permanently removes this dictation from this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>从这台电脑上永久删除这条听写</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Reveal Recording in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示录音</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>多语言</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Accessibility summary fragment naming the app a dictation was inserted into; %1 is the app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>于 %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个词</numerusform>
         </translation>
     </message>
 </context>
@@ -513,54 +513,54 @@
     <name>HistoryCardController</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止播放</translation>
     </message>
     <message>
         <source>Play recorded audio</source>
-        <translation type="unfinished"></translation>
+        <translation>播放录音</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制到剪贴板</translation>
     </message>
     <message>
         <source>Copy transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>复制转录文本</translation>
     </message>
 </context>
 <context>
     <name>HistoryContent</name>
     <message>
         <source>Dictations</source>
-        <translation type="unfinished"></translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除所有历史记录吗？</translation>
     </message>
     <message>
         <source>Clear All History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有历史记录</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -568,35 +568,35 @@
     <message>
         <source>Export failed: %1</source>
         <comment>Error banner shown when exporting history to a file fails; %1 is the system error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出失败：%1</translation>
     </message>
     <message>
         <source>Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制到剪贴板：切换到目标应用并按 Ctrl+V 粘贴。</translation>
     </message>
     <message>
         <source>Nothing was inserted: the focused field is a password field.</source>
-        <translation type="unfinished"></translation>
+        <translation>未插入任何内容：当前焦点所在的是密码框。</translation>
     </message>
     <message>
         <source>Re-insert failed: %1</source>
         <comment>Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>重新插入失败：%1</translation>
     </message>
     <message>
         <source>Quenvo History %1.%2</source>
         <comment>Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 历史记录 %1.%2</translation>
     </message>
     <message>
         <source>the dictations could not be converted to this format.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将听写转换为此格式。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
         <extracomment>Number of dictations of one day in the history</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 项</numerusform>
         </translation>
     </message>
 </context>
@@ -604,210 +604,210 @@
     <name>HistoryPrivacySettingsView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Keep a searchable, on-device log of everything you dictate.</source>
-        <translation type="unfinished"></translation>
+        <translation>在本地保存可搜索的听写记录。</translation>
     </message>
     <message>
         <source>Save dictation history</source>
-        <translation type="unfinished"></translation>
+        <translation>保存听写历史记录</translation>
     </message>
     <message>
         <source>Store transcripts locally so you can find and reuse them later.</source>
-        <translation type="unfinished"></translation>
+        <translation>在本地保存转录文本，方便以后查找和再次使用。</translation>
     </message>
     <message>
         <source>Keep entries for</source>
-        <translation type="unfinished"></translation>
+        <translation>保留时长</translation>
     </message>
     <message>
         <source>History retention period</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录保留期限</translation>
     </message>
     <message>
         <source>Adjust retention days</source>
-        <translation type="unfinished"></translation>
+        <translation>调整保留天数</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私</translation>
     </message>
     <message>
         <source>Quenvo is 100% on-device. Audio and transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 完全在本地运行。音频和转录文本绝不会离开这台电脑。</translation>
     </message>
     <message>
         <source>Keep audio for debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>保留音频以便调试</translation>
     </message>
     <message>
         <source>Save the raw recording of each dictation locally to help diagnose issues. Uses more disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>在本地保存每次听写的原始录音，帮助诊断问题。会占用更多磁盘空间。</translation>
     </message>
     <message>
         <source>Debug audio stays on this computer and is included when you clear history. Turn this off to stop saving recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>调试音频只保存在这台电脑上，清除历史记录时会一并删除。关闭此项即可停止保存录音。</translation>
     </message>
     <message>
         <source>Manage Data</source>
-        <translation type="unfinished"></translation>
+        <translation>管理数据</translation>
     </message>
     <message>
         <source>Export a copy of your history, or remove it entirely.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出历史记录的副本，或将其全部删除。</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>导出历史记录</translation>
     </message>
     <message>
         <source>Save every transcript to a file you control.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有转录文本保存到由你掌控的文件中。</translation>
     </message>
     <message>
         <source>Export format</source>
-        <translation type="unfinished"></translation>
+        <translation>导出格式</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有历史记录</translation>
     </message>
     <message>
         <source>Permanently delete every saved transcript on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除这台电脑上保存的所有转录文本。</translation>
     </message>
     <message>
         <source>Clear…</source>
-        <translation type="unfinished"></translation>
+        <translation>清除…</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json)</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown 文件 (*.md)</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt)</translation>
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除所有历史记录吗？</translation>
     </message>
     <message>
         <source>This permanently deletes every saved transcript on this computer. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将永久删除这台电脑上保存的所有转录文本。此操作无法撤销。</translation>
     </message>
     <message>
         <source>Clear Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>HistoryPrivacyViewModel</name>
     <message>
         <source>Forever</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>Transcripts are kept until you delete them.</source>
-        <translation type="unfinished"></translation>
+        <translation>转录文本会一直保留，直到你将其删除。</translation>
     </message>
     <message>
         <source>Plain Text</source>
         <comment>History export format</comment>
-        <translation type="unfinished"></translation>
+        <translation>纯文本</translation>
     </message>
     <message>
         <source>Quenvo History.%1</source>
         <comment>Default file name for the exported history; %1 is the file extension (e.g. txt, md, json)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 历史记录.%1</translation>
     </message>
     <message>
         <source>Couldn’t read the history, so nothing was exported. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取历史记录，因此未导出任何内容。请稍后重试。</translation>
     </message>
     <message>
         <source>There’s no history to export yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无可导出的历史记录。</translation>
     </message>
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将历史记录转换为 JSON，因此未导出任何内容。</translation>
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是这台电脑上的文件。</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存该文件：%1</translation>
     </message>
     <message>
         <source>History cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录已清除。</translation>
     </message>
     <message>
         <source>Couldn’t clear the history. Your transcripts are still saved; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法清除历史记录。你的转录文本仍然保留着，请重试。</translation>
     </message>
     <message>
         <source>Stop excluding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不再排除 %1</translation>
     </message>
     <message>
         <source>%1, already excluded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，已排除</translation>
     </message>
     <message>
         <source>Exclude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>排除 %1</translation>
     </message>
     <message numerus="yes">
         <source>%Ln days</source>
         <extracomment>A history retention period</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Transcripts older than %Ln days are removed automatically.</source>
         <extracomment>Retention help text; the count is the number of days transcripts are kept before automatic removal</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>超过 %Ln 天的转录文本会被自动删除。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save your dictation history (%Ln items).</source>
         <extracomment>File dialog message; the count is the number of history items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存你的听写历史记录（%Ln 项）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %Ln items.</source>
         <extracomment>After a successful export; the count is the number of items</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已导出 %Ln 项。</numerusform>
         </translation>
     </message>
 </context>
@@ -815,84 +815,84 @@
     <name>HistoryToolbar</name>
     <message>
         <source>Search transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索转录文本</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>清除搜索</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Change how dictations are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>更改听写的排序方式</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>排序依据</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>顺序</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Export the visible dictations to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>将显示的听写导出到文件</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Delete every saved dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有已保存的听写</translation>
     </message>
     <message>
         <source>Clear all history</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有历史记录</translation>
     </message>
 </context>
 <context>
     <name>HistoryViewModel</name>
     <message>
         <source>No dictations yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有听写</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>无匹配结果</translation>
     </message>
     <message>
         <source>Your transcribed dictations will appear here once you start dictating. Everything stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写后，转录的内容将显示在这里。所有内容都保存在这台电脑上。</translation>
     </message>
     <message>
         <source>No dictations match “%1”.</source>
         <comment>Empty-state message shown in History when no saved dictations match the current search query</comment>
-        <translation type="unfinished"></translation>
+        <translation>没有与“%1”匹配的听写。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 条听写</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>显示 %Ln 条听写</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This permanently deletes all %Ln saved dictations from this computer. This can&apos;t be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这将从这台电脑上永久删除全部 %Ln 条已保存的听写。此操作无法撤销。</numerusform>
         </translation>
     </message>
 </context>
@@ -900,19 +900,19 @@
     <name>HistoryWindowView</name>
     <message>
         <source>History is off</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录已关闭</translation>
     </message>
     <message>
         <source>Quenvo isn&apos;t saving your dictations. Everything stays on this computer — and right now nothing is being kept at all. Turn history on in Settings to review past dictations here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 没有保存你的听写。所有内容都只在这台电脑上——而目前什么都没有保留。在设置中开启历史记录，即可在这里查看以往的听写。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
-        <translation type="unfinished"></translation>
+        <translation>打开“历史记录与隐私”设置以开启历史记录</translation>
     </message>
 </context>
 <context>
@@ -957,50 +957,50 @@
     <name>Main</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Quenvo</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Cancel Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>取消听写</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>转录文件…</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Quenvo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 帮助</translation>
     </message>
 </context>
 <context>
     <name>MainWindowView</name>
     <message>
         <source>This page is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面暂不可用。</translation>
     </message>
 </context>
 <context>
@@ -1008,68 +1008,68 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载模型… %1%</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备…</translation>
     </message>
     <message>
         <source>Ready · on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪 · 本地运行</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转录…</translation>
     </message>
     <message>
         <source>Inserting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在插入…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
     <name>MediaErrorText</name>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏。</translation>
     </message>
     <message>
         <source>The file ends early: it may not have been copied or downloaded completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件提前结束：可能没有完整复制或下载。</translation>
     </message>
     <message>
         <source>The file&apos;s format or codec isn&apos;t supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持该文件的格式或编解码器。</translation>
     </message>
     <message>
         <source>The file couldn&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件。</translation>
     </message>
     <message>
         <source>The file has no audio stream to transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件没有可转录的音频流。</translation>
     </message>
 </context>
 <context>
     <name>MicTestCard</name>
     <message>
         <source>Test your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>测试麦克风</translation>
     </message>
 </context>
 <context>
     <name>ModelSegments</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
 </context>
 <context>
@@ -1094,35 +1094,35 @@
     <name>PerAppProfilesSettingsView</name>
     <message>
         <source>Per-App Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>应用配置</translation>
     </message>
     <message>
         <source>Override the model, language, insertion and formatting for individual apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>为特定应用单独设置模型、语言、插入方式和格式。</translation>
     </message>
     <message>
         <source>Add current app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加当前应用</translation>
     </message>
     <message>
         <source>Create a profile for whichever app is frontmost right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>为当前位于最前方的应用创建配置。</translation>
     </message>
     <message>
         <source>Add a profile for the current frontmost app</source>
-        <translation type="unfinished"></translation>
+        <translation>为最前方的应用添加配置</translation>
     </message>
     <message>
         <source>No app profiles yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有应用配置</translation>
     </message>
     <message>
         <source>Switch to the app you want to customize, then choose “Add current app”.</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到要自定义的应用，然后选择“添加当前应用”。</translation>
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留为“继承”的项将使用全局设置或当前快捷键的设置。</translation>
     </message>
 </context>
 <context>
@@ -1148,1347 +1148,1347 @@
     <name>PermissionsCallout</name>
     <message>
         <source>Finish setup to dictate anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>完成设置，随处听写</translation>
     </message>
     <message>
         <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 需要麦克风和无障碍权限。音频只保留在这台电脑上。</translation>
     </message>
     <message>
         <source>Open Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置向导</translation>
     </message>
 </context>
 <context>
     <name>PolishModelCard</name>
     <message>
         <source>Polish model</source>
-        <translation type="unfinished"></translation>
+        <translation>润色模型</translation>
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>本地运行</translation>
     </message>
     <message>
         <source>Runs fully offline once downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载后可完全离线运行。</translation>
     </message>
     <message>
         <source>AI Polish needs a one-time download to run on this computer. Until you download it, transcripts still get the fast formatting clean-up above.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 润色需要一次性下载才能在这台电脑上运行。下载之前，转录文本仍会经过上方的快速格式整理。</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
     <name>PolishSection</name>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 润色</translation>
     </message>
     <message>
         <source>Clean up English transcripts with a private, on-device language model.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用私密的本地语言模型润色英语转录文本。</translation>
     </message>
     <message>
         <source>Enable AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 AI 润色</translation>
     </message>
     <message>
         <source>Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>润色每段英语转录文本：处理口误更正、去除语气词并修正标点。仅限英语——其他语言保持不变。</translation>
     </message>
     <message>
         <source>AI Polish isn&apos;t supported on this computer. The fast formatting above still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑不支持 AI 润色。上方的快速格式整理仍可正常使用。</translation>
     </message>
     <message>
         <source>AI Polish supports English only. Dictation in any other language gets the fast formatting clean-up above instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 润色仅支持英语。其他语言的听写将改用上方的快速格式整理。</translation>
     </message>
     <message>
         <source>Your current language isn&apos;t English, so Polish will be skipped until you dictate in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前语言不是英语，因此在你用英语听写之前将跳过润色。</translation>
     </message>
     <message>
         <source>AI Polish uses your Model behavior settings — it warms up on launch and unloads when idle, just like the dictation model.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 润色遵循模型行为设置——与听写模型一样，启动时预热，空闲时卸载。</translation>
     </message>
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 润色完全在本地运行。你的转录文本绝不会离开这台电脑。</translation>
     </message>
 </context>
 <context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从任务栏和系统托盘中隐藏 Quenvo 吗？</translation>
     </message>
     <message>
         <source>With both turned off, nothing shows Quenvo once you close this window. Your dictation shortcut keeps working, and opening Quenvo again from your applications menu brings this window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>两者都关闭后，关闭此窗口就不会再有任何地方显示 Quenvo。听写快捷键仍然有效，从应用程序菜单再次打开 Quenvo 即可找回此窗口。</translation>
     </message>
 </context>
 <context>
     <name>PresenceWarning</name>
     <message>
         <source>Hide Both</source>
-        <translation type="unfinished"></translation>
+        <translation>全部隐藏</translation>
     </message>
     <message>
         <source>Keep Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>保留托盘图标</translation>
     </message>
 </context>
 <context>
     <name>PrivacyBadge</name>
     <message>
         <source>Runs on this processor, on-device and private</source>
-        <translation type="unfinished"></translation>
+        <translation>在本机处理器上本地私密运行</translation>
     </message>
     <message>
         <source>Audio and transcripts never leave this computer — everything runs on this processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频和转录文本绝不会离开这台电脑——一切都在本机处理器上运行。</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>私密</translation>
     </message>
 </context>
 <context>
     <name>ProfileCard</name>
     <message>
         <source>App name</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称</translation>
     </message>
     <message>
         <source>Inherits everything</source>
-        <translation type="unfinished"></translation>
+        <translation>全部继承</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Recognition checkpoint for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用使用的识别模型。</translation>
     </message>
     <message>
         <source>Model override</source>
-        <translation type="unfinished"></translation>
+        <translation>单独设置模型</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Only used by the multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅由多语言模型使用。</translation>
     </message>
     <message>
         <source>Language override</source>
-        <translation type="unfinished"></translation>
+        <translation>单独设置语言</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>输入方式</translation>
     </message>
     <message>
         <source>How text reaches this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>文本进入此应用的方式。</translation>
     </message>
     <message>
         <source>Insert mode override</source>
-        <translation type="unfinished"></translation>
+        <translation>单独设置输入方式</translation>
     </message>
     <message>
         <source>AI Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 润色</translation>
     </message>
     <message>
         <source>Whether clean-up runs after dictation in this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此应用中听写后是否进行整理。</translation>
     </message>
     <message>
         <source>Polish override</source>
-        <translation type="unfinished"></translation>
+        <translation>单独设置润色</translation>
     </message>
     <message>
         <source>Custom formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义格式</translation>
     </message>
 </context>
 <context>
     <name>Quenvo</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1</translation>
     </message>
     <message>
         <source>Dismiss error</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭错误提示</translation>
     </message>
     <message>
         <source>Made with love in Orvesk</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Orvesk 用心打造</translation>
     </message>
     <message>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>纯文本</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始使用</translation>
     </message>
     <message>
         <source>A few quick steps and you&apos;re dictating anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需几个简单步骤，即可随处听写。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>词数</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
     <message>
         <source>Avg WPM</source>
-        <translation type="unfinished"></translation>
+        <translation>平均每分钟词数</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>节省时间</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Input device</source>
-        <translation type="unfinished"></translation>
+        <translation>输入设备</translation>
     </message>
     <message>
         <source>Which microphone to record from. “System default” follows your desktop&apos;s sound settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于录音的麦克风。“系统默认”跟随桌面的声音设置。</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>语音活动检测</translation>
     </message>
     <message>
         <source>Enable VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 VAD</translation>
     </message>
     <message>
         <source>Detect when you&apos;ve stopped speaking — used to end dictation automatically after a pause (see Auto-stop below).</source>
-        <translation type="unfinished"></translation>
+        <translation>检测你何时停止说话——用于在停顿后自动结束听写（见下方“静音时自动停止”）。</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
     <message>
         <source>Threshold for treating audio as speech. Higher is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>将音频判定为语音的阈值。数值越高越严格。</translation>
     </message>
     <message>
         <source>Auto-stop on silence</source>
-        <translation type="unfinished"></translation>
+        <translation>静音时自动停止</translation>
     </message>
     <message>
         <source>Finish the dictation automatically after a pause (toggle hotkeys only).</source>
-        <translation type="unfinished"></translation>
+        <translation>停顿后自动结束听写（仅限切换式快捷键）。</translation>
     </message>
     <message>
         <source>Silence before stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止前的静音时长</translation>
     </message>
     <message>
         <source>How long to wait after speech ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>说话结束后等待多久。</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Logging level</source>
-        <translation type="unfinished"></translation>
+        <translation>日志级别</translation>
     </message>
     <message>
         <source>More detail helps troubleshoot, but writes more to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>越详细越有助于排查问题，但会写入更多日志。</translation>
     </message>
     <message>
         <source>Export diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>导出诊断信息</translation>
     </message>
     <message>
         <source>Save an on-device text summary of your settings and status. No audio or transcripts are included.</source>
-        <translation type="unfinished"></translation>
+        <translation>在本地保存一份设置和状态的文本摘要。不含任何音频或转录文本。</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>维护</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>修复模型</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认设置</translation>
     </message>
     <message>
         <source>Restore every Quenvo setting to its original value. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Quenvo 的所有设置恢复为初始值。此操作无法撤销。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Display language</source>
-        <translation type="unfinished"></translation>
+        <translation>界面语言</translation>
     </message>
     <message>
         <source>The language Quenvo&apos;s interface uses. Changing it relaunches the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 界面所用的语言。更改后应用将重新启动。</translation>
     </message>
     <message>
         <source>Startup &amp; Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>启动与行为</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动</translation>
     </message>
     <message>
         <source>Open Quenvo automatically when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时自动打开 Quenvo。</translation>
     </message>
     <message>
         <source>Show taskbar icon</source>
-        <translation type="unfinished"></translation>
+        <translation>显示任务栏图标</translation>
     </message>
     <message>
         <source>Keep Quenvo in the taskbar as well as the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>除系统托盘外，也在任务栏中显示 Quenvo。</translation>
     </message>
     <message>
         <source>Play sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>播放声音</translation>
     </message>
     <message>
         <source>A subtle chime when a transcript is inserted, and a soft cue when you cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入转录文本时发出轻柔的提示音，取消时发出柔和的提示。</translation>
     </message>
     <message>
         <source>Animate tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>托盘图标动画</translation>
     </message>
     <message>
         <source>Pulse the tray icon while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>聆听时托盘图标会闪动。</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自动更新</translation>
     </message>
     <message>
         <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>定期在 Quenvo 网站上检查新版本并自动安装。</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>On-screen HUD</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕悬浮窗</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Where the live dictation HUD appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>听写悬浮窗出现的位置。</translation>
     </message>
     <message>
         <source>Show waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>显示波形</translation>
     </message>
     <message>
         <source>Display a live audio meter in the HUD while listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>聆听时在悬浮窗中显示实时音量指示。</translation>
     </message>
     <message>
         <source>Default Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>默认听写</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>输入方式</translation>
     </message>
     <message>
         <source>How transcribed text reaches the focused app, unless a preset overrides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>转录文本进入焦点应用的方式，除非快捷键另有设置。</translation>
     </message>
     <message>
         <source>Can&apos;t read this file type (.%1). Try WAV, M4A, MP3, MP4 or MOV.</source>
         <comment>Error shown when a dropped/opened file has an unsupported format. The placeholder is the file extension, e.g. txt.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此文件类型（.%1）。请尝试 WAV、M4A、MP3、MP4 或 MOV。</translation>
     </message>
     <message>
         <source>Couldn&apos;t decode the audio: %1</source>
         <comment>Error shown when the audio file can&apos;t be decoded. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法解码音频：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the transcription model: %1</source>
         <comment>Error shown when the transcription model fails to load. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法加载转录模型：%1</translation>
     </message>
     <message>
         <source>Transcription failed: %1</source>
         <comment>Error shown when transcription fails. The placeholder is the underlying error message.</comment>
-        <translation type="unfinished"></translation>
+        <translation>转录失败：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the %1 model: %2</source>
         <comment>Error banner shown when an on-device model fails to load during warm-up. First arg is the model name, second is the underlying error description.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 %1 模型：%2</translation>
     </message>
     <message>
         <source>The download did not complete.</source>
         <comment>Fallback detail when a model download ends in an unexpected state.</comment>
-        <translation type="unfinished"></translation>
+        <translation>下载未完成。</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the %1 model: %2</source>
         <comment>Error banner shown when a model download fails before warm-up. First arg is the model name, second is the failure detail.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1 模型：%2</translation>
     </message>
     <message>
         <source>Dictate</source>
         <comment>Sidebar section — main dictation screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>History</source>
         <comment>Sidebar section — past transcripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Transcribe File</source>
         <comment>Sidebar section — transcribe an audio file</comment>
-        <translation type="unfinished"></translation>
+        <translation>转录文件</translation>
     </message>
     <message>
         <source>General</source>
         <comment>Settings section — general</comment>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Hotkeys</source>
         <comment>Settings section — keyboard shortcuts</comment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Language &amp; Model</source>
         <comment>Settings section — recognition language and model</comment>
-        <translation type="unfinished"></translation>
+        <translation>语言与模型</translation>
     </message>
     <message>
         <source>Text &amp; Formatting</source>
         <comment>Settings section — text formatting and AI Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>文本与格式</translation>
     </message>
     <message>
         <source>Vocabulary &amp; Snippets</source>
         <comment>Settings section — custom words and snippet expansions</comment>
-        <translation type="unfinished"></translation>
+        <translation>词汇与片段</translation>
     </message>
     <message>
         <source>Per-App Profiles</source>
         <comment>Settings section — per-application overrides</comment>
-        <translation type="unfinished"></translation>
+        <translation>应用配置</translation>
     </message>
     <message>
         <source>History &amp; Privacy</source>
         <comment>Settings section — history retention and privacy</comment>
-        <translation type="unfinished"></translation>
+        <translation>历史记录与隐私</translation>
     </message>
     <message>
         <source>Advanced</source>
         <comment>Settings section — advanced options</comment>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Settings section — about the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Violet</source>
         <comment>Accent theme name — violet (default)</comment>
-        <translation type="unfinished"></translation>
+        <translation>紫罗兰</translation>
     </message>
     <message>
         <source>Ocean</source>
         <comment>Accent theme name — blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>海洋</translation>
     </message>
     <message>
         <source>Teal</source>
         <comment>Accent theme name — teal/cyan</comment>
-        <translation type="unfinished"></translation>
+        <translation>青绿</translation>
     </message>
     <message>
         <source>Forest</source>
         <comment>Accent theme name — green</comment>
-        <translation type="unfinished"></translation>
+        <translation>森林</translation>
     </message>
     <message>
         <source>Rose</source>
         <comment>Accent theme name — pink/rose</comment>
-        <translation type="unfinished"></translation>
+        <translation>玫瑰</translation>
     </message>
     <message>
         <source>Graphite</source>
         <comment>Accent theme name — neutral gray</comment>
-        <translation type="unfinished"></translation>
+        <translation>石墨</translation>
     </message>
     <message>
         <source>Hold to talk</source>
         <comment>Hotkey activation — push-to-talk</comment>
-        <translation type="unfinished"></translation>
+        <translation>按住说话</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Hotkey activation — press once on/off</comment>
-        <translation type="unfinished"></translation>
+        <translation>切换</translation>
     </message>
     <message>
         <source>Bottom center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>底部居中</translation>
     </message>
     <message>
         <source>Bottom left</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Bottom right</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Top center</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>顶部居中</translation>
     </message>
     <message>
         <source>Near cursor</source>
         <comment>HUD position</comment>
-        <translation type="unfinished"></translation>
+        <translation>光标附近</translation>
     </message>
     <message>
         <source>Insert at cursor</source>
         <comment>Insert mode — type text at the caret</comment>
-        <translation type="unfinished"></translation>
+        <translation>在光标处插入</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
         <comment>Insert mode — put text on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <source>Insert &amp; copy</source>
         <comment>Insert mode — insert at cursor and copy</comment>
-        <translation type="unfinished"></translation>
+        <translation>插入并复制</translation>
     </message>
     <message>
         <source>English (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>英语（美国）</translation>
     </message>
     <message>
         <source>English (UK)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>英语（英国）</translation>
     </message>
     <message>
         <source>Spanish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Spanish (US)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语（美国）</translation>
     </message>
     <message>
         <source>French</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>French (Canada)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>法语（加拿大）</translation>
     </message>
     <message>
         <source>Italian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Portuguese (Brazil)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语（巴西）</translation>
     </message>
     <message>
         <source>Portuguese (Portugal)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语（葡萄牙）</translation>
     </message>
     <message>
         <source>Dutch</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
     <message>
         <source>German</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>土耳其语</translation>
     </message>
     <message>
         <source>Russian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯语</translation>
     </message>
     <message>
         <source>Hindi</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>印地语</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>越南语</translation>
     </message>
     <message>
         <source>Ukrainian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>乌克兰语</translation>
     </message>
     <message>
         <source>Polish</source>
         <comment>Dictation language name — the Polish language</comment>
-        <translation type="unfinished"></translation>
+        <translation>波兰语</translation>
     </message>
     <message>
         <source>Swedish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>瑞典语</translation>
     </message>
     <message>
         <source>Czech</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>捷克语</translation>
     </message>
     <message>
         <source>Norwegian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>挪威语</translation>
     </message>
     <message>
         <source>Danish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>丹麦语</translation>
     </message>
     <message>
         <source>Bulgarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>保加利亚语</translation>
     </message>
     <message>
         <source>Finnish</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>芬兰语</translation>
     </message>
     <message>
         <source>Croatian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>克罗地亚语</translation>
     </message>
     <message>
         <source>Slovak</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>斯洛伐克语</translation>
     </message>
     <message>
         <source>Chinese (Mandarin)</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>中文（普通话）</translation>
     </message>
     <message>
         <source>Hungarian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利语</translation>
     </message>
     <message>
         <source>Romanian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>罗马尼亚语</translation>
     </message>
     <message>
         <source>Estonian</source>
         <comment>Dictation language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>爱沙尼亚语</translation>
     </message>
     <message>
         <source>Auto-detect</source>
         <comment>Dictation language picker — automatically detect the spoken language</comment>
-        <translation type="unfinished"></translation>
+        <translation>自动检测</translation>
     </message>
     <message>
         <source>Turbo</source>
         <comment>Latency preset — fastest</comment>
-        <translation type="unfinished"></translation>
+        <translation>极速</translation>
     </message>
     <message>
         <source>Balanced</source>
         <comment>Latency preset — middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>均衡</translation>
     </message>
     <message>
         <source>Accurate</source>
         <comment>Latency preset — most accurate</comment>
-        <translation type="unfinished"></translation>
+        <translation>精确</translation>
     </message>
     <message>
         <source>Snappiest · lowest latency</source>
         <comment>Turbo latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>最灵敏 · 延迟最低</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Balanced latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <source>Most accurate · slightly laggier</source>
         <comment>Accurate latency preset detail</comment>
-        <translation type="unfinished"></translation>
+        <translation>最精确 · 略有延迟</translation>
     </message>
     <message>
         <source>English (fast)</source>
         <comment>ASR model picker option — English-only model</comment>
-        <translation type="unfinished"></translation>
+        <translation>英语（快速）</translation>
     </message>
     <message>
         <source>EN</source>
         <comment>2-letter badge for the English model</comment>
-        <translation type="unfinished"></translation>
+        <translation>EN</translation>
     </message>
     <message>
         <source>ML</source>
         <comment>2-letter badge for the Multilingual model</comment>
-        <translation type="unfinished"></translation>
+        <translation>ML</translation>
     </message>
     <message>
         <source>English only · lower latency · smaller download</source>
         <comment>English model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>仅英语 · 延迟更低 · 下载更小</translation>
     </message>
     <message>
         <source>Larger download · slightly higher latency</source>
         <comment>Multilingual model tradeoffs blurb</comment>
-        <translation type="unfinished"></translation>
+        <translation>下载更大 · 延迟略高</translation>
     </message>
     <message>
         <source>Microphone</source>
         <comment>Permission name — must match the desktop settings&apos; name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>无障碍</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
         <comment>Permission name — must match the desktop settings → Privacy name for it</comment>
-        <translation type="unfinished"></translation>
+        <translation>输入监控</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>AI Polish (text refine/clean-up) state — disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>On</source>
         <comment>AI Polish (text refine/clean-up) state — enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Source code</source>
-        <translation type="unfinished"></translation>
+        <translation>源代码</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <source>Speech recognition on this computer, by Carnegie Mellon University.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上运行的语音识别，由卡内基梅隆大学开发。</translation>
     </message>
     <message>
         <source>The US English acoustic model and pronunciation dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>美式英语声学模型和发音词典。</translation>
     </message>
     <message>
         <source>Voice-activity detection that ends a dictation after silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>在静音后结束听写的语音活动检测。</translation>
     </message>
     <message>
         <source>Runs the voice-activity model.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行语音活动模型。</translation>
     </message>
     <message>
         <source>Runs the AI Polish language model on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上运行 AI 润色语言模型。</translation>
     </message>
     <message>
         <source>The language model AI Polish downloads when you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 AI 润色时下载的语言模型。</translation>
     </message>
     <message>
         <source>Model card</source>
-        <translation type="unfinished"></translation>
+        <translation>模型卡</translation>
     </message>
     <message>
         <source>The windows, pages and controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口、页面和控件。</translation>
     </message>
     <message>
         <source>Coroutines on the Qt event loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>基于 Qt 事件循环的协程。</translation>
     </message>
     <message>
         <source>Decodes the audio and video files you transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码你要转录的音频和视频文件。</translation>
     </message>
     <message>
         <source>Keeps your dictation history.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存你的听写历史记录。</translation>
     </message>
     <message>
         <source>Text rules and number formatting for every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>各种语言的文本规则和数字格式。</translation>
     </message>
     <message>
         <source>Tells whether a text is English before AI Polish rewrites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 AI 润色改写之前判断文本是否为英语。</translation>
     </message>
     <message>
         <source>Microphone capture, cue sounds and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风采集、提示音和播放。</translation>
     </message>
     <message>
         <source>Reads and writes kept recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写保留的录音。</translation>
     </message>
     <message>
         <source>Resamples audio for the speech models.</source>
-        <translation type="unfinished"></translation>
+        <translation>为语音模型重采样音频。</translation>
     </message>
     <message>
         <source>Downloads models and reads the release feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载模型并读取版本发布源。</translation>
     </message>
     <message>
         <source>Recognises password fields so Quenvo never types into them.</source>
-        <translation type="unfinished"></translation>
+        <translation>识别密码框，确保 Quenvo 绝不在其中输入。</translation>
     </message>
     <message>
         <source>Global shortcuts and the paste into other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>全局快捷键以及向其他应用程序粘贴。</translation>
     </message>
     <message>
         <source>The object system the accessibility library rests on.</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍库所依赖的对象系统。</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写设置和导出文件。</translation>
     </message>
     <message>
         <source>The interface&apos;s typeface.</source>
-        <translation type="unfinished"></translation>
+        <translation>界面字体。</translation>
     </message>
     <message>
         <source>The interface&apos;s symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>界面符号。</translation>
     </message>
     <message>
         <source> and </source>
         <comment>Joins licence names in an acknowledgement&apos;s accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>和</translation>
     </message>
     <message>
         <source>%1, licensed under %2</source>
         <comment>Accessibility label of an acknowledgement: the work, then its licences</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1，采用 %2 许可</translation>
     </message>
     <message>
         <source>Preparing audio</source>
         <comment>Transcription phase: decoding the file to audio before recognition</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在准备音频</translation>
     </message>
     <message>
         <source>Transcribing</source>
         <comment>Transcription phase: the speech-recognition pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在转录</translation>
     </message>
     <message>
         <source>Identifying speakers</source>
         <comment>Transcription phase: speaker diarization</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在识别说话人</translation>
     </message>
     <message>
         <source>%1× real-time</source>
         <comment>Transcription speed shown as a multiple of real-time playback, e.g. 3.2× real-time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 倍实时速度</translation>
     </message>
     <message>
         <source>Allow the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>允许使用麦克风</translation>
     </message>
     <message>
         <source>So Quenvo can hear you. Audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>让 Quenvo 能听到你的声音。音频绝不会离开这台电脑。</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>允许无障碍权限</translation>
     </message>
     <message>
         <source>To insert text and detect your global shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于插入文本和检测全局快捷键。</translation>
     </message>
     <message>
         <source>Download the model</source>
-        <translation type="unfinished"></translation>
+        <translation>下载模型</translation>
     </message>
     <message>
         <source>Try your first dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>试试第一次听写</translation>
     </message>
     <message>
         <source>Focus any text field, press your shortcut, and speak.</source>
-        <translation type="unfinished"></translation>
+        <translation>将焦点放在任意文本框中，按下快捷键，然后说话。</translation>
     </message>
     <message>
         <source>%1 runs locally on this processor.</source>
         <comment>%1 is the speech model&apos;s name; the model runs on this computer, not online</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 在本机处理器上本地运行。</translation>
     </message>
     <message>
         <source>Listening</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Dictation status word</comment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听…</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>随时可以开始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>停止听写</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Shortcut %1</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键 %1</translation>
     </message>
     <message>
         <source>to start and stop</source>
-        <translation type="unfinished"></translation>
+        <translation>即可开始或停止</translation>
     </message>
     <message>
         <source>and hold to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>不放即可说话</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>English</source>
         <comment>The English speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Multilingual</source>
         <comment>The multilingual speech model, short label</comment>
-        <translation type="unfinished"></translation>
+        <translation>多语言</translation>
     </message>
     <message>
         <source>Speak — the bar should move.</source>
-        <translation type="unfinished"></translation>
+        <translation>请说话——指示条应该会动。</translation>
     </message>
     <message>
         <source>Confirm Quenvo can hear you before dictating.</source>
-        <translation type="unfinished"></translation>
+        <translation>听写前确认 Quenvo 能听到你的声音。</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message numerus="yes">
         <source>%Ln words</source>
         <comment>Word count of a recent dictation</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个词</numerusform>
         </translation>
     </message>
     <message>
         <source>Polishing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在润色</translation>
     </message>
     <message>
         <source>Warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听</translation>
     </message>
     <message>
         <source>Transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转录</translation>
     </message>
     <message>
         <source>Inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在插入</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>English</source>
         <comment>Language name</comment>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在准备模型…</translation>
     </message>
     <message>
         <source>Listening…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在转录…</translation>
     </message>
     <message>
         <source>Inserting…</source>
         <comment>HUD transcript placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在插入…</translation>
     </message>
     <message>
         <source>Empty</source>
         <comment>Accessibility value of an empty transcript</comment>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Cancel dictation</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消听写</translation>
     </message>
     <message>
         <source>Stop and insert</source>
         <extracomment>HUD button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>停止并插入</translation>
     </message>
     <message>
         <source>Language %1</source>
         <comment>HUD language chip, accessibility label</comment>
-        <translation type="unfinished"></translation>
+        <translation>语言：%1</translation>
     </message>
     <message>
         <source>%1  (%2)</source>
         <comment>HUD button tooltip: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>HUD button accessibility label: action, key combination</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>Quenvo</source>
         <comment>Sidebar group of the dictation pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>Sidebar group of the settings pages</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 %1%</translation>
     </message>
     <message>
         <source>failed (%1)</source>
         <comment>Model download failure status in diagnostics; %1 is the error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>失败（%1）</translation>
     </message>
     <message>
         <source>Capitalize sentence starts and the word “I”.</source>
-        <translation type="unfinished"></translation>
+        <translation>句首字母和英文单词“I”大写。</translation>
     </message>
     <message>
         <source>Tidy spacing around commas, periods and quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>整理逗号、句号和引号周围的空格。</translation>
     </message>
     <message>
         <source>Convert spoken numbers to digits where it reads better.</source>
-        <translation type="unfinished"></translation>
+        <translation>在更易读时将口述数字转换为阿拉伯数字。</translation>
     </message>
     <message>
         <source>Drop “um”, “uh” and similar disfluencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>去除“嗯”“呃”等语气词。</translation>
     </message>
     <message>
         <source>Actual size on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘上的实际大小。</translation>
     </message>
     <message>
         <source>Approximate download size.</source>
-        <translation type="unfinished"></translation>
+        <translation>大致下载大小。</translation>
     </message>
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 %1%</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未下载</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%，共 %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（约 1 GB）</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Remove profile for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>移除 %1 的配置</translation>
     </message>
     <message>
         <source>Use custom formatting for %1</source>
         <comment>The value is the profile&apos;s app name</comment>
-        <translation type="unfinished"></translation>
+        <translation>为 %1 使用自定义格式</translation>
     </message>
     <message>
         <source>Inherit</source>
         <comment>Profile override picker — use the global setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>继承</translation>
     </message>
     <message>
         <source>Smart capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>智能大写</translation>
     </message>
     <message>
         <source>Punctuation clean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>标点整理</translation>
     </message>
     <message>
         <source>Number formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>数字格式</translation>
     </message>
     <message>
         <source>Filler-word removal</source>
-        <translation type="unfinished"></translation>
+        <translation>去除语气词</translation>
     </message>
     <message>
         <source>Inherits all global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>继承所有全局设置</translation>
     </message>
     <message>
         <source>Overrides: %1</source>
         <comment>The list of overridden settings of an app profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>单独设置：%1</translation>
     </message>
     <message>
         <source>Custom — %1</source>
         <comment>Summary of which custom formatting passes are enabled for an app profile; the value is a list of enabled pass names</comment>
-        <translation type="unfinished"></translation>
+        <translation>自定义——%1</translation>
     </message>
     <message>
         <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>在此会话（%1）中，Quenvo 的快捷键和粘贴只能作用于 X11（XWayland）应用程序，无法作用于原生 Wayland 应用程序。要在所有应用程序中听写，请注销并在登录界面选择 X11 会话。</translation>
     </message>
     <message>
         <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation type="unfinished"></translation>
+        <translation>此会话（%1）没有 X 服务器，因此 Quenvo 的快捷键和粘贴无法作用于任何应用程序。要在应用程序中听写，请注销并在登录界面选择 X11 会话。</translation>
     </message>
     <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
-        <translation type="unfinished"></translation>
+        <translation>说话人 %1</translation>
     </message>
     <message>
         <source>The %1 model files are missing and could not be downloaded.</source>
         <comment>Error shown when a model&apos;s files could not be downloaded. %@ is the latency preset&apos;s display name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 模型文件缺失，且无法下载。</translation>
     </message>
     <message numerus="yes">
         <source>Multilingual (~%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>多语言（约 %Ln 种语言）</numerusform>
         </translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>On-device</source>
-        <translation type="unfinished"></translation>
+        <translation>本地运行</translation>
     </message>
     <message>
         <source>About %1 MB · %2</source>
@@ -2518,7 +2518,7 @@
     <message>
         <source>Not downloaded</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>未下载</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -2528,22 +2528,22 @@
     <message>
         <source>Preparing</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在准备</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Failed</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 小时 {1%?}</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
@@ -2561,17 +2561,17 @@
     <message>
         <source>Microphone</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Accessibility</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>无障碍</translation>
     </message>
     <message>
         <source>Language</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Hotkey</source>
@@ -2739,11 +2739,11 @@
     </message>
     <message>
         <source>Warming up the model…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备模型…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转录…</translation>
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
@@ -2758,48 +2758,48 @@
     <name>QuickHUDPanel</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>听写</translation>
     </message>
 </context>
 <context>
     <name>QuickLinksModel</name>
     <message>
         <source>Open Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Quenvo</translation>
     </message>
     <message>
         <source>Transcribe File…</source>
-        <translation type="unfinished"></translation>
+        <translation>转录文件…</translation>
     </message>
     <message>
         <source>History…</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>About Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Quenvo</translation>
     </message>
     <message>
         <source>Quit Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Quenvo</translation>
     </message>
 </context>
 <context>
     <name>RecentSection</name>
     <message>
         <source>See all</source>
-        <translation type="unfinished"></translation>
+        <translation>查看全部</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>分区</translation>
     </message>
 </context>
 <context>
@@ -2853,29 +2853,29 @@
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 无法创建数据文件夹，因此本次会话的听写只会保留到你退出为止。</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t open its history database (%1), so this session&apos;s dictations are kept only until you quit. The file was left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 无法打开历史记录数据库（%1），因此本次会话的听写只会保留到你退出为止。该文件未被改动。</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t move it aside, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 发现历史记录数据库已损坏且无法将其移开，因此本次会话的听写只会保留到你退出为止。</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t start a fresh one (%1), so this session&apos;s dictations are kept only until you quit. The damaged file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 发现历史记录数据库已损坏且无法新建（%1），因此本次会话的听写只会保留到你退出为止。损坏的文件已保留为 %2。</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t save this dictation to its history (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 无法将这条听写保存到历史记录（%1）。</translation>
     </message>
     <message numerus="yes">
         <source>Quenvo found its history database damaged and started a fresh one with the %Ln dictations it could still read. The damaged file was kept as %1.</source>
         <extracomment>%n is the number of dictations read back, %1 the path of the damaged file</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quenvo 发现历史记录数据库已损坏，已用仍可读取的 %Ln 条听写新建了数据库。损坏的文件已保留为 %1。</numerusform>
         </translation>
     </message>
 </context>
@@ -2883,166 +2883,166 @@
     <name>StandardUpdateService</name>
     <message>
         <source>This build of Quenvo has no update feed, so it can&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Quenvo 版本没有更新源，因此无法检查更新。</translation>
     </message>
     <message>
         <source>A check for updates is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>已在检查更新。</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
         <comment>%1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法检查更新：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: this build&apos;s version is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查更新：此版本的版本号未知。</translation>
     </message>
     <message>
         <source>Quenvo %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the installed one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo %1 已发布。你当前的版本是 %2。</translation>
     </message>
     <message>
         <source>You&apos;re up to date. Quenvo %1 is the newest version.</source>
         <comment>%1 is the installed version</comment>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本。Quenvo %1 是最新版本。</translation>
     </message>
 </context>
 <context>
     <name>TextFormattingSettingsView</name>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>对每段转录文本进行快速的本地整理。</translation>
     </message>
 </context>
 <context>
     <name>TrayPanel</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelHeader</name>
     <message>
         <source>Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo</translation>
     </message>
     <message>
         <source>This processor</source>
-        <translation type="unfinished"></translation>
+        <translation>本机处理器</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelModelSection</name>
     <message>
         <source>Speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>语音模型</translation>
     </message>
     <message>
         <source>Choose the active speech model</source>
-        <translation type="unfinished"></translation>
+        <translation>选择当前使用的语音模型</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Trade-off between speed and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>在速度与准确度之间权衡</translation>
     </message>
 </context>
 <context>
     <name>TrayPanelViewModel</name>
     <message>
         <source>Status: %1, running on this processor</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：%1，在本机处理器上运行</translation>
     </message>
     <message>
         <source>Stop Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>停止听写</translation>
     </message>
     <message>
         <source>Start Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Stop the current dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>停止当前听写</translation>
     </message>
     <message>
         <source>Start dictating with your default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>使用默认设置开始听写</translation>
     </message>
     <message>
         <source>Stop dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>停止听写</translation>
     </message>
     <message>
         <source>Start dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Resume Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复 Quenvo</translation>
     </message>
     <message>
         <source>Pause Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停 Quenvo</translation>
     </message>
     <message>
         <source>Re-enable the hotkey and tray dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启用快捷键和托盘听写</translation>
     </message>
     <message>
         <source>Temporarily ignore the dictation hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时忽略听写快捷键</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>多语言</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>英语（美国）</translation>
     </message>
     <message>
         <source>Spoken language for the multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>多语言模型的口述语言</translation>
     </message>
     <message>
         <source>English-only model</source>
-        <translation type="unfinished"></translation>
+        <translation>仅英语模型</translation>
     </message>
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载模型… %1%</translation>
     </message>
     <message>
         <source>Warming up…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备…</translation>
     </message>
     <message>
         <source>Ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>可以听写</translation>
     </message>
     <message>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>需要处理</translation>
     </message>
 </context>
 <context>
@@ -3332,7 +3332,7 @@
     <name>WarmUpIndicator</name>
     <message>
         <source>Preparing model…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备模型…</translation>
     </message>
 </context>
 <context>
@@ -3347,7 +3347,7 @@
     </message>
     <message>
         <source>The privacy promise</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私承诺</translation>
     </message>
     <message>
         <source>100% on-device</source>
