@@ -236,35 +236,35 @@
     <name>DownloadStep</name>
     <message>
         <source>Download your model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga tu modelo</translation>
     </message>
     <message>
         <source>Quenvo downloads its speech model once, then runs fully offline. This happens in the background — you can keep going while it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo descarga su modelo de voz una sola vez y después funciona sin conexión. La descarga se hace en segundo plano: puedes seguir mientras termina.</translation>
     </message>
     <message>
         <source>Model status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del modelo: %1</translation>
     </message>
     <message>
         <source>Download Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar modelo</translation>
     </message>
     <message>
         <source>downloaded · runs offline once it&apos;s here</source>
-        <translation type="unfinished"></translation>
+        <translation>descargado · funcionará sin conexión al terminar</translation>
     </message>
     <message>
         <source>Optimising the model for this processor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizando el modelo para este procesador…</translation>
     </message>
     <message>
         <source>Your model is downloaded and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu modelo está descargado y listo para usar.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -929,38 +929,38 @@
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu atajo de dictado</translation>
     </message>
     <message>
         <source>Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsada esta combinación de teclas en cualquier sitio para dictar y suéltala para insertar. Más adelante podrás personalizarla por completo, y añadir más, en la configuración.</translation>
     </message>
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes cambiarlo en Configuración → Atajos.</translation>
     </message>
 </context>
 <context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué idioma hablarás?</translation>
     </message>
     <message>
         <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu idioma principal. El inglés usa nuestro modelo más rápido y ligero. Cualquier otro idioma pasa al modelo multilingüe; puedes cambiarlo cuando quieras en la configuración.</translation>
     </message>
     <message>
         <source>English, fastest model</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés, el modelo más rápido</translation>
     </message>
     <message>
         <source>Another language, multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro idioma, modelo multilingüe</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma principal</translation>
     </message>
 </context>
 <context>
@@ -1086,18 +1086,18 @@
     <name>Onboarding</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Quenvo</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Go to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al paso anterior</translation>
     </message>
 </context>
 <context>
@@ -1139,19 +1139,19 @@
     <name>PermissionStep</name>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar texto</translation>
     </message>
     <message>
         <source>Place words at your cursor in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca las palabras en el cursor de cualquier aplicación.</translation>
     </message>
     <message>
         <source>Global hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo global</translation>
     </message>
     <message>
         <source>Trigger dictation from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia el dictado desde cualquier sitio.</translation>
     </message>
 </context>
 <context>
@@ -2504,19 +2504,19 @@
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo más rápido y ligero. Mínima latencia.</translation>
     </message>
     <message>
         <source>Another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro idioma</translation>
     </message>
     <message>
         <source>Multilingual model, ~36 languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo multilingüe, ~36 idiomas.</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma principal</translation>
     </message>
     <message>
         <source>On-device</source>
@@ -2525,7 +2525,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unos %1 MB · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2535,7 +2535,7 @@
     <message>
         <source>Downloading</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2555,20 +2555,20 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished">%1 h {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el modelo, %1 por ciento</translation>
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo de dictado: %1</translation>
     </message>
     <message>
         <source>Welcome</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2588,166 +2588,166 @@
     <message>
         <source>Hotkey</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atajo</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descarga</translation>
     </message>
     <message>
         <source>Try it</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pruébalo</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Onboarding step counter, after the step number</comment>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
     <message>
         <source>Step %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2, %3</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a dictar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir por ahora</translation>
     </message>
     <message>
         <source>Finish setup and start using Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la configuración y empezar a usar Quenvo</translation>
     </message>
     <message>
         <source>Continue to next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar al siguiente paso</translation>
     </message>
     <message>
         <source>Skip this step and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir este paso y continuar</translation>
     </message>
     <message>
         <source>Dictation needs microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>El dictado necesita acceso al micrófono</translation>
     </message>
     <message>
         <source>Text won&apos;t insert without Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin accesibilidad no se puede insertar texto</translation>
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la accesibilidad</translation>
     </message>
     <message>
         <source>To hear and transcribe your speech. Audio never leaves this computer.</source>
         <comment>Why microphone access is needed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para oír y transcribir lo que dices. El audio nunca sale de este ordenador.</translation>
     </message>
     <message>
         <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo usa la accesibilidad para dos cosas: escribir el texto transcrito en la aplicación que estés usando y detectar tu atajo global desde cualquier sitio.</translation>
     </message>
     <message>
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al micrófono</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a la accesibilidad</translation>
     </message>
     <message>
         <source>Granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Concedido</translation>
     </message>
     <message>
         <source>No sound server</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin servidor de sonido</translation>
     </message>
     <message>
         <source>Denied</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Denegado</translation>
     </message>
     <message>
         <source>Not yet granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no concedido</translation>
     </message>
     <message>
         <source>No microphone</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin micrófono</translation>
     </message>
     <message>
         <source>Restricted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restringido</translation>
     </message>
     <message>
         <source>Permission status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del permiso: %1</translation>
     </message>
     <message>
         <source>Microphone access granted — you&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al micrófono concedido: todo listo.</translation>
     </message>
     <message>
         <source>Accessibility enabled — Quenvo can type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesibilidad activada: Quenvo puede escribir por ti.</translation>
     </message>
     <message>
         <source>Requesting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando…</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir micrófono</translation>
     </message>
     <message>
         <source>Request Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar acceso</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración de accesibilidad</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configuración de sonido</translation>
     </message>
     <message>
         <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún servidor de sonido en marcha. Inícialo con «systemctl --user start pipewire-pulse» (o «pulseaudio --start») y vuelve aquí.</translation>
     </message>
     <message>
         <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu servidor de sonido no muestra ningún micrófono. Conecta uno o actívalo en la configuración de sonido del escritorio y vuelve aquí.</translation>
     </message>
     <message>
         <source>If the status stays off, turn on assistive technologies in your desktop&apos;s accessibility settings. The status above updates automatically once you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el estado sigue desactivado, activa las tecnologías de asistencia en la configuración de accesibilidad del escritorio. El estado de arriba se actualizará solo.</translation>
     </message>
     <message>
         <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos globales necesitan una sesión X11 y esta no la ofrece. Elige una sesión «X11» o «Xorg» en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>Hold %1 and speak into the box below</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsado %1 y habla en el cuadro de abajo</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
@@ -2759,11 +2759,11 @@
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando… sigue hablando y luego suelta la tecla.</translation>
     </message>
     <message>
         <source>Ready when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo cuando quieras.</translation>
     </message>
 </context>
 <context>
@@ -3062,39 +3062,39 @@
     <name>TryItStep</name>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruébalo ahora</translation>
     </message>
     <message>
         <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el campo de abajo, mantén pulsado tu atajo y di una frase. Suéltalo y tus palabras aparecerán. Así de fácil.</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén</translation>
     </message>
     <message>
         <source>and speak into this box</source>
-        <translation type="unfinished"></translation>
+        <translation>y habla en este cuadro</translation>
     </message>
     <message>
         <source>Your words will appear here…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus palabras aparecerán aquí…</translation>
     </message>
     <message>
         <source>Practice dictation field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de práctica de dictado</translation>
     </message>
     <message>
         <source>It works!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Funciona!</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Clear the practice field</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el campo de práctica</translation>
     </message>
 </context>
 <context>
@@ -3299,7 +3299,7 @@
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>%1 is the system&apos;s description of the error</comment>
-        <translation>No se pudo guardar ese archivo: %1</translation>
+        <translation>No se pudo guardar el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -3354,11 +3354,11 @@
     <name>WelcomeStep</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Quenvo</translation>
     </message>
     <message>
         <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictado rápido y privado desde la bandeja del sistema. Mantén una tecla, habla y tus palabras aparecerán justo donde está el cursor.</translation>
     </message>
     <message>
         <source>The privacy promise</source>
@@ -3366,31 +3366,31 @@
     </message>
     <message>
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % en el dispositivo</translation>
     </message>
     <message>
         <source>Transcription runs entirely on this computer, on its own processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción se ejecuta por completo en este ordenador, con su propio procesador.</translation>
     </message>
     <message>
         <source>Your audio never leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu audio nunca sale de este ordenador</translation>
     </message>
     <message>
         <source>No speech, no transcripts, and no recordings are ever uploaded anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca se sube ni voz, ni transcripciones, ni grabaciones a ningún sitio.</translation>
     </message>
     <message>
         <source>Offline by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión por diseño</translation>
     </message>
     <message>
         <source>The only time Quenvo uses the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo solo usa la red para descargar el modelo una única vez.</translation>
     </message>
     <message>
         <source>No account. No tracking. Just you and your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cuenta. Sin rastreo. Solo tú y tu ordenador.</translation>
     </message>
 </context>
 </TS>

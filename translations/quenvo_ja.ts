@@ -236,35 +236,35 @@
     <name>DownloadStep</name>
     <message>
         <source>Download your model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード</translation>
     </message>
     <message>
         <source>Quenvo downloads its speech model once, then runs fully offline. This happens in the background — you can keep going while it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo は音声モデルを一度だけダウンロードし、その後は完全にオフラインで動作します。ダウンロードはバックグラウンドで行われるので、その間も先に進めます。</translation>
     </message>
     <message>
         <source>Model status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの状態: %1</translation>
     </message>
     <message>
         <source>Download Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード</translation>
     </message>
     <message>
         <source>downloaded · runs offline once it&apos;s here</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード済み · 完了後はオフラインで動作</translation>
     </message>
     <message>
         <source>Optimising the model for this processor…</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセッサー向けにモデルを最適化中…</translation>
     </message>
     <message>
         <source>Your model is downloaded and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのダウンロードが完了し、使用できます。</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -919,38 +919,38 @@
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力のショートカット</translation>
     </message>
     <message>
         <source>Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>どこでもこのキーの組み合わせを押している間は音声入力し、離すと挿入します。後から設定で自由に変更したり、追加したりできます。</translation>
     </message>
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>「設定」→「ショートカット」で変更できます。</translation>
     </message>
 </context>
 <context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>何語で話しますか?</translation>
     </message>
     <message>
         <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>おもに使う言語を選んでください。英語には最速・最小のモデルを使います。ほかの言語では多言語モデルに切り替わります。設定でいつでも変更できます。</translation>
     </message>
     <message>
         <source>English, fastest model</source>
-        <translation type="unfinished"></translation>
+        <translation>英語、最速のモデル</translation>
     </message>
     <message>
         <source>Another language, multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかの言語、多言語モデル</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>おもな言語</translation>
     </message>
 </context>
 <context>
@@ -1076,18 +1076,18 @@
     <name>Onboarding</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo へようこそ</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Go to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>前の手順に戻る</translation>
     </message>
 </context>
 <context>
@@ -1129,19 +1129,19 @@
     <name>PermissionStep</name>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストの挿入</translation>
     </message>
     <message>
         <source>Place words at your cursor in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>どのアプリでもカーソル位置に言葉を入れます。</translation>
     </message>
     <message>
         <source>Global hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルショートカット</translation>
     </message>
     <message>
         <source>Trigger dictation from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>どこからでも音声入力を始められます。</translation>
     </message>
 </context>
 <context>
@@ -2492,19 +2492,19 @@
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>最速・最小のモデル。遅延も最小です。</translation>
     </message>
     <message>
         <source>Another language</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかの言語</translation>
     </message>
     <message>
         <source>Multilingual model, ~36 languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>多言語モデル、約36言語。</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>おもな言語</translation>
     </message>
     <message>
         <source>On-device</source>
@@ -2513,7 +2513,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation type="unfinished"></translation>
+        <translation>約 %1 MB · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2523,7 +2523,7 @@
     <message>
         <source>Downloading</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2543,20 +2543,20 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished">%1時間 {1%?}</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをダウンロード中、%1 パーセント</translation>
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力のショートカット: %1</translation>
     </message>
     <message>
         <source>Welcome</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2576,166 +2576,166 @@
     <message>
         <source>Hotkey</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Try it</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>試す</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Onboarding step counter, after the step number</comment>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Step %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 %1/%2、%3</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 %1/%2: %3</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力を始める</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続ける</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>今はスキップ</translation>
     </message>
     <message>
         <source>Finish setup and start using Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップを終えて Quenvo を使い始める</translation>
     </message>
     <message>
         <source>Continue to next step</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手順に進む</translation>
     </message>
     <message>
         <source>Skip this step and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>この手順をスキップして続ける</translation>
     </message>
     <message>
         <source>Dictation needs microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力にはマイクへのアクセスが必要です</translation>
     </message>
     <message>
         <source>Text won&apos;t insert without Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティがないとテキストを挿入できません</translation>
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティを有効にする</translation>
     </message>
     <message>
         <source>To hear and transcribe your speech. Audio never leaves this computer.</source>
         <comment>Why microphone access is needed</comment>
-        <translation type="unfinished"></translation>
+        <translation>あなたの声を聞いて文字起こしするために使います。音声がこのコンピューターの外に出ることはありません。</translation>
     </message>
     <message>
         <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo はアクセシビリティを2つの目的に使います。使用中のアプリに文字起こししたテキストを入力するためと、どこからでもグローバルショートカットを検出するためです。</translation>
     </message>
     <message>
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクへのアクセス</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティへのアクセス</translation>
     </message>
     <message>
         <source>Granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>許可済み</translation>
     </message>
     <message>
         <source>No sound server</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>サウンドサーバーなし</translation>
     </message>
     <message>
         <source>Denied</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Not yet granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>未許可</translation>
     </message>
     <message>
         <source>No microphone</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>マイクなし</translation>
     </message>
     <message>
         <source>Restricted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>制限あり</translation>
     </message>
     <message>
         <source>Permission status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>権限の状態: %1</translation>
     </message>
     <message>
         <source>Microphone access granted — you&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクへのアクセスが許可されました — 準備完了です。</translation>
     </message>
     <message>
         <source>Accessibility enabled — Quenvo can type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティが有効になりました — Quenvo が代わりに入力できます。</translation>
     </message>
     <message>
         <source>Requesting…</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエスト中…</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクを許可</translation>
     </message>
     <message>
         <source>Request Access</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスをリクエスト</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティの設定を開く</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドの設定を開く</translation>
     </message>
     <message>
         <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドサーバーが動作していません。「systemctl --user start pipewire-pulse」(または「pulseaudio --start」) で起動してから、ここに戻ってください。</translation>
     </message>
     <message>
         <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドサーバーにマイクが見つかりません。マイクを接続するか、デスクトップのサウンド設定でオンにしてから、ここに戻ってください。</translation>
     </message>
     <message>
         <source>If the status stays off, turn on assistive technologies in your desktop&apos;s accessibility settings. The status above updates automatically once you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>状態がオフのままの場合は、デスクトップのアクセシビリティ設定で支援技術をオンにしてください。オンにすると上の状態は自動的に更新されます。</translation>
     </message>
     <message>
         <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルショートカットには X11 セッションが必要ですが、このセッションでは使えません。ログイン画面で「X11」または「Xorg」セッションを選んでください。</translation>
     </message>
     <message>
         <source>Hold %1 and speak into the box below</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を押したまま、下の欄に向かって話してください</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
@@ -2747,11 +2747,11 @@
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取り中… 話し終えたらキーを離してください。</translation>
     </message>
     <message>
         <source>Ready when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>いつでもどうぞ。</translation>
     </message>
 </context>
 <context>
@@ -3049,39 +3049,39 @@
     <name>TryItStep</name>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>試してみましょう</translation>
     </message>
     <message>
         <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>下の欄をクリックし、ショートカットを押したまま一文話してください。離すと言葉がそのまま入ります。これだけです。</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>and speak into this box</source>
-        <translation type="unfinished"></translation>
+        <translation>を押したまま、この欄に向かって話す</translation>
     </message>
     <message>
         <source>Your words will appear here…</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに言葉が表示されます…</translation>
     </message>
     <message>
         <source>Practice dictation field</source>
-        <translation type="unfinished"></translation>
+        <translation>音声入力の練習欄</translation>
     </message>
     <message>
         <source>It works!</source>
-        <translation type="unfinished"></translation>
+        <translation>できました!</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Clear the practice field</source>
-        <translation type="unfinished"></translation>
+        <translation>練習欄をクリア</translation>
     </message>
 </context>
 <context>
@@ -3284,7 +3284,7 @@
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>%1 is the system&apos;s description of the error</comment>
-        <translation>そのファイルを保存できませんでした: %1</translation>
+        <translation>ファイルを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -3339,11 +3339,11 @@
     <name>WelcomeStep</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo へようこそ</translation>
     </message>
     <message>
         <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムトレイに常駐する、高速でプライベートな音声入力。キーを押して話すと、カーソルの位置に言葉が入ります。</translation>
     </message>
     <message>
         <source>The privacy promise</source>
@@ -3351,31 +3351,31 @@
     </message>
     <message>
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100% オンデバイス</translation>
     </message>
     <message>
         <source>Transcription runs entirely on this computer, on its own processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字起こしはすべて、このコンピューター自身のプロセッサーで行われます。</translation>
     </message>
     <message>
         <source>Your audio never leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>音声がこのコンピューターの外に出ることはありません</translation>
     </message>
     <message>
         <source>No speech, no transcripts, and no recordings are ever uploaded anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声も文字起こしも録音も、どこにもアップロードされません。</translation>
     </message>
     <message>
         <source>Offline by design</source>
-        <translation type="unfinished"></translation>
+        <translation>オフラインが基本</translation>
     </message>
     <message>
         <source>The only time Quenvo uses the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo がネットワークを使うのは、最初に一度モデルをダウンロードするときだけです。</translation>
     </message>
     <message>
         <source>No account. No tracking. Just you and your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント不要。トラッキングなし。あなたとコンピューターだけ。</translation>
     </message>
 </context>
 </TS>

@@ -236,35 +236,35 @@
     <name>DownloadStep</name>
     <message>
         <source>Download your model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 다운로드</translation>
     </message>
     <message>
         <source>Quenvo downloads its speech model once, then runs fully offline. This happens in the background — you can keep going while it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo는 음성 모델을 한 번만 다운로드하고, 그다음에는 완전히 오프라인으로 동작합니다. 다운로드는 백그라운드에서 진행되므로 그동안 계속 진행할 수 있습니다.</translation>
     </message>
     <message>
         <source>Model status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 상태: %1</translation>
     </message>
     <message>
         <source>Download Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 다운로드</translation>
     </message>
     <message>
         <source>downloaded · runs offline once it&apos;s here</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드됨 · 완료 후 오프라인으로 동작</translation>
     </message>
     <message>
         <source>Optimising the model for this processor…</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로세서에 맞게 모델 최적화 중…</translation>
     </message>
     <message>
         <source>Your model is downloaded and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>모델을 다운로드했으며 바로 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
@@ -919,38 +919,38 @@
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 단축키</translation>
     </message>
     <message>
         <source>Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>어디서든 이 키 조합을 누르고 있으면 받아쓰기가 시작되고, 떼면 텍스트가 삽입됩니다. 나중에 설정에서 자유롭게 바꾸거나 더 추가할 수 있습니다.</translation>
     </message>
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 → 단축키에서 바꿀 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 언어로 말하시나요?</translation>
     </message>
     <message>
         <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>주로 쓰는 언어를 고르세요. 영어는 가장 빠르고 작은 모델을 사용합니다. 다른 언어를 고르면 다국어 모델로 바뀌며, 설정에서 언제든 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>English, fastest model</source>
-        <translation type="unfinished"></translation>
+        <translation>영어, 가장 빠른 모델</translation>
     </message>
     <message>
         <source>Another language, multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 언어, 다국어 모델</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>주 언어</translation>
     </message>
 </context>
 <context>
@@ -1076,18 +1076,18 @@
     <name>Onboarding</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo에 오신 것을 환영합니다</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Go to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 단계로 이동</translation>
     </message>
 </context>
 <context>
@@ -1129,19 +1129,19 @@
     <name>PermissionStep</name>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 삽입</translation>
     </message>
     <message>
         <source>Place words at your cursor in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>어느 앱에서든 커서 위치에 텍스트를 넣습니다.</translation>
     </message>
     <message>
         <source>Global hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 단축키</translation>
     </message>
     <message>
         <source>Trigger dictation from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>어디서든 받아쓰기를 시작합니다.</translation>
     </message>
 </context>
 <context>
@@ -2492,19 +2492,19 @@
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 빠르고 작은 모델. 지연도 가장 적습니다.</translation>
     </message>
     <message>
         <source>Another language</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 언어</translation>
     </message>
     <message>
         <source>Multilingual model, ~36 languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>다국어 모델, 약 36개 언어.</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>주 언어</translation>
     </message>
     <message>
         <source>On-device</source>
@@ -2513,7 +2513,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation type="unfinished"></translation>
+        <translation>약 %1MB · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2523,7 +2523,7 @@
     <message>
         <source>Downloading</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2543,20 +2543,20 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished">%1시간 {1%?}</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 다운로드 중, %1퍼센트</translation>
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 단축키: %1</translation>
     </message>
     <message>
         <source>Welcome</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>환영</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2576,166 +2576,166 @@
     <message>
         <source>Hotkey</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Try it</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>해 보기</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Onboarding step counter, after the step number</comment>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Step %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2단계 중 %1단계, %3</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2단계 중 %1단계: %3</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 시작</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 하기</translation>
     </message>
     <message>
         <source>Finish setup and start using Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 마치고 Quenvo 사용 시작</translation>
     </message>
     <message>
         <source>Continue to next step</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계로 계속</translation>
     </message>
     <message>
         <source>Skip this step and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>이 단계를 건너뛰고 계속</translation>
     </message>
     <message>
         <source>Dictation needs microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기에는 마이크 권한이 필요합니다</translation>
     </message>
     <message>
         <source>Text won&apos;t insert without Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 권한이 없으면 텍스트를 삽입할 수 없습니다</translation>
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 사용</translation>
     </message>
     <message>
         <source>To hear and transcribe your speech. Audio never leaves this computer.</source>
         <comment>Why microphone access is needed</comment>
-        <translation type="unfinished"></translation>
+        <translation>목소리를 듣고 받아쓰는 데 필요합니다. 오디오는 이 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo는 접근성 권한을 두 가지에 사용합니다. 사용 중인 앱에 받아쓴 텍스트를 입력하고, 어디서든 전역 단축키를 감지하는 데 씁니다.</translation>
     </message>
     <message>
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 권한</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 권한</translation>
     </message>
     <message>
         <source>Granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>허용됨</translation>
     </message>
     <message>
         <source>No sound server</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>사운드 서버 없음</translation>
     </message>
     <message>
         <source>Denied</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>거부됨</translation>
     </message>
     <message>
         <source>Not yet granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>아직 허용 안 됨</translation>
     </message>
     <message>
         <source>No microphone</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>마이크 없음</translation>
     </message>
     <message>
         <source>Restricted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>제한됨</translation>
     </message>
     <message>
         <source>Permission status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>권한 상태: %1</translation>
     </message>
     <message>
         <source>Microphone access granted — you&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 권한이 허용되었습니다 — 준비가 끝났습니다.</translation>
     </message>
     <message>
         <source>Accessibility enabled — Quenvo can type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성이 켜졌습니다 — Quenvo가 대신 입력할 수 있습니다.</translation>
     </message>
     <message>
         <source>Requesting…</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 중…</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 허용</translation>
     </message>
     <message>
         <source>Request Access</source>
-        <translation type="unfinished"></translation>
+        <translation>권한 요청</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 설정 열기</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 설정 열기</translation>
     </message>
     <message>
         <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 사운드 서버가 없습니다. “systemctl --user start pipewire-pulse”(또는 “pulseaudio --start”)로 시작한 뒤 여기로 돌아오세요.</translation>
     </message>
     <message>
         <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 서버에 마이크가 없습니다. 마이크를 연결하거나 데스크톱의 사운드 설정에서 켠 뒤 여기로 돌아오세요.</translation>
     </message>
     <message>
         <source>If the status stays off, turn on assistive technologies in your desktop&apos;s accessibility settings. The status above updates automatically once you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>상태가 계속 꺼져 있으면 데스크톱의 접근성 설정에서 보조 기술을 켜세요. 켜면 위의 상태가 자동으로 바뀝니다.</translation>
     </message>
     <message>
         <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 단축키에는 X11 세션이 필요한데 이 세션은 제공하지 않습니다. 로그인 화면에서 “X11” 또는 “Xorg” 세션을 선택하세요.</translation>
     </message>
     <message>
         <source>Hold %1 and speak into the box below</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 키를 누른 채 아래 칸에 말하세요</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
@@ -2747,11 +2747,11 @@
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중… 계속 말한 다음 키를 떼세요.</translation>
     </message>
     <message>
         <source>Ready when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>언제든 준비됨.</translation>
     </message>
 </context>
 <context>
@@ -3049,39 +3049,39 @@
     <name>TryItStep</name>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 해 보기</translation>
     </message>
     <message>
         <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 칸을 클릭한 뒤 단축키를 누른 채 한 문장을 말하세요. 키를 떼면 말이 바로 입력됩니다. 이게 전부입니다.</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>and speak into this box</source>
-        <translation type="unfinished"></translation>
+        <translation>누른 채 이 칸에 말하세요</translation>
     </message>
     <message>
         <source>Your words will appear here…</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 말한 내용이 나타납니다…</translation>
     </message>
     <message>
         <source>Practice dictation field</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 연습 칸</translation>
     </message>
     <message>
         <source>It works!</source>
-        <translation type="unfinished"></translation>
+        <translation>성공했습니다!</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message>
         <source>Clear the practice field</source>
-        <translation type="unfinished"></translation>
+        <translation>연습 칸 지우기</translation>
     </message>
 </context>
 <context>
@@ -3284,7 +3284,7 @@
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>%1 is the system&apos;s description of the error</comment>
-        <translation>파일을 저장할 수 없습니다: %1</translation>
+        <translation>파일을 저장하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -3339,11 +3339,11 @@
     <name>WelcomeStep</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo에 오신 것을 환영합니다</translation>
     </message>
     <message>
         <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 트레이에 있는 빠르고 비공개인 받아쓰기. 키를 누르고 말하면 커서 위치에 바로 텍스트가 나타납니다.</translation>
     </message>
     <message>
         <source>The privacy promise</source>
@@ -3351,31 +3351,31 @@
     </message>
     <message>
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100% 온디바이스</translation>
     </message>
     <message>
         <source>Transcription runs entirely on this computer, on its own processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기는 모두 이 컴퓨터의 프로세서에서 실행됩니다.</translation>
     </message>
     <message>
         <source>Your audio never leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오는 이 컴퓨터 밖으로 나가지 않습니다</translation>
     </message>
     <message>
         <source>No speech, no transcripts, and no recordings are ever uploaded anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성, 받아쓴 텍스트, 녹음 어느 것도 어디에도 업로드되지 않습니다.</translation>
     </message>
     <message>
         <source>Offline by design</source>
-        <translation type="unfinished"></translation>
+        <translation>처음부터 오프라인</translation>
     </message>
     <message>
         <source>The only time Quenvo uses the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo가 네트워크를 쓰는 것은 모델을 한 번 다운로드할 때뿐입니다.</translation>
     </message>
     <message>
         <source>No account. No tracking. Just you and your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>계정도, 추적도 없습니다. 나와 내 컴퓨터뿐.</translation>
     </message>
 </context>
 </TS>

@@ -236,35 +236,35 @@
     <name>DownloadStep</name>
     <message>
         <source>Download your model</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите модель</translation>
     </message>
     <message>
         <source>Quenvo downloads its speech model once, then runs fully offline. This happens in the background — you can keep going while it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo загружает речевую модель один раз, а затем работает полностью без сети. Загрузка идёт в фоне — можно продолжать, пока она завершается.</translation>
     </message>
     <message>
         <source>Model status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние модели: %1</translation>
     </message>
     <message>
         <source>Download Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить модель</translation>
     </message>
     <message>
         <source>downloaded · runs offline once it&apos;s here</source>
-        <translation type="unfinished"></translation>
+        <translation>загружено · после загрузки работает без сети</translation>
     </message>
     <message>
         <source>Optimising the model for this processor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизация модели для этого процессора…</translation>
     </message>
     <message>
         <source>Your model is downloaded and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель загружена и готова к работе.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
@@ -939,38 +939,38 @@
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша комбинация клавиш для диктовки</translation>
     </message>
     <message>
         <source>Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте эту комбинацию клавиш где угодно, чтобы диктовать, и отпустите, чтобы вставить текст. Позже в настройках её можно полностью изменить и добавить другие.</translation>
     </message>
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это можно изменить в разделе «Настройки → Комбинации клавиш».</translation>
     </message>
 </context>
 <context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>На каком языке вы будете говорить?</translation>
     </message>
     <message>
         <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите основной язык. Для английского используется самая быстрая и компактная модель. Для любого другого языка — многоязычная модель. Изменить выбор можно в любой момент в настройках.</translation>
     </message>
     <message>
         <source>English, fastest model</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский, самая быстрая модель</translation>
     </message>
     <message>
         <source>Another language, multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой язык, многоязычная модель</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной язык</translation>
     </message>
 </context>
 <context>
@@ -1096,18 +1096,18 @@
     <name>Onboarding</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Quenvo</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Go to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуться к предыдущему шагу</translation>
     </message>
 </context>
 <context>
@@ -1149,19 +1149,19 @@
     <name>PermissionStep</name>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка текста</translation>
     </message>
     <message>
         <source>Place words at your cursor in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова появляются у курсора в любом приложении.</translation>
     </message>
     <message>
         <source>Global hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальная комбинация клавиш</translation>
     </message>
     <message>
         <source>Trigger dictation from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктовка запускается откуда угодно.</translation>
     </message>
 </context>
 <context>
@@ -2516,19 +2516,19 @@
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самая быстрая и компактная модель. Минимальная задержка.</translation>
     </message>
     <message>
         <source>Another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой язык</translation>
     </message>
     <message>
         <source>Multilingual model, ~36 languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоязычная модель, ~36 языков.</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной язык</translation>
     </message>
     <message>
         <source>On-device</source>
@@ -2537,7 +2537,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Около %1 МБ · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2547,7 +2547,7 @@
     <message>
         <source>Downloading</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2567,20 +2567,20 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished">%1 ч {1%?}</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели, %1 %</translation>
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация клавиш для диктовки: %1</translation>
     </message>
     <message>
         <source>Welcome</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Приветствие</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2600,166 +2600,166 @@
     <message>
         <source>Hotkey</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Try it</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Проба</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Onboarding step counter, after the step number</comment>
-        <translation type="unfinished"></translation>
+        <translation>из %1</translation>
     </message>
     <message>
         <source>Step %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2, %3</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2: %3</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать диктовку</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Finish setup and start using Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить настройку и начать работу с Quenvo</translation>
     </message>
     <message>
         <source>Continue to next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующему шагу</translation>
     </message>
     <message>
         <source>Skip this step and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить этот шаг и продолжить</translation>
     </message>
     <message>
         <source>Dictation needs microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>Для диктовки нужен доступ к микрофону</translation>
     </message>
     <message>
         <source>Text won&apos;t insert without Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Без специальных возможностей текст не вставить</translation>
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить специальные возможности</translation>
     </message>
     <message>
         <source>To hear and transcribe your speech. Audio never leaves this computer.</source>
         <comment>Why microphone access is needed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы слышать и расшифровывать вашу речь. Звук никогда не покидает этот компьютер.</translation>
     </message>
     <message>
         <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo использует специальные возможности для двух вещей: чтобы вводить расшифрованный текст в любое открытое приложение и чтобы откуда угодно распознавать глобальную комбинацию клавиш.</translation>
     </message>
     <message>
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к микрофону</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к специальным возможностям</translation>
     </message>
     <message>
         <source>Granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Разрешено</translation>
     </message>
     <message>
         <source>No sound server</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет звукового сервера</translation>
     </message>
     <message>
         <source>Denied</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запрещено</translation>
     </message>
     <message>
         <source>Not yet granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ещё не разрешено</translation>
     </message>
     <message>
         <source>No microphone</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет микрофона</translation>
     </message>
     <message>
         <source>Restricted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ограничено</translation>
     </message>
     <message>
         <source>Permission status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние разрешения: %1</translation>
     </message>
     <message>
         <source>Microphone access granted — you&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к микрофону разрешён — всё готово.</translation>
     </message>
     <message>
         <source>Accessibility enabled — Quenvo can type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные возможности включены — Quenvo может печатать за вас.</translation>
     </message>
     <message>
         <source>Requesting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос…</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить микрофон</translation>
     </message>
     <message>
         <source>Request Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить доступ</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки специальных возможностей</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки звука</translation>
     </message>
     <message>
         <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой сервер не запущен. Запустите его командой «systemctl --user start pipewire-pulse» (или «pulseaudio --start») и вернитесь сюда.</translation>
     </message>
     <message>
         <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой сервер не видит ни одного микрофона. Подключите микрофон или включите его в настройках звука рабочего стола и вернитесь сюда.</translation>
     </message>
     <message>
         <source>If the status stays off, turn on assistive technologies in your desktop&apos;s accessibility settings. The status above updates automatically once you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если состояние не меняется, включите вспомогательные технологии в настройках специальных возможностей рабочего стола. Состояние выше обновится автоматически.</translation>
     </message>
     <message>
         <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальным комбинациям клавиш нужен сеанс X11, а этот сеанс его не предоставляет. Выберите сеанс «X11» или «Xorg» на экране входа.</translation>
     </message>
     <message>
         <source>Hold %1 and speak into the box below</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте %1 и говорите в поле ниже</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
@@ -2771,11 +2771,11 @@
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слушаю… продолжайте говорить, затем отпустите клавишу.</translation>
     </message>
     <message>
         <source>Ready when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готов, когда вы готовы.</translation>
     </message>
 </context>
 <context>
@@ -3075,39 +3075,39 @@
     <name>TryItStep</name>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте</translation>
     </message>
     <message>
         <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните в поле ниже, удерживайте комбинацию клавиш и произнесите фразу. Отпустите — и слова окажутся в поле. Вот и всё.</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте</translation>
     </message>
     <message>
         <source>and speak into this box</source>
-        <translation type="unfinished"></translation>
+        <translation>и говорите в это поле</translation>
     </message>
     <message>
         <source>Your words will appear here…</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь появятся ваши слова…</translation>
     </message>
     <message>
         <source>Practice dictation field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле для пробной диктовки</translation>
     </message>
     <message>
         <source>It works!</source>
-        <translation type="unfinished"></translation>
+        <translation>Работает!</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Clear the practice field</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить поле для пробы</translation>
     </message>
 </context>
 <context>
@@ -3369,11 +3369,11 @@
     <name>WelcomeStep</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Quenvo</translation>
     </message>
     <message>
         <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая приватная диктовка прямо из системного лотка. Удерживайте клавишу, говорите — и слова появятся там, где стоит курсор.</translation>
     </message>
     <message>
         <source>The privacy promise</source>
@@ -3381,31 +3381,31 @@
     </message>
     <message>
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью на устройстве</translation>
     </message>
     <message>
         <source>Transcription runs entirely on this computer, on its own processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровка целиком выполняется на этом компьютере, на его собственном процессоре.</translation>
     </message>
     <message>
         <source>Your audio never leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш звук никогда не покидает этот компьютер</translation>
     </message>
     <message>
         <source>No speech, no transcripts, and no recordings are ever uploaded anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни речь, ни расшифровки, ни записи никуда не отправляются.</translation>
     </message>
     <message>
         <source>Offline by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Без сети изначально</translation>
     </message>
     <message>
         <source>The only time Quenvo uses the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo обращается к сети только один раз — чтобы загрузить модель.</translation>
     </message>
     <message>
         <source>No account. No tracking. Just you and your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без учётной записи. Без слежки. Только вы и ваш компьютер.</translation>
     </message>
 </context>
 </TS>

@@ -236,35 +236,35 @@
     <name>DownloadStep</name>
     <message>
         <source>Download your model</source>
-        <translation type="unfinished"></translation>
+        <translation>下载模型</translation>
     </message>
     <message>
         <source>Quenvo downloads its speech model once, then runs fully offline. This happens in the background — you can keep going while it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 只需下载一次语音模型，之后即可完全离线运行。下载在后台进行——完成期间你可以继续下一步。</translation>
     </message>
     <message>
         <source>Model status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模型状态：%1</translation>
     </message>
     <message>
         <source>Download Model</source>
-        <translation type="unfinished"></translation>
+        <translation>下载模型</translation>
     </message>
     <message>
         <source>downloaded · runs offline once it&apos;s here</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载 · 完成后即可离线运行</translation>
     </message>
     <message>
         <source>Optimising the model for this processor…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在为本机处理器优化模型…</translation>
     </message>
     <message>
         <source>Your model is downloaded and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型已下载，可以使用了。</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -919,38 +919,38 @@
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>你的听写快捷键</translation>
     </message>
     <message>
         <source>Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>在任意位置按住此组合键即可开始听写，松开即插入文本。之后可以在设置中完全自定义，也可以添加更多快捷键。</translation>
     </message>
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在“设置 → 快捷键”中更改。</translation>
     </message>
 </context>
 <context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
-        <translation type="unfinished"></translation>
+        <translation>你会说哪种语言？</translation>
     </message>
     <message>
         <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择你的主要语言。英语使用我们最快、最小的模型。选择其他语言将切换到多语言模型——随时可以在设置中更改。</translation>
     </message>
     <message>
         <source>English, fastest model</source>
-        <translation type="unfinished"></translation>
+        <translation>英语，最快的模型</translation>
     </message>
     <message>
         <source>Another language, multilingual model</source>
-        <translation type="unfinished"></translation>
+        <translation>其他语言，多语言模型</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>主要语言</translation>
     </message>
 </context>
 <context>
@@ -1076,18 +1076,18 @@
     <name>Onboarding</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Quenvo</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Go to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>返回上一步</translation>
     </message>
 </context>
 <context>
@@ -1129,19 +1129,19 @@
     <name>PermissionStep</name>
     <message>
         <source>Insert text</source>
-        <translation type="unfinished"></translation>
+        <translation>插入文本</translation>
     </message>
     <message>
         <source>Place words at your cursor in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>在任意应用的光标处插入文字。</translation>
     </message>
     <message>
         <source>Global hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>全局快捷键</translation>
     </message>
     <message>
         <source>Trigger dictation from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>随时随地开始听写。</translation>
     </message>
 </context>
 <context>
@@ -2492,19 +2492,19 @@
     </message>
     <message>
         <source>Fastest, smallest model. Lowest latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>最快、最小的模型，延迟最低。</translation>
     </message>
     <message>
         <source>Another language</source>
-        <translation type="unfinished"></translation>
+        <translation>其他语言</translation>
     </message>
     <message>
         <source>Multilingual model, ~36 languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>多语言模型，约 36 种语言。</translation>
     </message>
     <message>
         <source>Primary language</source>
-        <translation type="unfinished"></translation>
+        <translation>主要语言</translation>
     </message>
     <message>
         <source>On-device</source>
@@ -2513,7 +2513,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation type="unfinished"></translation>
+        <translation>约 %1 MB · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2523,7 +2523,7 @@
     <message>
         <source>Downloading</source>
         <comment>Model download state</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在下载</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2543,20 +2543,20 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation type="unfinished">%1 小时 {1%?}</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载模型，百分之 %1</translation>
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>听写快捷键：%1</translation>
     </message>
     <message>
         <source>Welcome</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2576,166 +2576,166 @@
     <message>
         <source>Hotkey</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Download</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Try it</source>
         <comment>Onboarding step short title</comment>
-        <translation type="unfinished"></translation>
+        <translation>试用</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Onboarding step counter, after the step number</comment>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Step %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步，共 %2 步，%3</translation>
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步，共 %2 步：%3</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时跳过</translation>
     </message>
     <message>
         <source>Finish setup and start using Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>完成设置并开始使用 Quenvo</translation>
     </message>
     <message>
         <source>Continue to next step</source>
-        <translation type="unfinished"></translation>
+        <translation>继续下一步</translation>
     </message>
     <message>
         <source>Skip this step and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过此步并继续</translation>
     </message>
     <message>
         <source>Dictation needs microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>听写需要麦克风权限</translation>
     </message>
     <message>
         <source>Text won&apos;t insert without Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>没有无障碍权限就无法插入文本</translation>
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>启用无障碍</translation>
     </message>
     <message>
         <source>To hear and transcribe your speech. Audio never leaves this computer.</source>
         <comment>Why microphone access is needed</comment>
-        <translation type="unfinished"></translation>
+        <translation>用于听取并转录你的语音。音频绝不会离开这台电脑。</translation>
     </message>
     <message>
         <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 将无障碍权限用于两件事：把转录的文本输入到你正在使用的应用中，以及随时监听你的全局快捷键。</translation>
     </message>
     <message>
         <source>Microphone access</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风权限</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍权限</translation>
     </message>
     <message>
         <source>Granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>已授权</translation>
     </message>
     <message>
         <source>No sound server</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>没有声音服务器</translation>
     </message>
     <message>
         <source>Denied</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝</translation>
     </message>
     <message>
         <source>Not yet granted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>尚未授权</translation>
     </message>
     <message>
         <source>No microphone</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>没有麦克风</translation>
     </message>
     <message>
         <source>Restricted</source>
         <comment>Permission status</comment>
-        <translation type="unfinished"></translation>
+        <translation>受限</translation>
     </message>
     <message>
         <source>Permission status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>权限状态：%1</translation>
     </message>
     <message>
         <source>Microphone access granted — you&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>已获得麦克风权限——一切就绪。</translation>
     </message>
     <message>
         <source>Accessibility enabled — Quenvo can type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>无障碍已启用——Quenvo 可以替你输入了。</translation>
     </message>
     <message>
         <source>Requesting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在请求…</translation>
     </message>
     <message>
         <source>Allow Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>允许使用麦克风</translation>
     </message>
     <message>
         <source>Request Access</source>
-        <translation type="unfinished"></translation>
+        <translation>请求权限</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开无障碍设置</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音设置</translation>
     </message>
     <message>
         <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有正在运行的声音服务器。请用“systemctl --user start pipewire-pulse”（或“pulseaudio --start”）启动它，然后回到这里。</translation>
     </message>
     <message>
         <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>声音服务器中没有麦克风。请接入麦克风或在桌面的声音设置中开启它，然后回到这里。</translation>
     </message>
     <message>
         <source>If the status stays off, turn on assistive technologies in your desktop&apos;s accessibility settings. The status above updates automatically once you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果状态一直未开启，请在桌面的无障碍设置中开启辅助技术。开启后，上方状态会自动更新。</translation>
     </message>
     <message>
         <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>全局快捷键需要 X11 会话，而当前会话不提供。请在登录界面选择“X11”或“Xorg”会话。</translation>
     </message>
     <message>
         <source>Hold %1 and speak into the box below</source>
         <comment>%1 is a key combination, such as Alt+Space</comment>
-        <translation type="unfinished"></translation>
+        <translation>按住 %1 并对着下方的框说话</translation>
     </message>
     <message>
         <source>Warming up the model…</source>
@@ -2747,11 +2747,11 @@
     </message>
     <message>
         <source>Listening… keep speaking, then release the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在聆听…继续说，说完后松开按键。</translation>
     </message>
     <message>
         <source>Ready when you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>随时可以开始。</translation>
     </message>
 </context>
 <context>
@@ -3049,39 +3049,39 @@
     <name>TryItStep</name>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在试试</translation>
     </message>
     <message>
         <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击下方的输入框，按住快捷键说一句话。松开后文字就会直接出现。就是这么简单。</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>按住</translation>
     </message>
     <message>
         <source>and speak into this box</source>
-        <translation type="unfinished"></translation>
+        <translation>并对着此框说话</translation>
     </message>
     <message>
         <source>Your words will appear here…</source>
-        <translation type="unfinished"></translation>
+        <translation>你说的话会显示在这里…</translation>
     </message>
     <message>
         <source>Practice dictation field</source>
-        <translation type="unfinished"></translation>
+        <translation>听写练习框</translation>
     </message>
     <message>
         <source>It works!</source>
-        <translation type="unfinished"></translation>
+        <translation>成功了！</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Clear the practice field</source>
-        <translation type="unfinished"></translation>
+        <translation>清除练习框</translation>
     </message>
 </context>
 <context>
@@ -3270,7 +3270,7 @@
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation>不是这台电脑上的文件。</translation>
+        <translation>这不是这台电脑上的文件。</translation>
     </message>
     <message>
         <source>Couldn’t read that file: %1</source>
@@ -3339,11 +3339,11 @@
     <name>WelcomeStep</name>
     <message>
         <source>Welcome to Quenvo</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Quenvo</translation>
     </message>
     <message>
         <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
-        <translation type="unfinished"></translation>
+        <translation>常驻系统托盘的快速私密听写。按住按键说话，文字就会出现在光标处。</translation>
     </message>
     <message>
         <source>The privacy promise</source>
@@ -3351,31 +3351,31 @@
     </message>
     <message>
         <source>100% on-device</source>
-        <translation type="unfinished"></translation>
+        <translation>100% 本地运行</translation>
     </message>
     <message>
         <source>Transcription runs entirely on this computer, on its own processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>转录完全在这台电脑上、用它自己的处理器运行。</translation>
     </message>
     <message>
         <source>Your audio never leaves this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>你的音频绝不会离开这台电脑</translation>
     </message>
     <message>
         <source>No speech, no transcripts, and no recordings are ever uploaded anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音、转录文本和录音都不会上传到任何地方。</translation>
     </message>
     <message>
         <source>Offline by design</source>
-        <translation type="unfinished"></translation>
+        <translation>生来离线</translation>
     </message>
     <message>
         <source>The only time Quenvo uses the network is a one-time model download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenvo 唯一一次联网是下载模型，且只需一次。</translation>
     </message>
     <message>
         <source>No account. No tracking. Just you and your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需账户，没有跟踪。只有你和你的电脑。</translation>
     </message>
 </context>
 </TS>
