@@ -19,4 +19,9 @@ Text {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     Accessible.ignored: true
+    // An arrow along the line of text points the other way in a mirrored layout.
+    transform: Scale {
+        origin.x: root.width / 2
+        xScale: root.LayoutMirroring.enabled && Symbols.pointsAlongLine(root.name) ? -1 : 1
+    }
 }

@@ -173,6 +173,13 @@ bool Symbols::contains(const QString &name)
     return find(name) != nullptr;
 }
 
+bool Symbols::pointsAlongLine(const QString &name)
+{
+    static const QStringList directions{u"left"_s, u"right"_s, u"backward"_s, u"forward"_s};
+    const QStringList parts = name.split(u'.');
+    return std::any_of(parts.begin(), parts.end(), [](const QString &part) { return directions.contains(part); });
+}
+
 QStringList Symbols::names()
 {
     QStringList out;

@@ -22,6 +22,9 @@ public:
     Q_INVOKABLE static QString glyph(const QString &name);
     /// Whether the table has `name`.
     Q_INVOKABLE static bool contains(const QString &name);
+    /// Whether symbol `name` points along the line of text (an arrow to the
+    /// right, a step backward…), so a right-to-left layout mirrors it.
+    Q_INVOKABLE static bool pointsAlongLine(const QString &name);
     /// Every symbol name in the table, sorted.
     static QStringList names();
     /// The icon font's family name.

@@ -31,3 +31,12 @@ TEST(SymbolsTest, SymbolsTheComponentsUseAreKnown)
     EXPECT_FALSE(Symbols::contains(QStringLiteral("no.such.symbol")));
     EXPECT_FALSE(Symbols::glyph(QStringLiteral("no.such.symbol")).isEmpty());
 }
+
+TEST(SymbolsTest, OnlyArrowsAlongTheLineOfTextAreMirrored)
+{
+    for (const auto *name : {"arrow.right", "arrow.up.right", "arrow.turn.down.right", "arrow.uturn.backward"})
+        EXPECT_TRUE(Symbols::pointsAlongLine(QString::fromLatin1(name))) << name;
+    // Up and down, circles and a half-filled disc keep their look.
+    for (const auto *name : {"arrow.down", "arrow.up", "chevron.down", "arrow.clockwise", "circle.lefthalf.filled", ""})
+        EXPECT_FALSE(Symbols::pointsAlongLine(QString::fromLatin1(name))) << name;
+}

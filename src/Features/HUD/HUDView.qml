@@ -19,6 +19,10 @@ Item {
     property bool completed: false
     Component.onCompleted: completed = true
 
+    // A right-to-left interface language mirrors the card.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     implicitWidth: card.width + 2 * margin
     implicitHeight: card.height + 2 * margin
 

@@ -16,6 +16,9 @@ Item {
 
     implicitWidth: 680
     implicitHeight: 600
+    // A right-to-left interface language mirrors every step.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     OnboardingViewModel {
         id: flowModel
@@ -83,7 +86,7 @@ Item {
                     Accessible.name: root.flow.counterAccessibleName
 
                     Text {
-                        text: root.flow.step + 1
+                        text: root.flow.stepNumberText
                         font: Theme.font.metadata
                         color: Theme.palette.inkSecondary
                         Accessible.ignored: true
