@@ -2,11 +2,11 @@
 #include "Features/Onboarding/DownloadStepModel.h"
 
 #include "Core/AppEnvironment.h"
+#include "Core/Formatting/Fmt.h"
 #include "Core/Runtime/Tasks.h"
 #include "Core/Settings/SettingsStore.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 
@@ -59,8 +59,7 @@ QString DownloadStepModel::detailLine() const
 {
     return QCoreApplication::translate("Quenvo", "About %1 MB · %2",
                                        "Model size in megabytes, then the model's trade-offs")
-        .arg(displaySizeMB(kind()))
-        .arg(blurb(kind()));
+        .arg(Fmt::plain(displaySizeMB(kind())), blurb(kind()));
 }
 
 QString DownloadStepModel::chipText() const
@@ -128,12 +127,12 @@ int DownloadStepModel::percent() const
 
 QString DownloadStepModel::percentText() const
 {
-    return QCoreApplication::translate("Quenvo", "%1%", "Whole download percentage").arg(QLocale().toString(percent()));
+    return QCoreApplication::translate("Quenvo", "%1%", "Whole download percentage").arg(Fmt::plain(percent()));
 }
 
 QString DownloadStepModel::progressAccessibleName() const
 {
-    return QCoreApplication::translate("Quenvo", "Downloading model, %1 percent").arg(percent());
+    return QCoreApplication::translate("Quenvo", "Downloading model, %1 percent").arg(Fmt::plain(percent()));
 }
 
 void DownloadStepModel::appear()

@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Features/Onboarding/OnboardingViewModel.h"
 
+#include "Core/Formatting/Fmt.h"
+
 #include <QCoreApplication>
+
+QString OnboardingViewModel::stepNumberText() const
+{
+    return Fmt::plain(step() + 1);
+}
 
 QString OnboardingViewModel::ofCountText() const
 {
     return QCoreApplication::translate("Quenvo", "of %1", "Onboarding step counter, after the step number")
-        .arg(OnboardingSteps::count);
+        .arg(Fmt::plain(OnboardingSteps::count));
 }
 
 QString OnboardingViewModel::counterAccessibleName() const
 {
     return QCoreApplication::translate("Quenvo", "Step %1 of %2, %3")
-        .arg(step() + 1)
-        .arg(OnboardingSteps::count)
-        .arg(stepTitle());
+        .arg(Fmt::plain(step() + 1), Fmt::plain(OnboardingSteps::count), stepTitle());
 }
 
 QString OnboardingViewModel::progressAccessibleName() const
 {
     return QCoreApplication::translate("Quenvo", "Step %1 of %2: %3")
-        .arg(step() + 1)
-        .arg(OnboardingSteps::count)
-        .arg(stepTitle());
+        .arg(Fmt::plain(step() + 1), Fmt::plain(OnboardingSteps::count), stepTitle());
 }
 
 bool OnboardingViewModel::stepPermissionGranted() const

@@ -24,6 +24,8 @@ class OnboardingViewModel : public OnboardingStepModel
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     /// The current step's short title ("Welcome").
     Q_PROPERTY(QString stepTitle READ stepTitle NOTIFY changed)
+    /// The step number of the header counter, in the locale's digits ("1").
+    Q_PROPERTY(QString stepNumberText READ stepNumberText NOTIFY changed)
     /// "of 7" after the step number.
     Q_PROPERTY(QString ofCountText READ ofCountText CONSTANT)
     /// The header counter for a screen reader: "Step 1 of 7, Welcome".
@@ -51,6 +53,7 @@ public:
     int step() const { return int(m_step); }
     int stepCount() const { return OnboardingSteps::count; }
     QString stepTitle() const { return OnboardingSteps::shortTitle(m_step); }
+    QString stepNumberText() const;
     QString ofCountText() const;
     QString counterAccessibleName() const;
     QString progressAccessibleName() const;

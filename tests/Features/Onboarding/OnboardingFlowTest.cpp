@@ -44,6 +44,7 @@ TEST_F(OnboardingFlowTest, ContinueAndBackWalkTheStepsInOrderWithoutWrappingOrSk
     }
     EXPECT_TRUE(flow.isLastStep());
     EXPECT_EQ(flow.counterAccessibleName(), u"Step 7 of 7, Try it"_s);
+    EXPECT_EQ(flow.stepNumberText(), u"7"_s);
     EXPECT_EQ(flow.progressAccessibleName(), u"Step 7 of 7: Try it"_s);
 
     flow.goBack();
