@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Place words at your cursor in any app.</source>
-        <translation>Wörter an der Schreibmarke in jeder Anwendung einfügen.</translation>
+        <translation>Wörter am Cursor in jeder Anwendung einfügen.</translation>
     </message>
     <message>
         <source>Global hotkey</source>
@@ -1723,12 +1723,12 @@
     <message>
         <source>Near cursor</source>
         <comment>HUD position</comment>
-        <translation>Am Mauszeiger</translation>
+        <translation>Beim Cursor</translation>
     </message>
     <message>
         <source>Insert at cursor</source>
         <comment>Insert mode — type text at the caret</comment>
-        <translation>An der Schreibmarke einfügen</translation>
+        <translation>Am Cursor einfügen</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -3358,7 +3358,7 @@
     </message>
     <message>
         <source>Fast, private dictation that lives in your tray. Hold a key, speak, and your words appear right where your cursor is.</source>
-        <translation>Schnelles, privates Diktieren, das im Infobereich wohnt. Halten Sie eine Taste gedrückt, sprechen Sie, und Ihre Wörter erscheinen genau dort, wo Ihre Schreibmarke ist.</translation>
+        <translation>Schnelles, privates Diktieren, das im Infobereich wohnt. Halten Sie eine Taste gedrückt, sprechen Sie, und Ihre Wörter erscheinen genau dort, wo Ihr Cursor steht.</translation>
     </message>
     <message>
         <source>The privacy promise</source>
