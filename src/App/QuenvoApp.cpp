@@ -8,6 +8,7 @@
 #include "App/SingleInstance.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
+#include "Core/Settings/AppLanguage.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Features/FileTranscription/FileTranscriptionModel.h"
 #include "Features/Main/AppContext.h"
@@ -51,6 +52,9 @@ int QuenvoApp::run()
     // Closing the window leaves the shortcuts working; the tray or a second
     // launch brings the window back.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The windows are built once, in the stored language: it must be in
+    // place before the first of them loads.
+    AppLanguage::apply(m_delegate->settings().uiLanguage());
     if (!openScenes())
         return 1;
     connect(m_instance.get(), &SingleInstance::activationRequested, m_delegate.get(),

@@ -28,6 +28,8 @@ struct Language {
     bool rightToLeft;
 };
 
+void PrintTo(const Language &language, std::ostream *out) { *out << language.name; }
+
 const Language german{"German", u"de"_s, u"Diktieren"_s, u"Allgemein"_s, u"Farbschema Rosé"_s,
                       u"Diktat starten"_s, u"Quenvo beenden"_s, u"Willkommen bei Quenvo"_s,
                       u"Schritt 1 von 7, Willkommen"_s, u"Weiter zum nächsten Schritt"_s, false};
@@ -104,10 +106,10 @@ TEST_P(InterfaceLanguageEndToEndTest, OnboardingSpeaksTheLanguage)
     QUENVO_SUITE_REQUIRE(suite);
     AtSpiDriver &app = *suite.app();
     ASSERT_TRUE(app.waitFor(u"frame"_s, language.welcome, 20000)) << suite.diagnosis();
+    const QRect window = app.screenRect(u"frame"_s, language.welcome);
     app.setWindow(language.welcome);
     EXPECT_TRUE(app.waitFor(u"label"_s, language.firstStep)) << suite.diagnosis();
     // Continue ends the line of reading: on the right, or on the left in Arabic.
-    const QRect window = app.screenRect(u"frame"_s, language.welcome);
     const QRect next = app.screenRect(u"push button"_s, language.next);
     ASSERT_FALSE(window.isEmpty() || next.isEmpty()) << suite.diagnosis();
     EXPECT_FALSE(onReadingSide(next, window))

@@ -100,7 +100,13 @@ void AppLanguage::apply(const QString &code)
     static QPointer<QTranslator> english;
     static QPointer<QTranslator> quenvo;
     static QPointer<QTranslator> qt;
+    static std::optional<QString> applied;
     const QString name = localeName(code);
+    // Once at launch and again by the application delegate: the second
+    // changes nothing, and would only make every window retranslate.
+    if (applied == name && english)
+        return;
+    applied = name;
     const QLocale locale = name.isEmpty() ? QLocale::system() : QLocale(name);
     QLocale::setDefault(locale);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
