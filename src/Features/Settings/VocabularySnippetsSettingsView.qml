@@ -84,11 +84,28 @@ Item {
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Couldn’t finish that")
         onClosed: viewModel.dismissFileError()
+        // The theme's colours in place of the style's fixed light ones.
+        palette.window: Theme.current.surfaceRaised
+        palette.windowText: Theme.palette.ink
+        palette.base: Theme.current.surfaceSunken
+        palette.button: Theme.current.surface
+        palette.buttonText: Theme.palette.ink
+        palette.light: Theme.current.surface
+        palette.midlight: Theme.current.surfaceSunken
+        palette.mid: Theme.palette.hairline
+        palette.dark: Theme.palette.hairline
+        background: Rectangle {
+            radius: 12
+            color: Theme.current.surfaceRaised
+            border.width: 1
+            border.color: Theme.palette.hairline
+        }
         Label {
             width: alert.availableWidth
             wrapMode: Text.Wrap
             text: viewModel.fileError
             font: Theme.font.body
+            color: Theme.palette.inkSecondary
         }
         footer: DialogButtonBox {
             Button {
