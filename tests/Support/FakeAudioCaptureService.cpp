@@ -8,6 +8,7 @@ FakeAudioCaptureService::~FakeAudioCaptureService()
     m_buffers->finish();
     m_levels->finish();
     m_interruptions->finish();
+    m_deviceLists->finish();
 }
 
 QCoro::Task<> FakeAudioCaptureService::start()

@@ -18,6 +18,13 @@ public:
     BoundedStream<AudioLevel>::Ptr levels() override { return m_levels; }
     BoundedStream<AudioCaptureError>::Ptr interruptions() override { return m_interruptions; }
     QList<MicDevice> availableDevices() override { return devices; }
+    BoundedStream<QList<MicDevice>>::Ptr deviceLists() override { return m_deviceLists; }
+    /// Replaces `devices` and announces the new list, as a plugged-in microphone does.
+    void changeDevices(const QList<MicDevice> &list)
+    {
+        devices = list;
+        m_deviceLists->push(list);
+    }
     void setPreferredDevice(std::optional<QString> id) override { preferredDevice = std::move(id); }
     QCoro::Task<> start() override;
     QCoro::Task<> stop() override;
@@ -42,4 +49,5 @@ private:
     BoundedStream<AudioBuffer>::Ptr m_buffers = BoundedStream<AudioBuffer>::create(64);
     BoundedStream<AudioLevel>::Ptr m_levels = BoundedStream<AudioLevel>::create(4);
     BoundedStream<AudioCaptureError>::Ptr m_interruptions = BoundedStream<AudioCaptureError>::create(4);
+    BoundedStream<QList<MicDevice>>::Ptr m_deviceLists = BoundedStream<QList<MicDevice>>::create(1);
 };

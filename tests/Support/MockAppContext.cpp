@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Support/MockAppContext.h"
 
+#include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Mocks/MockEnvironment.h"
 #include "Core/Settings/SettingsStore.h"
@@ -29,6 +30,14 @@ MockAppContext::MockAppContext(
     m_fileTranscription = std::make_unique<FileTranscriptionModel>(m_fileService);
     m_context = std::make_unique<AppContext>(*m_coordinator, *m_settings, *m_commands, *m_fileTranscription);
     AppContext::setInstance(m_context.get());
+}
+
+std::shared_ptr<AppEnvironment> MockAppContext::withModels(const AppEnvironment &env,
+                                                          std::shared_ptr<ModelManagerProtocol> models)
+{
+    return std::make_shared<AppEnvironment>(env.settings, env.engine, env.audio, env.vad, env.enhancer, env.insertion,
+                                            env.hotkeys, env.history, env.profiles, env.permissions, std::move(models),
+                                            env.polishModels, env.updates);
 }
 
 MockAppContext::~MockAppContext()

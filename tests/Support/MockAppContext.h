@@ -13,6 +13,7 @@ class AppEnvironment;
 class CoordinatorCommands;
 class FakeFileTranscriptionService;
 class FileTranscriptionModel;
+class ModelManagerProtocol;
 class SettingsStore;
 
 /// The running application as pages see it, over stand-ins: settings in a
@@ -28,6 +29,10 @@ public:
     explicit MockAppContext(bool seeded = false);
     explicit MockAppContext(const std::function<std::shared_ptr<AppEnvironment>(std::shared_ptr<SettingsStore>)> &makeEnv);
     ~MockAppContext();
+
+    /// The services of `env` with `models` as the model manager.
+    static std::shared_ptr<AppEnvironment> withModels(const AppEnvironment &env,
+                                                      std::shared_ptr<ModelManagerProtocol> models);
 
     VirtualClock clock;
     SettingsStore &settings() const { return *m_settings; }

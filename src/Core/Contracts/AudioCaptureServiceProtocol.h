@@ -29,6 +29,9 @@ public:
     virtual BoundedStream<AudioCaptureError>::Ptr interruptions() = 0;
     /// The audio input devices now present, the system default marked.
     virtual QList<MicDevice> availableDevices() = 0;
+    /// The device list again each time devices come, go or the default
+    /// changes, whether or not capture runs (the newest list is kept).
+    virtual BoundedStream<QList<MicDevice>>::Ptr deviceLists() = 0;
     /// The device to capture from (absent: the system default); applied at
     /// once when capture runs.
     virtual void setPreferredDevice(std::optional<QString> id) = 0;

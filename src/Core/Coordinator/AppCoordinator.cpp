@@ -1075,3 +1075,51 @@ QCoro::Task<> AppCoordinator::stopMicTest()
     assign(m_isMicTesting, false, &AppCoordinator::isMicTestingChanged);
     setAudioLevel({});
 }
+
+// ---- Deleting model files ---------------------------------------------------
+
+std::optional<QString> AppCoordinator::deleteRefusal(ModelKind kind, bool batch) const
+{
+    using K = ModelDownloadState::Kind;
+    const ModelDownloadState state = (batch ? m_batchDownloadStates : m_downloadStates).value(kind);
+    const bool fetching = batch ? m_downloads->isDownloadingBatch(kind) : m_downloads->isDownloading(kind);
+    if (fetching || state.kind == K::downloading || state.kind == K::compiling)
+        return localized("The model is still downloading.",
+                         "Why a model's Delete button is unavailable: its files are being downloaded or prepared.");
+    if (batch)
+        return std::nullopt;
+    if (m_isWarmingUp && m_env->settings->primaryModel() == kind)
+        return localized("The model is loading.",
+                         "Why a model's Delete button is unavailable: the model is being loaded into memory.");
+    if (isBusy() && m_activeModel == kind)
+        return localized("The model is in use by the dictation running now.",
+                         "Why a model's Delete button is unavailable: a dictation is using the model.");
+    return std::nullopt;
+}
+
+QCoro::Task<bool> AppCoordinator::deleteModel(ModelKind kind)
+{
+    return deleteFiles(kind, false);
+}
+
+QCoro::Task<bool> AppCoordinator::deleteBatchModel(ModelKind kind)
+{
+    return deleteFiles(kind, true);
+}
+
+QCoro::Task<bool> AppCoordinator::deleteFiles(ModelKind kind, bool batch)
+{
+    if (const std::optional<QString> refusal = deleteRefusal(kind, batch)) {
+        setErrorBanner(localized("Couldn't delete the %1 model: %2",
+                                 "Error banner when a model can't be deleted now. %1 is the model name, %2 the "
+                                 "reason.")
+                           .arg(displayName(kind), *refusal));
+        co_return false;
+    }
+    Log::coordinator().info(u"Deleting the %1 %2 model"_s.arg(rawValue(kind), batch ? u"file-transcription"_s : u"dictation"_s));
+    if (batch)
+        co_await m_downloads->deleteBatchModel(kind);
+    else
+        co_await m_downloads->deleteModel(kind, m_loadedModel == kind);
+    co_return true;
+}

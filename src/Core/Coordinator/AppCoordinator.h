@@ -238,7 +238,7 @@ public:
     void setPolishLanguageRule(PolishLanguageRule rule) { m_polishLanguageRule = std::move(rule); }
     PolishLanguageRule polishLanguageRule() const { return m_polishLanguageRule; }
 
-    /// Starts the four routers over the services' streams; once per process.
+    /// Starts the five routers over the services' streams; once per process.
     void startStreamRouters();
 
     /// Opens a session for `preset` (none: a hold-to-talk session with the
@@ -269,6 +269,18 @@ public:
     /// Starts fetching a streaming model unless a fetch of it runs, else
     /// waits for the running one; progress goes to `downloadStates`.
     QCoro::Task<> downloadModel(ModelKind kind) { return m_downloads->downloadModel(kind); }
+    /// Why the files of a model (the batch model with `batch`) may not be
+    /// deleted now: it downloads, compiles or warms up, or a dictation runs
+    /// with it. None when deleting is allowed. Changes with `downloadStates`,
+    /// `batchDownloadStates`, `isWarmingUp`, `status` and `activeModel`.
+    std::optional<QString> deleteRefusal(ModelKind kind, bool batch = false) const;
+    /// Deletes a streaming model's files (unloading the engine first when it
+    /// holds that model), then re-reads the states. When refused, shows the
+    /// reason as the banner and returns false.
+    QCoro::Task<bool> deleteModel(ModelKind kind);
+    /// Deletes a batch model's files, then re-reads the batch states; refused
+    /// like deleteModel().
+    QCoro::Task<bool> deleteBatchModel(ModelKind kind);
 
     // Start-up, models and shortcut recording, run by the lifecycle helpers.
 
@@ -422,6 +434,7 @@ private:
     void playCue(bool completion) const;
 
     void fail(const QString &message);
+    QCoro::Task<bool> deleteFiles(ModelKind kind, bool batch);
     QCoro::Task<> failTeardown(SessionTask::Ptr prepare, quint64 session);
     void finishIdle();
     void teardownCapture();

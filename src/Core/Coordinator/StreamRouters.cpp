@@ -21,6 +21,7 @@ void StreamRouters::start()
     m_buffers = SessionTask::start([c](std::stop_token) { return routeBuffers(c); }, u"Audio router"_s);
     m_interruptions = SessionTask::start([c](std::stop_token) { return routeInterruptions(c); },
                                          u"Capture-failure router"_s);
+    m_devices = SessionTask::start([c](std::stop_token) { return routeDevices(c); }, u"Microphone-list router"_s);
 }
 
 // Each router takes its stream once; the stream outlives the wait because
@@ -83,5 +84,20 @@ QCoro::Task<> StreamRouters::routeInterruptions(QPointer<AppCoordinator> coordin
         if (!coordinator)
             co_return;
         co_await coordinator->handleCaptureFailure(std::move(*error));
+    }
+}
+
+QCoro::Task<> StreamRouters::routeDevices(QPointer<AppCoordinator> coordinator)
+{
+    if (!coordinator)
+        co_return;
+    const auto stream = coordinator->env()->audio->deviceLists();
+    for (;;) {
+        auto devices = co_await stream->next();
+        if (!devices)
+            co_return;
+        if (!coordinator)
+            co_return;
+        coordinator->setMicDevices(*devices);
     }
 }

@@ -2,6 +2,8 @@
 #include "Core/Lifecycle/ModelDownloadController.h"
 
 #include "Core/AppEnvironment.h"
+#include "Core/Contracts/ModelManagerProtocol.h"
+#include "Core/Contracts/TranscriptionEngineProtocol.h"
 #include "Core/Lifecycle/FileRevealer.h"
 #include "Core/Lifecycle/LifecycleHost.h"
 #include "Core/Lifecycle/ProgressMirror.h"
@@ -16,6 +18,11 @@ constexpr std::array kindsInOrder{ModelKind::english, ModelKind::multilingual};
 bool isReady(const ModelDownloadState &state)
 {
     return state.kind == ModelDownloadState::Kind::ready;
+}
+
+bool isFailed(const std::optional<ModelDownloadState> &state)
+{
+    return state && state->kind == ModelDownloadState::Kind::failed;
 }
 
 } // namespace
@@ -91,8 +98,15 @@ QCoro::Task<> ModelDownloadController::downloadModel(ModelKind kind, std::stop_t
     const auto models = m_env->models;
     co_await models->download(kind, latency, mirror->handler());
     mirror->drain();
-    if (self)
-        m_streamFlights.remove(kind);
+    if (!self)
+        co_return;
+    m_streamFlights.remove(kind);
+    // The rows show the real size on disk as soon as the files are there.
+    if (isReady(m_host.downloadState(kind).value_or(ModelDownloadState::notDownloaded()))) {
+        const qint64 size = co_await models->diskSize(kind);
+        if (self)
+            m_host.setModelDiskSize(kind, size);
+    }
 }
 
 QCoro::Task<> ModelDownloadController::repairModel(ModelKind kind)
@@ -133,7 +147,38 @@ QCoro::Task<> ModelDownloadController::downloadBatchModel(ModelKind kind, std::s
     if (!self)
         co_return;
     m_batchFlights.remove(kind);
-    co_await refreshBatchDownloadStates();
+    // A failure stays shown until the next try: a query would say only
+    // "not downloaded".
+    if (!isFailed(m_host.batchDownloadState(kind)))
+        co_await refreshBatchDownloadStates();
+}
+
+QCoro::Task<> ModelDownloadController::deleteModel(ModelKind kind, bool unloadFirst)
+{
+    if (m_streamFlights.contains(kind) || isInProgress(m_host.downloadState(kind)))
+        co_return;
+    QPointer self(this);
+    const auto env = m_env;
+    if (unloadFirst) {
+        co_await env->engine->unload();
+        if (!self)
+            co_return;
+        m_host.setLoadedModel(std::nullopt);
+    }
+    co_await env->models->deleteModel(kind);
+    if (self)
+        co_await refreshDownloadStates();
+}
+
+QCoro::Task<> ModelDownloadController::deleteBatchModel(ModelKind kind)
+{
+    if (m_batchFlights.contains(kind) || isInProgress(m_host.batchDownloadState(kind)))
+        co_return;
+    QPointer self(this);
+    const auto models = m_env->models;
+    co_await models->deleteBatch(kind);
+    if (self)
+        co_await refreshBatchDownloadStates();
 }
 
 QCoro::Task<> ModelDownloadController::refreshDownloadStates()

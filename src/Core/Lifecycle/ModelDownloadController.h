@@ -56,6 +56,13 @@ public:
     QCoro::Task<> refreshDownloadStates();
     /// Re-reads state and disk size of both batch models.
     QCoro::Task<> refreshBatchDownloadStates();
+    /// Removes the streaming model's files, unloading the engine first when
+    /// `unloadFirst`, then re-reads the states. Does nothing while a download
+    /// or repair of the kind runs.
+    QCoro::Task<> deleteModel(ModelKind kind, bool unloadFirst);
+    /// Removes the batch model's files, then re-reads the batch states. Does
+    /// nothing while a download of it runs.
+    QCoro::Task<> deleteBatchModel(ModelKind kind);
     /// Shows the streaming model's folder in the file manager, when on disk.
     QCoro::Task<> revealModel(ModelKind kind);
     /// Shows the batch model's folder in the file manager, when on disk.
@@ -73,6 +80,8 @@ public:
 
     /// True while this controller downloads or repairs the streaming model of `kind`.
     bool isDownloading(ModelKind kind) const { return m_streamFlights.contains(kind); }
+    /// True while this controller downloads the batch model of `kind`.
+    bool isDownloadingBatch(ModelKind kind) const { return m_batchFlights.contains(kind); }
 
     /// The progress a state shows: the fraction while downloading, 1 while
     /// compiling, none otherwise.

@@ -18,6 +18,11 @@ BoundedStream<AudioCaptureError>::Ptr MockAudioCaptureService::interruptions()
     return BoundedStream<AudioCaptureError>::createFinished();
 }
 
+BoundedStream<QList<MicDevice>>::Ptr MockAudioCaptureService::deviceLists()
+{
+    return BoundedStream<QList<MicDevice>>::createFinished();
+}
+
 QList<MicDevice> MockAudioCaptureService::availableDevices()
 {
     return {{u"builtin"_s, u"Built-in Microphone"_s, true}, {u"airpods"_s, u"AirPods Pro"_s, false}};

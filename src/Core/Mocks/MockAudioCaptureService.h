@@ -13,6 +13,7 @@ public:
     BoundedStream<AudioLevel>::Ptr levels() override;
     BoundedStream<AudioCaptureError>::Ptr interruptions() override;
     QList<MicDevice> availableDevices() override;
+    BoundedStream<QList<MicDevice>>::Ptr deviceLists() override;
     void setPreferredDevice(std::optional<QString> id) override;
     QCoro::Task<> start() override;
     QCoro::Task<> stop() override;

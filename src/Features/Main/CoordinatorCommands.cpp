@@ -16,6 +16,16 @@
 #include <cmath>
 #include <exception>
 
+namespace {
+
+/// Runs an operation whose result the interface learns from the coordinator's state.
+QCoro::Task<> withoutResult(QCoro::Task<bool> task)
+{
+    co_await std::move(task);
+}
+
+} // namespace
+
 const QString CoordinatorCommands::helpAddress = QStringLiteral("https://github.com/cmusphinx/pocketsphinx");
 
 CoordinatorCommands::CoordinatorCommands(AppCoordinator &coordinator, std::function<void()> activate,
@@ -173,6 +183,12 @@ void CoordinatorCommands::switchModel(const QString &kind)
     withCase<ModelKind>(kind, QStringLiteral("Switch model"), [this](ModelKind k) { return m_coordinator.switchModel(k); });
 }
 
+void CoordinatorCommands::deleteModel(const QString &kind)
+{
+    withCase<ModelKind>(kind, QStringLiteral("Delete model"),
+                        [this](ModelKind k) { return withoutResult(m_coordinator.deleteModel(k)); });
+}
+
 void CoordinatorCommands::refreshDownloadStates()
 {
     track(m_coordinator.refreshDownloadStates(), QStringLiteral("Refresh model states"));
@@ -193,6 +209,12 @@ void CoordinatorCommands::revealBatchModel(const QString &kind)
 {
     withCase<ModelKind>(kind, QStringLiteral("Reveal file-transcription model"),
                         [this](ModelKind k) { return m_coordinator.revealBatchModel(k); });
+}
+
+void CoordinatorCommands::deleteBatchModel(const QString &kind)
+{
+    withCase<ModelKind>(kind, QStringLiteral("Delete file-transcription model"),
+                        [this](ModelKind k) { return withoutResult(m_coordinator.deleteBatchModel(k)); });
 }
 
 void CoordinatorCommands::refreshBatchDownloadStates()

@@ -97,11 +97,15 @@ public:
     Q_INVOKABLE void repairModel(const QString &kind);
     Q_INVOKABLE void revealModel(const QString &kind);
     Q_INVOKABLE void switchModel(const QString &kind);
+    /// Deletes a speech model's files; the coordinator refuses while the
+    /// model is busy (see AppCoordinator::deleteRefusal).
+    Q_INVOKABLE void deleteModel(const QString &kind);
     Q_INVOKABLE void refreshDownloadStates();
     Q_INVOKABLE void warmActiveModel();
     /// File-transcription models, by `ModelKind` raw value.
     Q_INVOKABLE void downloadBatchModel(const QString &kind);
     Q_INVOKABLE void revealBatchModel(const QString &kind);
+    Q_INVOKABLE void deleteBatchModel(const QString &kind);
     Q_INVOKABLE void refreshBatchDownloadStates();
     /// The polish model.
     Q_INVOKABLE void downloadPolishModel();

@@ -175,9 +175,32 @@ HubClient::HubClient(QString baseUrl)
     ensureCurl();
 }
 
-QString HubClient::defaultBaseUrl()
+QString HubClient::publicBaseUrl()
 {
     return QStringLiteral("https://huggingface.co");
+}
+
+bool HubClient::isAcceptableBaseUrl(const QString &url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty() || !parsed.userInfo().isEmpty() || parsed.hasQuery()
+        || parsed.hasFragment())
+        return false;
+    if (parsed.scheme() == u"https")
+        return true;
+    const QString host = parsed.host();
+    return parsed.scheme() == u"http" && (host == u"127.0.0.1" || host == u"localhost" || host == u"::1");
+}
+
+QString HubClient::defaultBaseUrl()
+{
+    const QString chosen = qEnvironmentVariable("QUENVO_MODEL_HUB");
+    if (chosen.isEmpty())
+        return publicBaseUrl();
+    if (isAcceptableBaseUrl(chosen))
+        return chosen;
+    Log::engine().error(u"QUENVO_MODEL_HUB is neither https nor on this computer; using the public hub"_s);
+    return publicBaseUrl();
 }
 
 QString HubClient::fileUrl(const QString &repo, const QString &revision, const QString &path) const

@@ -22,8 +22,16 @@ public:
     /// A client for the hub at `baseUrl` (scheme and host, no trailing slash).
     explicit HubClient(QString baseUrl = defaultBaseUrl());
 
-    /// The public model hub.
+    /// The hub models come from: the public hub, or the one named by the
+    /// environment variable QUENVO_MODEL_HUB when that is an https address
+    /// or a plain-http address on this computer (a local mirror or a test's
+    /// hub). Any other value is ignored, so models never arrive unencrypted
+    /// from another machine.
     static QString defaultBaseUrl();
+    /// The public model hub.
+    static QString publicBaseUrl();
+    /// Whether `url` may serve models: https, or http on the loopback host.
+    static bool isAcceptableBaseUrl(const QString &url);
 
     /// The hub this client talks to.
     QString baseUrl() const { return m_baseUrl; }

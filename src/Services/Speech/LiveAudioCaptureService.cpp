@@ -42,14 +42,19 @@ LiveAudioCaptureService::LiveAudioCaptureService(std::unique_ptr<CaptureBackend>
     : m_buffers(BoundedStream<AudioBuffer>::create(64))
     , m_levels(BoundedStream<AudioLevel>::create(4))
     , m_interruptions(BoundedStream<AudioCaptureError>::create(4))
+    , m_deviceLists(BoundedStream<QList<MicDevice>>::create(1))
     , m_backend(backend ? std::move(backend) : std::make_unique<PulseCaptureBackend>())
     , m_chain(std::make_unique<SerialChain>(QStringLiteral("quenvo-capture")))
 {
     m_backend->setChangeHandler([this] {
         std::lock_guard lock(m_mutex);
-        if (!m_running || m_closing)
+        if (m_closing)
             return;
-        m_chain->post([this] { followDevices(); });
+        // The new list is read on the service's thread: the backend's own
+        // thread must not be called back from its handler.
+        m_chain->post([this] { m_deviceLists->push(availableDevices()); });
+        if (m_running)
+            m_chain->post([this] { followDevices(); });
     });
 }
 
@@ -65,6 +70,7 @@ LiveAudioCaptureService::~LiveAudioCaptureService()
     m_buffers->finish();
     m_levels->finish();
     m_interruptions->finish();
+    m_deviceLists->finish();
 }
 
 QList<MicDevice> LiveAudioCaptureService::availableDevices()

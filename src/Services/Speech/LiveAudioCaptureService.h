@@ -34,6 +34,7 @@ public:
     BoundedStream<AudioLevel>::Ptr levels() override { return m_levels; }
     BoundedStream<AudioCaptureError>::Ptr interruptions() override { return m_interruptions; }
     QList<MicDevice> availableDevices() override;
+    BoundedStream<QList<MicDevice>>::Ptr deviceLists() override { return m_deviceLists; }
     void setPreferredDevice(std::optional<QString> id) override;
     QCoro::Task<> start() override;
     QCoro::Task<> stop() override;
@@ -55,6 +56,7 @@ private:
     BoundedStream<AudioBuffer>::Ptr m_buffers;
     BoundedStream<AudioLevel>::Ptr m_levels;
     BoundedStream<AudioCaptureError>::Ptr m_interruptions;
+    BoundedStream<QList<MicDevice>>::Ptr m_deviceLists;
     std::unique_ptr<CaptureBackend> m_backend;
 
     std::mutex m_mutex; // guards the four fields below

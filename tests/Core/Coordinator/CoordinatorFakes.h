@@ -105,7 +105,11 @@ public:
         calls << u"cancelSession"_s;
         co_return;
     }
-    QCoro::Task<> unload() override { co_return; }
+    QCoro::Task<> unload() override
+    {
+        calls << u"unload"_s;
+        co_return;
+    }
     QCoro::Task<std::optional<QString>> lastDetectedLanguage() override { co_return std::optional<QString>(detected); }
 };
 
@@ -115,6 +119,7 @@ public:
     BoundedStream<AudioBuffer>::Ptr bufferStream = BoundedStream<AudioBuffer>::create(BoundedStream<AudioBuffer>::Unbounded);
     BoundedStream<AudioLevel>::Ptr levelStream = BoundedStream<AudioLevel>::create(4);
     BoundedStream<AudioCaptureError>::Ptr failureStream = BoundedStream<AudioCaptureError>::create(4);
+    BoundedStream<QList<MicDevice>>::Ptr deviceStream = BoundedStream<QList<MicDevice>>::create(1);
     std::optional<AudioCaptureError> startError;
     int starts = 0, stops = 0;
     bool running = false;
@@ -123,6 +128,7 @@ public:
     BoundedStream<AudioLevel>::Ptr levels() override { return levelStream; }
     BoundedStream<AudioCaptureError>::Ptr interruptions() override { return failureStream; }
     QList<MicDevice> availableDevices() override { return {}; }
+    BoundedStream<QList<MicDevice>>::Ptr deviceLists() override { return deviceStream; }
     void setPreferredDevice(std::optional<QString>) override {}
     QCoro::Task<> start() override
     {

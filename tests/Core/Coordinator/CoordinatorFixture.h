@@ -55,6 +55,7 @@ protected:
         audio->bufferStream->finish();
         audio->levelStream->finish();
         audio->failureStream->finish();
+        audio->deviceStream->finish();
         settle();
         CueSound::setOutput(nullptr);
     }

@@ -215,3 +215,38 @@ TEST_F(CoordinatorStateTest, ADictationEndsARunningMicrophoneTest)
 }
 
 } // namespace
+
+TEST_F(CoordinatorStateTest, AModelInUseOrDownloadingIsNotDeletedAndALoadedOneIsUnloadedFirst)
+{
+    settings->setPrimaryModel(ModelKind::english);
+    CoroTest::run(coordinator->refreshDownloadStates());
+    start();
+    ASSERT_EQ(coordinator->status().kind, DictationStatus::Kind::listening);
+    EXPECT_EQ(coordinator->deleteRefusal(ModelKind::english), u"The model is in use by the dictation running now."_s);
+    EXPECT_EQ(coordinator->deleteRefusal(ModelKind::multilingual), std::nullopt);
+    EXPECT_EQ(coordinator->deleteRefusal(ModelKind::english, true), std::nullopt) << "file transcription's own model";
+    EXPECT_FALSE(CoroTest::run(coordinator->deleteModel(ModelKind::english)));
+    EXPECT_EQ(banners.last(),
+              u"Couldn't delete the English (fast) model: The model is in use by the dictation running now."_s);
+
+    CoroTest::run(coordinator->cancelDictation());
+    settle();
+    ASSERT_EQ(coordinator->loadedModel(), ModelKind::english);
+    engine->calls.clear();
+    EXPECT_TRUE(CoroTest::run(coordinator->deleteModel(ModelKind::english)));
+    EXPECT_TRUE(engine->calls.contains(u"unload"_s));
+    EXPECT_EQ(coordinator->loadedModel(), std::nullopt);
+
+    models->modelState = ModelDownloadState::notDownloaded();
+    CoroTest::run(coordinator->downloadModel(ModelKind::multilingual)); // stays at 50 %
+    EXPECT_EQ(coordinator->deleteRefusal(ModelKind::multilingual), u"The model is still downloading."_s);
+    EXPECT_FALSE(CoroTest::run(coordinator->deleteModel(ModelKind::multilingual)));
+}
+
+TEST_F(CoordinatorStateTest, TheMicrophoneListFollowsTheAnnouncedDevices)
+{
+    const QList<MicDevice> plugged{{u"usb"_s, u"USB Microphone"_s, true}, {u"headset"_s, u"Headset"_s, false}};
+    audio->deviceStream->push(plugged);
+    settle();
+    EXPECT_EQ(coordinator->micDevices(), plugged);
+}

@@ -33,7 +33,7 @@ TEST_F(ModelDownloadControllerTest, MirrorsEveryProgressReportInOrderBeforeRetur
     CoroTest::run(downloads.downloadModel(ModelKind::english));
     EXPECT_EQ(world.host.downloadHistory, world.models->downloadSteps);
     EXPECT_EQ(world.models->latencies, QList<LatencyPreset>{LatencyPreset::accurate});
-    EXPECT_FALSE(world.host.diskSizes.contains(ModelKind::english)) << "sizes come with a refresh";
+    EXPECT_EQ(world.host.diskSizes.value(ModelKind::english), 1000) << "the finished model's size is read at once";
 }
 
 TEST_F(ModelDownloadControllerTest, ReportsFromAnotherThreadArriveOnTheMainThreadInOrder)
@@ -153,6 +153,46 @@ TEST_F(ModelDownloadControllerTest, BatchDownloadMirrorsIntoTheBatchStatesAndRef
     EXPECT_EQ(world.host.batchStates.value(ModelKind::multilingual), State::notDownloaded());
     EXPECT_EQ(world.host.batchDiskSizes, (QHash<ModelKind, qint64>{{ModelKind::english, 1000}}));
     EXPECT_TRUE(world.host.downloadStates.isEmpty());
+}
+
+TEST_F(ModelDownloadControllerTest, AFailedBatchDownloadStaysFailedInsteadOfReadingAsNotDownloaded)
+{
+    world.models->downloadSteps = {State::downloading(0.2), State::failed(u"hub unreachable"_s)};
+    CoroTest::run(downloads.downloadBatchModel(ModelKind::multilingual));
+    EXPECT_EQ(world.host.batchStates.value(ModelKind::multilingual), State::failed(u"hub unreachable"_s));
+}
+
+TEST_F(ModelDownloadControllerTest, DeletingUnloadsTheEngineFirstWhenAskedThenRereadsTheStates)
+{
+    world.models->states.insert(ModelKind::english, State::ready());
+    world.models->batchStates.insert(ModelKind::english, State::ready());
+    CoroTest::run(downloads.refreshDownloadStates());
+    CoroTest::run(downloads.refreshBatchDownloadStates());
+    world.host.loadedModel = ModelKind::english;
+
+    CoroTest::run(downloads.deleteModel(ModelKind::english, true));
+    EXPECT_EQ(world.engine->calls.count(u"unload"_s), 1);
+    EXPECT_EQ(world.host.loadedModel, std::nullopt);
+    EXPECT_EQ(world.models->deletions, QList<ModelKind>{ModelKind::english});
+    EXPECT_EQ(world.host.downloadStates.value(ModelKind::english), State::notDownloaded());
+    EXPECT_FALSE(world.host.diskSizes.contains(ModelKind::english));
+
+    CoroTest::run(downloads.deleteBatchModel(ModelKind::english));
+    EXPECT_EQ(world.engine->calls.count(u"unload"_s), 1) << "a batch model is not the engine's";
+    EXPECT_EQ(world.host.batchStates.value(ModelKind::english), State::notDownloaded());
+}
+
+TEST_F(ModelDownloadControllerTest, NothingIsDeletedWhileItsDownloadRuns)
+{
+    world.models->gated = true;
+    auto download = startTask(downloads.downloadModel(ModelKind::multilingual));
+    world.settle();
+    CoroTest::run(downloads.deleteModel(ModelKind::multilingual, false));
+    EXPECT_TRUE(world.models->deletions.isEmpty());
+    world.models->open();
+    world.settle();
+    EXPECT_TRUE(*download);
+    EXPECT_EQ(world.host.downloadStates.value(ModelKind::multilingual), State::ready());
 }
 
 TEST_F(ModelDownloadControllerTest, PolishDownloadPrewarmsOnlyWithPolishOnAndReadsItsSize)

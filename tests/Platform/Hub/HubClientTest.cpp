@@ -195,3 +195,16 @@ TEST(HubClientTlsTest, AnUntrustedCertificateIsRefused)
         EXPECT_TRUE(e.message().contains(u"certificate"_s)) << qPrintable(e.message());
     }
 }
+
+TEST(HubClientBaseUrlTest, OnlyHttpsOrPlainHttpOnThisComputerMayServeModels)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"https://huggingface.co", true},        {"https://mirror.example.org:8443", true},
+        {"http://127.0.0.1:8080", true},         {"http://localhost:1234", true},
+        {"http://example.org", false},           {"http://127.0.0.1.example.org", false},
+        {"ftp://127.0.0.1", false},              {"https://user:pw@mirror.example.org", false},
+        {"file:///tmp/hub", false},              {"not a url", false},
+    };
+    for (const auto &[url, acceptable] : cases)
+        EXPECT_EQ(HubClient::isAcceptableBaseUrl(QString::fromLatin1(url)), acceptable) << url;
+}

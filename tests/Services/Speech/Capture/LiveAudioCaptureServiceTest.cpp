@@ -236,3 +236,18 @@ TEST_F(CaptureFixture, FollowsTheDefaultOnlyWhenTheWantedDeviceChanges)
     ASSERT_TRUE(waitUntil([&] { return fake->openSource() == QStringLiteral("usb_mic"); }));
     EXPECT_EQ(fake->openCount(), 3);
 }
+
+TEST_F(CaptureFixture, AnnouncesTheNewDeviceListWhetherOrNotCaptureRuns)
+{
+    const auto lists = service->deviceLists();
+    CaptureSourceList plugged = twoMicrophones();
+    plugged.sources.push_back({QStringLiteral("headset_mic"), QStringLiteral("Headset"), false});
+    fake->setSources(plugged);
+    fake->announceChange();
+    ASSERT_TRUE(waitUntil([&] { return lists->pending() > 0; }));
+    const auto announced = drain<QList<MicDevice>>(lists);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].size(), 3);
+    EXPECT_EQ(announced[0].last().name, QStringLiteral("Headset"));
+    EXPECT_EQ(fake->openCount(), 0) << "an idle service does not open a stream for a change";
+}
