@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Features/Settings/AdvancedSettingsViewModel.h"
 
+#include "Features/Settings/MicrophoneChoice.h"
+
 #include "Core/AppEnvironment.h"
 #include "Core/Contracts/AudioCaptureServiceProtocol.h"
 #include "Core/Formatting/Fmt.h"
@@ -87,37 +89,18 @@ std::shared_ptr<AudioCaptureServiceProtocol> AdvancedSettingsViewModel::audio() 
     return m_coordinator && m_coordinator->env() ? m_coordinator->env()->audio : nullptr;
 }
 
-bool AdvancedSettingsViewModel::savedMicMissing() const
-{
-    if (!m_settings || !m_coordinator || !m_settings->preferredMicID())
-        return false;
-    const QString saved = *m_settings->preferredMicID();
-    const auto devices = m_coordinator->micDevices();
-    return std::none_of(devices.begin(), devices.end(), [&](const MicDevice &d) { return d.id == saved; });
-}
-
 QStringList AdvancedSettingsViewModel::micNames() const
 {
-    QStringList names{tr("System default")};
-    if (m_coordinator) {
-        for (const MicDevice &device : m_coordinator->micDevices())
-            names.append(device.isDefault ? tr("%1 (default)").arg(device.name) : device.name);
-    }
-    if (savedMicMissing())
-        names.append(tr("Saved microphone (disconnected — using system default)"));
-    return names;
+    if (!m_settings || !m_coordinator)
+        return {};
+    return MicrophoneChoice::names(*m_coordinator, *m_settings);
 }
 
 int AdvancedSettingsViewModel::micIndex() const
 {
-    if (!m_settings || !m_coordinator || !m_settings->preferredMicID())
+    if (!m_settings || !m_coordinator)
         return 0;
-    const auto devices = m_coordinator->micDevices();
-    for (qsizetype i = 0; i < devices.size(); ++i) {
-        if (devices.at(i).id == *m_settings->preferredMicID())
-            return int(i) + 1;
-    }
-    return int(devices.size()) + 1; // the saved, disconnected one
+    return MicrophoneChoice::index(*m_coordinator, *m_settings);
 }
 
 void AdvancedSettingsViewModel::refreshDevices()
@@ -128,17 +111,8 @@ void AdvancedSettingsViewModel::refreshDevices()
 
 void AdvancedSettingsViewModel::chooseMic(int index)
 {
-    if (!m_settings || !m_coordinator || index < 0 || index >= micNames().size())
-        return;
-    const auto devices = m_coordinator->micDevices();
-    std::optional<QString> id;
-    if (index > 0 && index <= devices.size())
-        id = devices.at(index - 1).id;
-    else if (index > devices.size())
-        id = m_settings->preferredMicID(); // the saved one stays chosen
-    m_settings->setPreferredMicID(id);
-    if (const auto service = audio())
-        service->setPreferredDevice(id);
+    if (m_settings && m_coordinator)
+        MicrophoneChoice::choose(*m_coordinator, *m_settings, index);
 }
 
 bool AdvancedSettingsViewModel::vadEnabled() const

@@ -117,7 +117,6 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<AudioCaptureServiceProtocol> audio() const;
-    bool savedMicMissing() const;
     void setExport(bool exporting, const QString &error);
 
     QPointer<AppCoordinator> m_coordinator;
