@@ -3,7 +3,6 @@
 
 #include "Platform/X11/ActiveAppTracker.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 
 LiveDesktopActions::LiveDesktopActions(ActiveAppTracker &tracker)
@@ -24,9 +23,7 @@ bool LiveDesktopActions::activate(const QString &bundleID)
     return m_tracker.activateByIdentifier(bundleID);
 }
 
-void LiveDesktopActions::writeClipboard(const QString &text)
+bool LiveDesktopActions::writeClipboard(const QString &text)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(text);
+    return m_clipboard.writeText(text, false);
 }

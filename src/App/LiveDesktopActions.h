@@ -2,11 +2,13 @@
 #pragma once
 
 #include "Core/Coordinator/DesktopActions.h"
+#include "Platform/Clipboard/QtClipboard.h"
 
 class ActiveAppTracker;
 
 /// The coordinator's desktop actions on a live X11 desktop: activation
-/// through the window manager, the clipboard through Qt. Main thread only.
+/// through the window manager, the clipboard through the X11 clipboard
+/// layer. Main thread only.
 class LiveDesktopActions final : public DesktopActions
 {
 public:
@@ -15,8 +17,9 @@ public:
 
     std::optional<QString> ownAppIdentifier() const override;
     bool activate(const QString &bundleID) override;
-    void writeClipboard(const QString &text) override;
+    bool writeClipboard(const QString &text) override;
 
 private:
     ActiveAppTracker &m_tracker;
+    QtClipboard m_clipboard;
 };

@@ -517,8 +517,7 @@ QCoro::Task<> AppCoordinator::finishSession(quint64 session)
 void AppCoordinator::reportFinishFailure(const QString &description)
 {
     // The text shown so far would otherwise be lost with the session.
-    if (!m_partialText.isEmpty() && m_desktop) {
-        m_desktop->writeClipboard(m_partialText);
+    if (!m_partialText.isEmpty() && m_desktop && m_desktop->writeClipboard(m_partialText)) {
         fail(localized("Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.",
                        "Error banner shown when finishing a dictation session fails after live text was shown. Arg "
                        "is the underlying error description.")
@@ -599,12 +598,17 @@ void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOu
         setErrorBanner(u"Quenvo doesn't enter text into password fields, so nothing was inserted."_s);
         return;
     case InsertionOutcome::Kind::failed:
-        if (m_desktop)
-            m_desktop->writeClipboard(delivery.text);
-        setErrorBanner(localized("Couldn't insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.",
-                                 "Error banner shown when text could not be inserted into the target app. First arg "
-                                 "is the app name, second is the failure reason.")
-                           .arg(app, outcome.reason));
+        // Claims the clipboard only when other applications can read it there.
+        if (m_desktop && m_desktop->writeClipboard(delivery.text))
+            setErrorBanner(localized("Couldn't insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.",
+                                     "Error banner shown when text could not be inserted into the target app. First arg "
+                                     "is the app name, second is the failure reason.")
+                               .arg(app, outcome.reason));
+        else
+            setErrorBanner(localized("Couldn't insert into %1 (%2).",
+                                     "Error banner shown when text could neither be inserted into the target app nor "
+                                     "put on the clipboard. First arg is the app name, second is the failure reason.")
+                               .arg(app, outcome.reason));
         return;
     case InsertionOutcome::Kind::copiedToClipboard:
         // Asked to insert, the text only reached the clipboard (no way to

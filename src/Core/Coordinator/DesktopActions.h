@@ -19,6 +19,7 @@ public:
     /// Asks the desktop to activate a running application with that
     /// identifier; false when none runs.
     virtual bool activate(const QString &bundleID) = 0;
-    /// Clears the clipboard and puts `text` on it as plain text.
-    virtual void writeClipboard(const QString &text) = 0;
+    /// Puts `text` on the clipboard as plain text in place of what was
+    /// there; false when other applications could not read it there.
+    virtual bool writeClipboard(const QString &text) = 0;
 };

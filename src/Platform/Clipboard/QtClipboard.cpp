@@ -17,6 +17,14 @@ bool isSynthesised(const QString &format)
     return format == "application/x-qt-image"_L1;
 }
 
+// Only on the X11 connection does the text land where other applications
+// read it: Qt's Wayland clipboard reports a write as done (and owned) while
+// they still see the old contents, and the offscreen one stays in-process.
+bool reachesOtherApplications()
+{
+    return QGuiApplication::platformName() == "xcb"_L1;
+}
+
 } // namespace
 
 QtClipboard::QtClipboard(QClipboard::Mode mode, QObject *parent)
@@ -42,6 +50,8 @@ QString QtClipboard::transientHintFormat()
 ClipboardSnapshot QtClipboard::snapshot(const ClipboardSnapshotLimits &limits)
 {
     ClipboardSnapshot snapshot;
+    if (!reachesOtherApplications())
+        return snapshot;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(m_mode);
     if (!data)
         return snapshot;
@@ -68,6 +78,8 @@ ClipboardSnapshot QtClipboard::snapshot(const ClipboardSnapshotLimits &limits)
 
 bool QtClipboard::writeText(const QString &text, bool transient)
 {
+    if (!reachesOtherApplications())
+        return false;
     auto *data = new QMimeData;
     data->setText(text);
     if (transient)
@@ -81,6 +93,8 @@ bool QtClipboard::writeText(const QString &text, bool transient)
 
 void QtClipboard::restore(const ClipboardSnapshot &snapshot)
 {
+    if (!reachesOtherApplications())
+        return;
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (snapshot.payloads.isEmpty()) {
         clipboard->clear(m_mode);

@@ -8,7 +8,9 @@
 
 /// Clipboard over QClipboard: the X11 CLIPBOARD selection, or the PRIMARY
 /// selection that the xterm family pastes. Needs a QGuiApplication; must be
-/// used on the main thread.
+/// used on the main thread. On any platform but X11 (xcb) it refuses every
+/// write and reads nothing, since other applications would not see what it
+/// holds.
 class QtClipboard : public QObject, public Clipboard
 {
     Q_OBJECT

@@ -336,6 +336,8 @@ public:
     /// Runs when an application is activated (a test brings it to the front).
     std::function<void(const QString &)> onActivate;
     bool running = true;
+    /// Whether other applications can read what is written to the clipboard.
+    bool clipboardReachable = true;
     std::optional<QString> ownAppIdentifier() const override { return own; }
     bool activate(const QString &bundleID) override
     {
@@ -344,7 +346,11 @@ public:
             onActivate(bundleID);
         return running;
     }
-    void writeClipboard(const QString &text) override { clipboard << text; }
+    bool writeClipboard(const QString &text) override
+    {
+        clipboard << text;
+        return clipboardReachable;
+    }
 };
 
 /// Records which cue sounds were played.

@@ -213,6 +213,7 @@ TEST_F(SessionRoadTest, InsertionOutcomesDecideBannerSoundAndHistory)
         int completionCues;
         qsizetype entries;
         QStringList clipboard;
+        bool clipboardReachable = true;
     };
     const Case cases[] = {
         {"pasted", InsertionOutcome::pastedViaClipboard(), u"Editor"_s, {}, 1, 1, {}},
@@ -225,12 +226,15 @@ TEST_F(SessionRoadTest, InsertionOutcomesDecideBannerSoundAndHistory)
         {"failed without a name", InsertionOutcome::failed(u"gone"_s), std::nullopt,
          {u"Couldn't insert into that app (gone). Your text is on the clipboard — paste it with Ctrl+V."_s}, 1, 1,
          {u"hello world"_s}},
+        {"failed, and no application can read the clipboard", InsertionOutcome::failed(u"no X server"_s),
+         u"Editor"_s, {u"Couldn't insert into Editor (no X server)."_s}, 1, 1, {u"hello world"_s}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         history->entries.clear();
         sounds->played.clear();
         desktop->clipboard.clear();
+        desktop->clipboardReachable = c.clipboardReachable;
         banners.clear();
         insertion->front = {u"org.example.Editor"_s, c.targetName};
         insertion->outcome = c.outcome;
