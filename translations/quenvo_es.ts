@@ -169,7 +169,7 @@
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -730,7 +730,7 @@
     <message>
         <source>Plain Text</source>
         <comment>History export format</comment>
-        <translation>Texto sin formato</translation>
+        <translation>Texto plano</translation>
     </message>
     <message>
         <source>Quenvo History.%1</source>
@@ -1018,7 +1018,7 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation>Descargando el modelo… %1 %</translation>
+        <translation>Descargando el modelo… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Warming up…</source>
@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>Plain Text</source>
-        <translation>Texto sin formato</translation>
+        <translation>Texto plano</translation>
     </message>
     <message>
         <source>Get started</source>
@@ -2198,17 +2198,17 @@
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation>%1 h</translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>English</source>
@@ -2352,7 +2352,7 @@
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation>descargando %1 %</translation>
+        <translation>descargando %1&#xa0;%</translation>
     </message>
     <message>
         <source>failed (%1)</source>
@@ -2386,7 +2386,7 @@
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation>Descargando %1 %</translation>
+        <translation>Descargando %1&#xa0;%</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2407,7 +2407,7 @@
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation>%1 % de %2</translation>
+        <translation>%1&#xa0;% de %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
@@ -2525,7 +2525,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation>Unos %1 MB · %2</translation>
+        <translation>Unos %1&#xa0;MB · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2555,7 +2555,7 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
@@ -3043,7 +3043,7 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation>Descargando el modelo… %1 %</translation>
+        <translation>Descargando el modelo… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Warming up…</source>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Reset all settings to defaults?</source>
-        <translation>Réinitialiser tous les paramètres ?</translation>
+        <translation>Réinitialiser tous les paramètres&#xa0;?</translation>
     </message>
     <message>
         <source>Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.</source>
@@ -169,7 +169,7 @@
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -178,11 +178,11 @@
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation>Revérifie et retélécharge le modèle actif, « %1 », s’il est endommagé.</translation>
+        <translation>Revérifie et retélécharge le modèle actif, «&#xa0;%1&#xa0;», s’il est endommagé.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
-        <translation>Impossible d’enregistrer le rapport de diagnostic : %1</translation>
+        <translation>Impossible d’enregistrer le rapport de diagnostic&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -217,12 +217,12 @@
     <message>
         <source>%1 failed.</source>
         <comment>An interface command failed for an unknown reason; %1 is the command</comment>
-        <translation>Échec : %1.</translation>
+        <translation>Échec&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Unknown value “%1”.</source>
         <comment>An interface command got a value it does not know; %1 is the value</comment>
-        <translation>Valeur inconnue « %1 ».</translation>
+        <translation>Valeur inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Model status: %1</source>
-        <translation>État du modèle : %1</translation>
+        <translation>État du modèle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download Model</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Relaunch Quenvo?</source>
-        <translation>Redémarrer Quenvo ?</translation>
+        <translation>Redémarrer Quenvo&#xa0;?</translation>
     </message>
     <message>
         <source>Quenvo will relaunch to finish changing the language.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation>Effacer tout l’historique ?</translation>
+        <translation>Effacer tout l’historique&#xa0;?</translation>
     </message>
     <message>
         <source>Clear All History</source>
@@ -569,20 +569,20 @@
     <message>
         <source>Export failed: %1</source>
         <comment>Error banner shown when exporting history to a file fails; %1 is the system error description</comment>
-        <translation>Échec de l’exportation : %1</translation>
+        <translation>Échec de l’exportation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Copied to the clipboard: switch to the app you want and press Ctrl+V to paste it.</source>
-        <translation>Copié dans le presse-papiers : passez à l’application voulue et appuyez sur Ctrl+V pour coller.</translation>
+        <translation>Copié dans le presse-papiers&#xa0;: passez à l’application voulue et appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message>
         <source>Nothing was inserted: the focused field is a password field.</source>
-        <translation>Rien n’a été inséré : le champ actif est un champ de mot de passe.</translation>
+        <translation>Rien n’a été inséré&#xa0;: le champ actif est un champ de mot de passe.</translation>
     </message>
     <message>
         <source>Re-insert failed: %1</source>
         <comment>Error banner shown when re-inserting a saved dictation into the focused app fails; %1 is the failure reason</comment>
-        <translation>Échec de la réinsertion : %1</translation>
+        <translation>Échec de la réinsertion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Quenvo History %1.%2</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Clear all history?</source>
-        <translation>Effacer tout l’historique ?</translation>
+        <translation>Effacer tout l’historique&#xa0;?</translation>
     </message>
     <message>
         <source>This permanently deletes every saved transcript on this computer. This can’t be undone.</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Couldn’t read the history, so nothing was exported. Try again later.</source>
-        <translation>Impossible de lire l’historique : rien n’a été exporté. Réessayez plus tard.</translation>
+        <translation>Impossible de lire l’historique&#xa0;: rien n’a été exporté. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>There’s no history to export yet.</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
-        <translation>Impossible de convertir l’historique en JSON : rien n’a été exporté.</translation>
+        <translation>Impossible de convertir l’historique en JSON&#xa0;: rien n’a été exporté.</translation>
     </message>
     <message>
         <source>Not a file on this computer.</source>
@@ -756,7 +756,7 @@
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
-        <translation>Impossible d’enregistrer ce fichier : %1</translation>
+        <translation>Impossible d’enregistrer ce fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>History cleared.</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>Couldn’t clear the history. Your transcripts are still saved; try again.</source>
-        <translation>Impossible d’effacer l’historique. Vos transcriptions sont toujours enregistrées ; réessayez.</translation>
+        <translation>Impossible d’effacer l’historique. Vos transcriptions sont toujours enregistrées&#xa0;; réessayez.</translation>
     </message>
     <message>
         <source>Stop excluding %1</source>
@@ -882,7 +882,7 @@
     <message>
         <source>No dictations match “%1”.</source>
         <comment>Empty-state message shown in History when no saved dictations match the current search query</comment>
-        <translation>Aucune dictée ne correspond à « %1 ».</translation>
+        <translation>Aucune dictée ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>%Ln dictations</source>
@@ -944,7 +944,7 @@
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
-        <translation>Quelle langue parlerez-vous ?</translation>
+        <translation>Quelle langue parlerez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Pick your main language. English uses our fastest, smallest model. Any other language switches to the multilingual model — you can change this anytime in Settings.</source>
@@ -1018,7 +1018,7 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation>Téléchargement du modèle… %1 %</translation>
+        <translation>Téléchargement du modèle… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Warming up…</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>The file ends early: it may not have been copied or downloaded completely.</source>
-        <translation>Le fichier s’arrête trop tôt : il n’a peut-être pas été copié ou téléchargé entièrement.</translation>
+        <translation>Le fichier s’arrête trop tôt&#xa0;: il n’a peut-être pas été copié ou téléchargé entièrement.</translation>
     </message>
     <message>
         <source>The file&apos;s format or codec isn&apos;t supported.</source>
@@ -1128,11 +1128,11 @@
     </message>
     <message>
         <source>Switch to the app you want to customize, then choose “Add current app”.</source>
-        <translation>Passez à l’application à personnaliser, puis choisissez « Ajouter l’application active ».</translation>
+        <translation>Passez à l’application à personnaliser, puis choisissez «&#xa0;Ajouter l’application active&#xa0;».</translation>
     </message>
     <message>
         <source>Any field left on “Inherit” falls back to your global settings or the active shortcut.</source>
-        <translation>Tout champ laissé sur « Hériter » reprend vos paramètres globaux ou ceux du raccourci actif.</translation>
+        <translation>Tout champ laissé sur «&#xa0;Hériter&#xa0;» reprend vos paramètres globaux ou ceux du raccourci actif.</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>Cleans up each English transcript: resolves self-corrections, removes fillers, and fixes punctuation. English only — other languages are left untouched.</source>
-        <translation>Nettoie chaque transcription en anglais : résout les autocorrections, supprime les mots de remplissage et corrige la ponctuation. Anglais uniquement — les autres langues restent inchangées.</translation>
+        <translation>Nettoie chaque transcription en anglais&#xa0;: résout les autocorrections, supprime les mots de remplissage et corrige la ponctuation. Anglais uniquement — les autres langues restent inchangées.</translation>
     </message>
     <message>
         <source>AI Polish isn&apos;t supported on this computer. The fast formatting above still works.</source>
@@ -1220,11 +1220,11 @@
     </message>
     <message>
         <source>Your current language isn&apos;t English, so Polish will be skipped until you dictate in English.</source>
-        <translation>Votre langue actuelle n’est pas l’anglais : le peaufinage sera ignoré jusqu’à ce que vous dictiez en anglais.</translation>
+        <translation>Votre langue actuelle n’est pas l’anglais&#xa0;: le peaufinage sera ignoré jusqu’à ce que vous dictiez en anglais.</translation>
     </message>
     <message>
         <source>AI Polish uses your Model behavior settings — it warms up on launch and unloads when idle, just like the dictation model.</source>
-        <translation>Le peaufinage IA suit vos paramètres de comportement du modèle : il se prépare au lancement et se décharge en cas d’inactivité, comme le modèle de dictée.</translation>
+        <translation>Le peaufinage IA suit vos paramètres de comportement du modèle&#xa0;: il se prépare au lancement et se décharge en cas d’inactivité, comme le modèle de dictée.</translation>
     </message>
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
@@ -1235,7 +1235,7 @@
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
-        <translation>Masquer Quenvo de la barre des tâches et de la zone de notification ?</translation>
+        <translation>Masquer Quenvo de la barre des tâches et de la zone de notification&#xa0;?</translation>
     </message>
     <message>
         <source>With both turned off, nothing shows Quenvo once you close this window. Your dictation shortcut keeps working, and opening Quenvo again from your applications menu brings this window back.</source>
@@ -1335,7 +1335,7 @@
     <name>Quenvo</name>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Dismiss error</source>
@@ -1395,7 +1395,7 @@
     </message>
     <message>
         <source>Which microphone to record from. “System default” follows your desktop&apos;s sound settings.</source>
-        <translation>Le microphone à utiliser. « Par défaut du système » suit les paramètres de son de votre bureau.</translation>
+        <translation>Le microphone à utiliser. «&#xa0;Par défaut du système&#xa0;» suit les paramètres de son de votre bureau.</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Detect when you&apos;ve stopped speaking — used to end dictation automatically after a pause (see Auto-stop below).</source>
-        <translation>Détecte quand vous avez fini de parler — sert à terminer la dictée automatiquement après une pause (voir « Arrêt sur silence » ci-dessous).</translation>
+        <translation>Détecte quand vous avez fini de parler — sert à terminer la dictée automatiquement après une pause (voir «&#xa0;Arrêt sur silence&#xa0;» ci-dessous).</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -1573,22 +1573,22 @@
     <message>
         <source>Couldn&apos;t decode the audio: %1</source>
         <comment>Error shown when the audio file can&apos;t be decoded. The placeholder is the underlying error message.</comment>
-        <translation>Impossible de décoder l’audio : %1</translation>
+        <translation>Impossible de décoder l’audio&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the transcription model: %1</source>
         <comment>Error shown when the transcription model fails to load. The placeholder is the underlying error message.</comment>
-        <translation>Impossible de charger le modèle de transcription : %1</translation>
+        <translation>Impossible de charger le modèle de transcription&#xa0;: %1</translation>
     </message>
     <message>
         <source>Transcription failed: %1</source>
         <comment>Error shown when transcription fails. The placeholder is the underlying error message.</comment>
-        <translation>Échec de la transcription : %1</translation>
+        <translation>Échec de la transcription&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t load the %1 model: %2</source>
         <comment>Error banner shown when an on-device model fails to load during warm-up. First arg is the model name, second is the underlying error description.</comment>
-        <translation>Impossible de charger le modèle %1 : %2</translation>
+        <translation>Impossible de charger le modèle %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The download did not complete.</source>
@@ -1598,7 +1598,7 @@
     <message>
         <source>Couldn&apos;t download the %1 model: %2</source>
         <comment>Error banner shown when a model download fails before warm-up. First arg is the model name, second is the failure detail.</comment>
-        <translation>Impossible de télécharger le modèle %1 : %2</translation>
+        <translation>Impossible de télécharger le modèle %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Dictate</source>
@@ -2146,7 +2146,7 @@
     <message>
         <source>%1 runs locally on this processor.</source>
         <comment>%1 is the speech model&apos;s name; the model runs on this computer, not online</comment>
-        <translation>%1 s’exécute en local sur ce processeur.</translation>
+        <translation>%1&#xa0;s’exécute en local sur ce processeur.</translation>
     </message>
     <message>
         <source>Listening</source>
@@ -2198,17 +2198,17 @@
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation>%1 h</translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>English</source>
@@ -2352,7 +2352,7 @@
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation>téléchargement %1 %</translation>
+        <translation>téléchargement %1&#xa0;%</translation>
     </message>
     <message>
         <source>failed (%1)</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>Capitalize sentence starts and the word “I”.</source>
-        <translation>Met une majuscule en début de phrase et au mot anglais « I ».</translation>
+        <translation>Met une majuscule en début de phrase et au mot anglais «&#xa0;I&#xa0;».</translation>
     </message>
     <message>
         <source>Tidy spacing around commas, periods and quotes.</source>
@@ -2373,7 +2373,7 @@
     </message>
     <message>
         <source>Drop “um”, “uh” and similar disfluencies.</source>
-        <translation>Supprime « euh », « hum » et autres hésitations.</translation>
+        <translation>Supprime «&#xa0;euh&#xa0;», «&#xa0;hum&#xa0;» et autres hésitations.</translation>
     </message>
     <message>
         <source>Actual size on disk.</source>
@@ -2386,7 +2386,7 @@
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation>Téléchargement %1 %</translation>
+        <translation>Téléchargement %1&#xa0;%</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2407,7 +2407,7 @@
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation>%1 % de %2</translation>
+        <translation>%1&#xa0;% de %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
@@ -2463,7 +2463,7 @@
     <message>
         <source>Overrides: %1</source>
         <comment>The list of overridden settings of an app profile</comment>
-        <translation>Remplace : %1</translation>
+        <translation>Remplace&#xa0;: %1</translation>
     </message>
     <message>
         <source>Custom — %1</source>
@@ -2478,7 +2478,7 @@
     <message>
         <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>Cette session (%1) n’a pas de serveur X : les raccourcis et le collage de Quenvo n’atteignent aucune application. Pour dicter dans vos applications, fermez la session et choisissez une session X11 sur l’écran de connexion.</translation>
+        <translation>Cette session (%1) n’a pas de serveur X&#xa0;: les raccourcis et le collage de Quenvo n’atteignent aucune application. Pour dicter dans vos applications, fermez la session et choisissez une session X11 sur l’écran de connexion.</translation>
     </message>
     <message>
         <source>Speaker %1</source>
@@ -2525,7 +2525,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation>Environ %1 Mo · %2</translation>
+        <translation>Environ %1&#xa0;Mo · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2555,7 +2555,7 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
@@ -2563,7 +2563,7 @@
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
-        <translation>Raccourci de dictée : %1</translation>
+        <translation>Raccourci de dictée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -2611,7 +2611,7 @@
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation>Étape %1 sur %2 : %3</translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Start Dictating</source>
@@ -2656,7 +2656,7 @@
     </message>
     <message>
         <source>Quenvo uses Accessibility for two things: to type your transcribed text into whatever app you&apos;re using, and to listen for your global hotkey from anywhere.</source>
-        <translation>Quenvo utilise l’accessibilité pour deux choses : saisir le texte transcrit dans l’application que vous utilisez, et détecter votre raccourci global de n’importe où.</translation>
+        <translation>Quenvo utilise l’accessibilité pour deux choses&#xa0;: saisir le texte transcrit dans l’application que vous utilisez, et détecter votre raccourci global de n’importe où.</translation>
     </message>
     <message>
         <source>Microphone access</source>
@@ -2698,7 +2698,7 @@
     </message>
     <message>
         <source>Permission status: %1</source>
-        <translation>État de l’autorisation : %1</translation>
+        <translation>État de l’autorisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Microphone access granted — you&apos;re all set.</source>
@@ -2730,7 +2730,7 @@
     </message>
     <message>
         <source>No sound server is running. Start it with “systemctl --user start pipewire-pulse” (or “pulseaudio --start”), then come back here.</source>
-        <translation>Aucun serveur de son n’est lancé. Démarrez-le avec « systemctl --user start pipewire-pulse » (ou « pulseaudio --start »), puis revenez ici.</translation>
+        <translation>Aucun serveur de son n’est lancé. Démarrez-le avec «&#xa0;systemctl --user start pipewire-pulse&#xa0;» (ou «&#xa0;pulseaudio --start&#xa0;»), puis revenez ici.</translation>
     </message>
     <message>
         <source>Your sound server lists no microphone. Plug one in or turn it on in your desktop&apos;s sound settings, then come back here.</source>
@@ -2742,7 +2742,7 @@
     </message>
     <message>
         <source>Global shortcuts need an X11 session, and this one offers none. Choose an “X11” or “Xorg” session on your login screen.</source>
-        <translation>Les raccourcis globaux nécessitent une session X11, que celle-ci ne propose pas. Choisissez une session « X11 » ou « Xorg » sur l’écran de connexion.</translation>
+        <translation>Les raccourcis globaux nécessitent une session X11, que celle-ci ne propose pas. Choisissez une session «&#xa0;X11&#xa0;» ou «&#xa0;Xorg&#xa0;» sur l’écran de connexion.</translation>
     </message>
     <message>
         <source>Hold %1 and speak into the box below</source>
@@ -2865,19 +2865,19 @@
     <name>SqliteHistoryStore</name>
     <message>
         <source>Quenvo couldn&apos;t create its data folder, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation>Quenvo n’a pas pu créer son dossier de données : les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez.</translation>
+        <translation>Quenvo n’a pas pu créer son dossier de données&#xa0;: les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t open its history database (%1), so this session&apos;s dictations are kept only until you quit. The file was left untouched.</source>
-        <translation>Quenvo n’a pas pu ouvrir sa base de données d’historique (%1) : les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez. Le fichier n’a pas été modifié.</translation>
+        <translation>Quenvo n’a pas pu ouvrir sa base de données d’historique (%1)&#xa0;: les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez. Le fichier n’a pas été modifié.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t move it aside, so this session&apos;s dictations are kept only until you quit.</source>
-        <translation>Quenvo a trouvé sa base de données d’historique endommagée et n’a pas pu la mettre de côté : les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez.</translation>
+        <translation>Quenvo a trouvé sa base de données d’historique endommagée et n’a pas pu la mettre de côté&#xa0;: les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez.</translation>
     </message>
     <message>
         <source>Quenvo found its history database damaged and couldn&apos;t start a fresh one (%1), so this session&apos;s dictations are kept only until you quit. The damaged file was kept as %2.</source>
-        <translation>Quenvo a trouvé sa base de données d’historique endommagée et n’a pas pu en créer une nouvelle (%1) : les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez. Le fichier endommagé a été conservé sous %2.</translation>
+        <translation>Quenvo a trouvé sa base de données d’historique endommagée et n’a pas pu en créer une nouvelle (%1)&#xa0;: les dictées de cette session ne seront conservées que jusqu’à ce que vous quittiez. Le fichier endommagé a été conservé sous %2.</translation>
     </message>
     <message>
         <source>Quenvo couldn&apos;t save this dictation to its history (%1).</source>
@@ -2896,7 +2896,7 @@
     <name>StandardUpdateService</name>
     <message>
         <source>This build of Quenvo has no update feed, so it can&apos;t check for updates.</source>
-        <translation>Cette version de Quenvo n’a pas de flux de mises à jour : elle ne peut pas en rechercher.</translation>
+        <translation>Cette version de Quenvo n’a pas de flux de mises à jour&#xa0;: elle ne peut pas en rechercher.</translation>
     </message>
     <message>
         <source>A check for updates is already running.</source>
@@ -2905,11 +2905,11 @@
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
         <comment>%1 is the reason</comment>
-        <translation>Impossible de rechercher des mises à jour : %1</translation>
+        <translation>Impossible de rechercher des mises à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: this build&apos;s version is unknown.</source>
-        <translation>Impossible de rechercher des mises à jour : la version de ce build est inconnue.</translation>
+        <translation>Impossible de rechercher des mises à jour&#xa0;: la version de ce build est inconnue.</translation>
     </message>
     <message>
         <source>Quenvo %1 is available. You have %2.</source>
@@ -2978,7 +2978,7 @@
     <name>TrayPanelViewModel</name>
     <message>
         <source>Status: %1, running on this processor</source>
-        <translation>État : %1, sur ce processeur</translation>
+        <translation>État&#xa0;: %1, sur ce processeur</translation>
     </message>
     <message>
         <source>Stop Dictation</source>
@@ -3043,7 +3043,7 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation>Téléchargement du modèle… %1 %</translation>
+        <translation>Téléchargement du modèle… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Warming up…</source>
@@ -3066,7 +3066,7 @@
     </message>
     <message>
         <source>Click into the field below, then hold your shortcut and say a sentence. Release to drop your words right in. That&apos;s the whole flow.</source>
-        <translation>Cliquez dans le champ ci-dessous, maintenez votre raccourci et dites une phrase. Relâchez : vos mots s’insèrent. C’est tout.</translation>
+        <translation>Cliquez dans le champ ci-dessous, maintenez votre raccourci et dites une phrase. Relâchez&#xa0;: vos mots s’insèrent. C’est tout.</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>It works!</source>
-        <translation>Ça marche !</translation>
+        <translation>Ça marche&#xa0;!</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -3299,7 +3299,7 @@
     <message>
         <source>Couldn’t save that file: %1</source>
         <comment>%1 is the system&apos;s description of the error</comment>
-        <translation>Impossible d’enregistrer ce fichier : %1</translation>
+        <translation>Impossible d’enregistrer ce fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -164,16 +164,16 @@
     </message>
     <message>
         <source>%1 percent</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1s</source>
         <extracomment>The trailing-silence length beside its slider; %1 is the number of seconds.</extracomment>
-        <translation>%1 с</translation>
+        <translation>%1&#xa0;с</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation>%1 с</translation>
+        <translation>%1&#xa0;с</translation>
     </message>
     <message>
         <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
@@ -1028,7 +1028,7 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Main window status while the selected speech model downloads; integer percent complete</comment>
-        <translation>Загрузка модели… %1 %</translation>
+        <translation>Загрузка модели… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Warming up…</source>
@@ -2208,17 +2208,17 @@
     <message>
         <source>%1s</source>
         <comment>Time saved, in seconds; %1 is a count of seconds (abbreviated)</comment>
-        <translation>%1 с</translation>
+        <translation>%1&#xa0;с</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Time saved, in minutes; %1 is a count of minutes (abbreviated)</comment>
-        <translation>%1 мин</translation>
+        <translation>%1&#xa0;мин</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>Time saved, in hours; %1 is a count of hours (abbreviated, one decimal)</comment>
-        <translation>%1 ч</translation>
+        <translation>%1&#xa0;ч</translation>
     </message>
     <message>
         <source>English</source>
@@ -2363,7 +2363,7 @@
     <message>
         <source>downloading %1%</source>
         <comment>Model download status in diagnostics; %1 is the percent complete</comment>
-        <translation>загрузка %1 %</translation>
+        <translation>загрузка %1&#xa0;%</translation>
     </message>
     <message>
         <source>failed (%1)</source>
@@ -2397,7 +2397,7 @@
     <message>
         <source>Downloading %1%</source>
         <comment>Polish model chip; the value is the whole percent done</comment>
-        <translation>Загрузка %1 %</translation>
+        <translation>Загрузка %1&#xa0;%</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -2418,7 +2418,7 @@
     <message>
         <source>%1% of %2</source>
         <comment>Polish model download; the values are the whole percent done and the approximate size</comment>
-        <translation>%1 % из %2</translation>
+        <translation>%1&#xa0;% из %2</translation>
     </message>
     <message>
         <source>Download (≈ 1 GB)</source>
@@ -2537,7 +2537,7 @@
     <message>
         <source>About %1 MB · %2</source>
         <comment>Model size in megabytes, then the model&apos;s trade-offs</comment>
-        <translation>Около %1 МБ · %2</translation>
+        <translation>Около %1&#xa0;МБ · %2</translation>
     </message>
     <message>
         <source>Not downloaded</source>
@@ -2567,11 +2567,11 @@
     <message>
         <source>%1%</source>
         <comment>Whole download percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading model, %1 percent</source>
-        <translation>Загрузка модели, %1 %</translation>
+        <translation>Загрузка модели, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Dictation shortcut: %1</source>
@@ -3056,7 +3056,7 @@
     <message>
         <source>Downloading model… %1%</source>
         <comment>Tray status while the selected speech model downloads; integer percent complete</comment>
-        <translation>Загрузка модели… %1 %</translation>
+        <translation>Загрузка модели… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Warming up…</source>
