@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>الافتراضي في النظام</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (الافتراضي)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>الميكروفون المحفوظ (غير متصل — يُستخدم الافتراضي في النظام)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1 بالمئة</translation>
     </message>
@@ -981,6 +969,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation type="unfinished">جهاز إدخال الميكروفون</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation type="unfinished">الإملاء</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1113,6 +1140,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>اختبر الميكروفون</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation type="unfinished">على الجهاز</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished">التنزيل</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished">إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished">إصلاح</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">حذف</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +2894,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>جاهز متى شئت.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">النموذج</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

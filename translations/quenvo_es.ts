@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>Predeterminado del sistema</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (predeterminado)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>Micrófono guardado (desconectado: se usa el predeterminado del sistema)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
     </message>
@@ -941,6 +929,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconocimiento</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>El modelo inglés solo transcribe inglés. Cambia a Multilingüe arriba para elegir un idioma.</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>Dispositivo de entrada del micrófono</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>Latencia y precisión</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Tiempo de inactividad</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>Dictado</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>Voz a texto en directo mientras hablas (el atajo global).</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>Transcripción de archivos</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>Transcripción de los archivos de audio y vídeo que sueltas en Transcribir archivo: una descarga aparte que también calcula los tiempos para las etiquetas de hablante.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1073,6 +1100,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>Prueba el micrófono</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>En el dispositivo</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>Funciona sin conexión: el audio nunca sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>Modelo para archivos completos, con tiempos por palabra para las etiquetas de hablante.</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Compilando</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>Muestra los archivos del modelo descargado en el gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>Vuelve a verificar y descarga los archivos del modelo que falten.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2846,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>Listo cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>Elige el motor de voz. Solo se carga un modelo a la vez.</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconocimiento</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>Latencia y precisión</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>Equilibra la rapidez de respuesta y la precisión de la transcripción.</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>Comportamiento del modelo</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>Preparar al iniciar</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>Carga el modelo activo al iniciar para que tu primer dictado sea inmediato.</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>Descargar de memoria en reposo</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>Libera memoria soltando el modelo tras un periodo de inactividad.</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Tiempo de inactividad</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>Minutos de inactividad antes de descargar el modelo de memoria.</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>Los modelos se descargan una vez y funcionan por completo en el dispositivo: el audio nunca sale de este ordenador.</translation>
     </message>
 </context>
 <context>

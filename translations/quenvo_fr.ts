@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>Par défaut du système</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (par défaut)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>Microphone enregistré (déconnecté — celui du système est utilisé)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1 pour cent</translation>
     </message>
@@ -941,6 +929,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>Langue de reconnaissance</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>Le modèle anglais ne transcrit que l’anglais. Passez à Multilingue ci-dessus pour choisir une langue.</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>Périphérique d’entrée du microphone</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>Latence et précision</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Délai d’inactivité</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>Dictée</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>Transcription en direct pendant que vous parlez (le raccourci global).</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>Transcription de fichiers</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>Transcription des fichiers audio et vidéo déposés dans Transcrire un fichier — un téléchargement distinct qui calcule aussi le minutage des intervenants.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1073,6 +1100,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>Tester votre microphone</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>En local</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>Fonctionne entièrement hors ligne — l’audio ne quitte jamais cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>Modèle pour fichiers entiers, avec minutage par mot pour identifier les intervenants.</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Compilation</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>Affiche les fichiers du modèle téléchargé dans le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>Revérifie et retélécharge les fichiers du modèle manquants.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2846,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>Prêt quand vous l’êtes.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>Choisissez le moteur vocal. Un seul modèle est chargé à la fois.</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Langue de reconnaissance</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>Latence et précision</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>Arbitrez entre réactivité et précision de la transcription.</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>Comportement du modèle</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>Préparer au lancement</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>Charge le modèle actif au démarrage pour que la première dictée soit immédiate.</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>Décharger en cas d’inactivité</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>Libère la mémoire en déchargeant le modèle après une période d’inactivité.</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Délai d’inactivité</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>Minutes d’inactivité avant le déchargement du modèle.</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>Gestionnaire de modèles</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>Les modèles se téléchargent une fois et s’exécutent entièrement en local — l’audio ne quitte jamais cet ordinateur.</translation>
     </message>
 </context>
 <context>

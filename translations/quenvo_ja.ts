@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>システムのデフォルト</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (デフォルト)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>保存したマイク (未接続 — システムのデフォルトを使用中)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1 パーセント</translation>
     </message>
@@ -931,6 +919,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>認識する言語</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>英語モデルは英語のみを文字起こしします。言語を選ぶには、上で多言語に切り替えてください。</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>マイクの入力デバイス</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>遅延と精度</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>アイドルタイムアウト</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>音声入力</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>話している間のリアルタイム音声テキスト変換 (グローバルショートカット)。</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>ファイルの文字起こし</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>「ファイルを文字起こし」にドロップした音声・動画ファイルの文字起こし — 話者ラベル用のタイミングも作る別ダウンロードです。</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1063,6 +1090,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>マイクをテスト</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>オンデバイス</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>完全にオフラインで動作します — 音声がこのコンピューターの外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>ファイル全体用のモデル。話者ラベル用に単語単位のタイミングを付けます。</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>コンパイル中</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャーで表示</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>ダウンロードしたモデルファイルをファイルマネージャーで表示します。</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>再検証し、足りないモデルファイルを再ダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2834,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>いつでもどうぞ。</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>音声エンジンを選んでください。一度に読み込まれるモデルは1つだけです。</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>認識する言語</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>遅延と精度</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>応答速度と文字起こしの精度のバランスを調整します。</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>モデルの動作</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>起動時に準備</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>起動時に使用中のモデルを読み込み、最初の音声入力をすぐに始められるようにします。</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>アイドル時に解放</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>一定時間使わないとモデルを解放してメモリを空けます。</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>アイドルタイムアウト</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>モデルを解放するまでの無操作時間 (分)。</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>モデルマネージャー</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>モデルは一度ダウンロードすれば完全にオンデバイスで動作します — 音声がこのコンピューターの外に出ることはありません。</translation>
     </message>
 </context>
 <context>

@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>시스템 기본값</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (기본값)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>저장된 마이크 (연결 끊김 — 시스템 기본값 사용 중)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1퍼센트</translation>
     </message>
@@ -931,6 +919,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>인식 언어</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>영어 모델은 영어만 받아씁니다. 언어를 고르려면 위에서 다국어로 바꾸세요.</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>마이크 입력 장치</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>지연 시간 및 정확도</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>유휴 시간 제한</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>받아쓰기</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>말하는 동안 실시간으로 텍스트 변환(전역 단축키).</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>파일 받아쓰기</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>파일 받아쓰기에 끌어다 놓은 오디오·동영상 파일을 받아씁니다 — 화자 표시용 타이밍도 만드는 별도 다운로드입니다.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1063,6 +1090,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>마이크 테스트</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>온디바이스</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>완전히 오프라인으로 동작합니다 — 오디오는 이 컴퓨터 밖으로 나가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>정확도</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>파일 전체용 모델로, 화자 표시를 위해 단어 단위 타이밍을 제공합니다.</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>컴파일 중</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>파일 관리자에서 보기</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>다운로드한 모델 파일을 파일 관리자에서 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>다시 확인하고 빠진 모델 파일을 다시 다운로드합니다.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2834,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>언제든 준비됨.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>음성 엔진을 고르세요. 한 번에 하나의 모델만 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>인식 언어</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>지연 시간 및 정확도</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>응답 속도와 받아쓰기 정확도 사이의 균형을 정합니다.</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>모델 동작</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>시작할 때 준비</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>시작할 때 사용 중인 모델을 불러와 첫 받아쓰기를 바로 시작할 수 있게 합니다.</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>유휴 시 내리기</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>일정 시간 사용하지 않으면 모델을 내려 메모리를 확보합니다.</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>유휴 시간 제한</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>모델을 내리기 전까지 사용하지 않은 시간(분).</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>모델 관리자</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>모델은 한 번 다운로드하면 완전히 기기에서 실행됩니다 — 오디오는 이 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>Padrão do sistema</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (padrão)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>Microfone salvo (desconectado — usando o padrão do sistema)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1 por cento</translation>
     </message>
@@ -941,6 +929,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconhecimento</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>O modelo inglês só transcreve inglês. Mude para Multilíngue acima para escolher um idioma.</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>Dispositivo de entrada do microfone</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>Latência e precisão</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Tempo de ociosidade</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>Ditado</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>Fala para texto ao vivo enquanto você fala (o atalho global).</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>Transcrição de arquivos</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>Transcrição dos arquivos de áudio e vídeo que você solta em Transcrever arquivo — um download separado que também gera os tempos para identificar os locutores.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1073,6 +1100,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>Teste seu microfone</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>No dispositivo</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>Funciona totalmente offline — o áudio nunca sai deste computador.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisão</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>Modelo para arquivos inteiros, com tempos por palavra para identificar os locutores.</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Compilando</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>Mostra os arquivos do modelo baixado no gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>Verifica de novo e baixa os arquivos do modelo que estiverem faltando.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +2846,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>Pronto quando você estiver.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>Escolha o mecanismo de fala. Só um modelo é carregado por vez.</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Idioma de reconhecimento</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>Latência e precisão</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>Equilibre a rapidez de resposta e a precisão da transcrição.</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>Comportamento do modelo</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>Preparar ao iniciar</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>Carrega o modelo ativo na inicialização para que o primeiro ditado seja instantâneo.</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>Descarregar quando ocioso</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>Libera memória descarregando o modelo após um período de inatividade.</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Tempo de ociosidade</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>Minutos de inatividade antes de descarregar o modelo.</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>Gerenciador de modelos</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>Os modelos são baixados uma vez e rodam totalmente no dispositivo — o áudio nunca sai deste computador.</translation>
     </message>
 </context>
 <context>

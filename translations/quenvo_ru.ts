@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>Системный по умолчанию</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1 (по умолчанию)</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>Сохранённый микрофон (отключён — используется системный)</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -951,6 +939,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>Язык распознавания</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>Английская модель распознаёт только английский. Чтобы выбрать язык, переключитесь выше на многоязычную.</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>Устройство ввода микрофона</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>Задержка и точность</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Время простоя</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>Диктовка</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>Речь в текст в реальном времени, пока вы говорите (глобальная комбинация клавиш).</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>Расшифровка файлов</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>Расшифровка аудио- и видеофайлов, перетащенных в «Расшифровку файла», — отдельная загрузка, которая также размечает время для меток говорящих.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1083,6 +1110,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>Проверьте микрофон</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>На устройстве</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>Работает полностью без сети — звук никогда не покидает этот компьютер.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>Модель для целых файлов с пословной разметкой времени для меток говорящих.</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Компиляция</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>Показать файлы загруженной модели в файловом менеджере.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>Заново проверить и загрузить недостающие файлы модели.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2858,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>Готов, когда вы готовы.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>Выберите речевой движок. Одновременно загружается только одна модель.</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>Язык распознавания</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>Задержка и точность</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>Баланс между скоростью отклика и точностью расшифровки.</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>Поведение модели</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>Готовить при запуске</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>Загружать активную модель при запуске, чтобы первая диктовка начиналась сразу.</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>Выгружать при простое</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>Освобождать память, выгружая модель после периода бездействия.</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>Время простоя</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>Минуты бездействия до выгрузки модели.</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>Управление моделями</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>Модели загружаются один раз и работают полностью на устройстве — звук никогда не покидает этот компьютер.</translation>
     </message>
 </context>
 <context>

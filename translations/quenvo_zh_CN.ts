@@ -151,18 +151,6 @@
 <context>
     <name>AdvancedSettingsViewModel</name>
     <message>
-        <source>System default</source>
-        <translation>系统默认</translation>
-    </message>
-    <message>
-        <source>%1 (default)</source>
-        <translation>%1（默认）</translation>
-    </message>
-    <message>
-        <source>Saved microphone (disconnected — using system default)</source>
-        <translation>已保存的麦克风（未连接——正在使用系统默认）</translation>
-    </message>
-    <message>
         <source>%1 percent</source>
         <translation>百分之 %1</translation>
     </message>
@@ -931,6 +919,45 @@
     </message>
 </context>
 <context>
+    <name>LanguageModelSettingsView</name>
+    <message>
+        <source>Recognition language</source>
+        <translation>识别语言</translation>
+    </message>
+    <message>
+        <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
+        <translation>英语模型只转录英语。要选择语言，请在上方切换到多语言。</translation>
+    </message>
+    <message>
+        <source>Microphone input device</source>
+        <translation>麦克风输入设备</translation>
+    </message>
+    <message>
+        <source>Latency and accuracy</source>
+        <translation>延迟与准确度</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>空闲超时</translation>
+    </message>
+    <message>
+        <source>Dictation</source>
+        <translation>听写</translation>
+    </message>
+    <message>
+        <source>Live speech-to-text while you talk (the global hotkey).</source>
+        <translation>说话时实时语音转文字（全局快捷键）。</translation>
+    </message>
+    <message>
+        <source>File transcription</source>
+        <translation>文件转录</translation>
+    </message>
+    <message>
+        <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
+        <translation>转录拖入“转录文件”的音频和视频文件——需单独下载，还会生成说话人标签所需的时间信息。</translation>
+    </message>
+</context>
+<context>
     <name>LanguageStep</name>
     <message>
         <source>What will you speak?</source>
@@ -1063,6 +1090,61 @@
     <message>
         <source>Test your microphone</source>
         <translation>测试麦克风</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManagerRow</name>
+    <message>
+        <source>On-device</source>
+        <translation>本地运行</translation>
+    </message>
+    <message>
+        <source>Runs fully offline — audio never leaves this computer.</source>
+        <translation>完全离线运行——音频绝不会离开这台电脑。</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>准确度</translation>
+    </message>
+    <message>
+        <source>Whole-file model with word-level timings for speaker labels.</source>
+        <translation>整文件模型，为说话人标签提供逐词时间信息。</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>正在编译</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Reveal the downloaded model files in the file manager.</source>
+        <translation>在文件管理器中显示已下载的模型文件。</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Re-verify and re-download any missing model files.</source>
+        <translation>重新校验并重新下载缺失的模型文件。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -2752,6 +2834,62 @@
     <message>
         <source>Ready when you are.</source>
         <translation>随时可以开始。</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
+        <translation>选择语音引擎。同一时间只会加载一个模型。</translation>
+    </message>
+    <message>
+        <source>Recognition language</source>
+        <translation>识别语言</translation>
+    </message>
+    <message>
+        <source>Latency &amp; accuracy</source>
+        <translation>延迟与准确度</translation>
+    </message>
+    <message>
+        <source>Trade response speed for transcription accuracy.</source>
+        <translation>在响应速度与转录准确度之间权衡。</translation>
+    </message>
+    <message>
+        <source>Model behavior</source>
+        <translation>模型行为</translation>
+    </message>
+    <message>
+        <source>Warm up on launch</source>
+        <translation>启动时预热</translation>
+    </message>
+    <message>
+        <source>Load the active model at startup so your first dictation is instant.</source>
+        <translation>启动时加载当前模型，让第一次听写立即开始。</translation>
+    </message>
+    <message>
+        <source>Unload when idle</source>
+        <translation>空闲时卸载</translation>
+    </message>
+    <message>
+        <source>Free memory by releasing the model after a period of inactivity.</source>
+        <translation>一段时间不活动后释放模型以节省内存。</translation>
+    </message>
+    <message>
+        <source>Idle timeout</source>
+        <translation>空闲超时</translation>
+    </message>
+    <message>
+        <source>Minutes of inactivity before the model is unloaded.</source>
+        <translation>卸载模型前的不活动分钟数。</translation>
+    </message>
+    <message>
+        <source>Model manager</source>
+        <translation>模型管理</translation>
+    </message>
+    <message>
+        <source>Models download once and run fully on-device — audio never leaves this computer.</source>
+        <translation>模型只需下载一次，完全在本地运行——音频绝不会离开这台电脑。</translation>
     </message>
 </context>
 <context>
