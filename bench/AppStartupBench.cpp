@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cold start of the whole application to "ready" (shortcut watch running,
-// English model loaded) and its resident memory when idle afterwards. Runs
+// English model loaded) and its resident memory after 30 s of idle (target:
+// under 180 MiB), with where it goes: the largest mappings and the anonymous
+// memory (heaps, the recogniser's and the detector's working memory). Runs
 // on a desktop (scripts/desktop-session.sh) with a private home folder; the
 // first start installs the model and is not measured. Baseline: starting and
 // reaping a process that does nothing.
@@ -12,9 +14,13 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QMap>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +60,8 @@ qint64 startUntilReady(QProcess &quenvo)
     clock.start();
     quenvo.setProcessEnvironment(privateEnvironment());
     quenvo.setProcessChannelMode(QProcess::MergedChannels);
-    quenvo.start(QStringLiteral(QUENVO_APP), {});
+    // QUENVO_BENCH_APP=<path> measures another build (to compare two).
+    quenvo.start(qEnvironmentVariable("QUENVO_BENCH_APP", QStringLiteral(QUENVO_APP)), {});
     QByteArray log;
     while (quenvo.waitForReadyRead(120000)) {
         log += quenvo.readAll();
@@ -70,6 +77,28 @@ void stop(QProcess &quenvo)
     if (!quenvo.waitForFinished(5000))
         quenvo.kill();
     quenvo.waitForFinished();
+}
+
+// The resident memory of each mapping of `pid`, largest first, in MiB.
+QList<std::pair<double, QString>> residentByMapping(qint64 pid)
+{
+    QFile smaps(u"/proc/%1/smaps"_s.arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QString, double> byName;
+    QString name;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !line.endsWith(':'))
+            name = fields.size() >= 6 ? QString::fromUtf8(fields[5]) : u"[anonymous]"_s;
+        else if (line.startsWith("Rss:"))
+            byName[name] += fields.value(1).toDouble() / 1024.0;
+    }
+    QList<std::pair<double, QString>> sorted;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    return sorted;
 }
 
 double residentMegabytes(qint64 pid)
@@ -106,13 +135,17 @@ void BM_ColdStartToReady(benchmark::State &state)
         stop(first);
     }
     double rss = 0;
+    bool firstRun = true;
     for (auto _ : state) {
         QProcess quenvo;
         const qint64 ms = startUntilReady(quenvo);
         state.SetIterationTime(double(ms) / 1000.0);
         state.PauseTiming();
-        QThread::sleep(2); // idle
+        QThread::sleep(30); // idle
         rss = residentMegabytes(quenvo.processId());
+        if (std::exchange(firstRun, false))
+            for (const auto &[megabytes, name] : residentByMapping(quenvo.processId()).mid(0, 12))
+                std::printf("  %7.1f MiB  %s\n", megabytes, qPrintable(name));
         stop(quenvo);
         state.ResumeTiming();
     }
