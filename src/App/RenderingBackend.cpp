@@ -2,6 +2,7 @@
 #include "App/RenderingBackend.h"
 
 #include "Core/Logging/Log.h"
+#include "Platform/X11/X11DirectRendering.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -12,6 +13,11 @@ using namespace Qt::StringLiterals;
 
 bool RenderingBackend::openGLIsEmulated()
 {
+    // Without direct rendering there is no driver to find; a trial context
+    // would only load the emulator, which stays mapped for the process's life
+    // (some 50 MB resident).
+    if (X11DirectRendering::offered() == false)
+        return true;
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;

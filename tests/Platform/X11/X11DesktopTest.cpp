@@ -2,6 +2,7 @@
 // The X11 layers against real applications on the headless desktop.
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
+#include "Platform/X11/X11DirectRendering.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/XTestKeySynth.h"
 #include "Platform/Xdg/DesktopSession.h"
@@ -306,4 +307,13 @@ TEST(DesktopSession, TheHeadlessX11DesktopChangesNothing)
     EXPECT_EQ(session.kind(), DesktopSession::Kind::x11);
     EXPECT_TRUE(session.preferredPlatform().isEmpty());
     EXPECT_FALSE(session.notice().has_value());
+}
+
+TEST(X11DirectRendering, XvfbOffersNoneAndAskingLoadsNoGraphicsDriver)
+{
+    EXPECT_EQ(X11DirectRendering::offered(), std::optional(false));
+    QFile maps(u"/proc/self/maps"_s);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("_dri.so") || mapped.contains("libLLVM")) << "an OpenGL driver was loaded";
 }
