@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace {
 
 using Kind = ModelDownloadState::Kind;
@@ -28,26 +26,7 @@ ModelKind DownloadStepModel::kind() const
 
 ModelDownloadState DownloadStepModel::state() const
 {
-    if (!m_coordinator)
-        return ModelDownloadState::notDownloaded();
-    return m_coordinator->downloadStates().value(kind(), ModelDownloadState::notDownloaded());
-}
-
-QString DownloadStepModel::stateName() const
-{
-    switch (state().kind) {
-    case Kind::notDownloaded:
-        return QStringLiteral("notDownloaded");
-    case Kind::downloading:
-        return QStringLiteral("downloading");
-    case Kind::compiling:
-        return QStringLiteral("compiling");
-    case Kind::ready:
-        return QStringLiteral("ready");
-    case Kind::failed:
-        return QStringLiteral("failed");
-    }
-    return {};
+    return m_files.modelState();
 }
 
 QString DownloadStepModel::modelSymbol() const
@@ -112,19 +91,6 @@ QString DownloadStepModel::chipTint() const
     return {};
 }
 
-double DownloadStepModel::fraction() const
-{
-    const ModelDownloadState current = state();
-    if (current.kind != Kind::downloading || !std::isfinite(current.fraction))
-        return 0;
-    return std::clamp(current.fraction, 0.0, 1.0);
-}
-
-int DownloadStepModel::percent() const
-{
-    return int(std::trunc(fraction() * 100));
-}
-
 QString DownloadStepModel::percentText() const
 {
     return QCoreApplication::translate("Quenvo", "%1%", "Whole download percentage").arg(Fmt::plain(percent()));
@@ -149,6 +115,11 @@ void DownloadStepModel::download()
 
 void DownloadStepModel::watch(AppCoordinator &coordinator)
 {
-    connect(&coordinator, &AppCoordinator::downloadStatesChanged, this, &DownloadStepModel::changed);
-    connect(coordinator.env()->settings.get(), &SettingsStore::primaryModelChanged, this, &DownloadStepModel::changed);
+    // The files shown are always the primary model's.
+    m_files.setCoordinator(&coordinator);
+    m_files.setKind(kind());
+    connect(coordinator.env()->settings.get(), &SettingsStore::primaryModelChanged, this,
+            [this] { m_files.setKind(kind()); });
+    connect(&m_files, &ModelDownloadStatus::changed, this, &DownloadStepModel::changed);
+    connect(&m_files, &ModelDownloadStatus::inputsChanged, this, &DownloadStepModel::changed);
 }

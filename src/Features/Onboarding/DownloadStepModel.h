@@ -3,6 +3,7 @@
 
 #include "Core/Models/ModelDownloadState.h"
 #include "Core/Models/ModelKind.h"
+#include "Features/Main/ModelDownloadStatus.h"
 #include "Features/Onboarding/OnboardingStepModel.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ public:
     ModelKind kind() const;
     /// The coordinator's state of the primary model; not downloaded when none is known.
     ModelDownloadState state() const;
-    QString stateName() const;
+    QString stateName() const { return m_files.stateName(); }
     QString modelName() const { return displayName(kind()); }
     QString modelSymbol() const;
     QString detailLine() const;
@@ -56,12 +57,12 @@ public:
     QString chipSymbol() const;
     QString chipTint() const;
     bool chipFilled() const { return state().kind == ModelDownloadState::Kind::ready; }
-    double fraction() const;
+    double fraction() const { return m_files.fraction(); }
     /// The fraction as a whole percentage, truncated: 0.999 is 99.
-    int percent() const;
+    int percent() const { return m_files.percent(); }
     QString percentText() const;
     QString progressAccessibleName() const;
-    QString failureMessage() const { return state().message; }
+    QString failureMessage() const { return m_files.failureMessage(); }
 
     /// The page came into view: re-reads both models' states from disk.
     Q_INVOKABLE void appear();
@@ -71,4 +72,8 @@ public:
 
 protected:
     void watch(AppCoordinator &coordinator) override;
+
+private:
+    /// The primary model's files, as the settings pages show them too.
+    ModelDownloadStatus m_files;
 };
