@@ -22,19 +22,6 @@ struct PageTexts {
     Q_DECLARE_TR_FUNCTIONS(HistoryPage)
 };
 
-QString extension(HistoryExportFormat format)
-{
-    switch (format) {
-    case HistoryExportFormat::plainText:
-        return u"txt"_s;
-    case HistoryExportFormat::markdown:
-        return u"md"_s;
-    case HistoryExportFormat::json:
-        break;
-    }
-    return u"json"_s;
-}
-
 QString exportFailed(const QString &reason)
 {
     return PageTexts::tr("Export failed: %1",
@@ -119,7 +106,7 @@ QString HistoryPageActions::exportFilename(const QString &format, QDate day) con
     const QDate date = day.isValid() ? day : QDate::currentDate();
     return PageTexts::tr("Quenvo History %1.%2",
               "Default filename for exported history; %1 is the date (yyyy-MM-dd), %2 is the file extension")
-        .arg(date.toString(u"yyyy-MM-dd"_s), extension(kind));
+        .arg(date.toString(u"yyyy-MM-dd"_s), fileExtension(kind));
 }
 
 QUrl HistoryPageActions::proposedExportFile(const QString &format) const

@@ -23,19 +23,6 @@ QString daysText(int days)
     return HistoryPrivacyViewModel::tr("%Ln days", nullptr, days);
 }
 
-QString extension(HistoryExportFormat format)
-{
-    switch (format) {
-    case HistoryExportFormat::markdown:
-        return u"md"_s;
-    case HistoryExportFormat::json:
-        return u"json"_s;
-    case HistoryExportFormat::plainText:
-        break;
-    }
-    return u"txt"_s;
-}
-
 QString desktopName(const QString &bundleID)
 {
     // A desktop-file id never holds a slash; anything else stays out of the file system.
@@ -201,7 +188,7 @@ QString HistoryPrivacyViewModel::exportFileName(HistoryExportFormat format)
 {
     return tr("Quenvo History.%1",
               "Default file name for the exported history; %1 is the file extension (e.g. txt, md, json)")
-        .arg(extension(format));
+        .arg(fileExtension(format));
 }
 
 void HistoryPrivacyViewModel::beginExport()
