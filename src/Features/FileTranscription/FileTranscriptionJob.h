@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <QUuid>
+#include <QtQmlIntegration>
 
 #include <optional>
 
@@ -18,6 +19,8 @@
 class FileTranscriptionJob : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the file-transcription queue")
     Q_PROPERTY(QUuid id READ id CONSTANT)
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)

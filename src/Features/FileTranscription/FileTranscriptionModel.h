@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
+#include <QtQmlIntegration>
 
 #include <memory>
 
@@ -31,6 +32,8 @@
 class FileTranscriptionModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the application; reached through AppContext.fileTranscription")
     Q_PROPERTY(bool multilingual READ isMultilingual WRITE setMultilingual NOTIFY modelChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(bool diarize READ diarize WRITE setDiarize NOTIFY diarizeChanged)

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenvo.DesignSystem
+import Quenvo.Features.FileTranscription
+
+// The options of the next transcriptions: model, language and speaker
+// labels. Locked while the queue works, so one run uses one set of options.
+Surface {
+    id: root
+
+    required property FileTranscriptionWorkspaceModel workspace
+
+    padding: 12
+    radius: 14
+    elevation: 1
+    enabled: !workspace.optionsLocked
+    opacity: workspace.optionsLocked ? 0.7 : 1
+    ToolTip.visible: workspace.optionsLocked && hover.hovered
+    ToolTip.delay: 600
+    ToolTip.text: workspace.optionsHelp
+    Accessible.description: workspace.optionsHelp
+    HoverHandler { id: hover }
+
+    ColumnLayout {
+        width: root.availableWidth
+        spacing: 12
+
+        OptionRow {
+            symbol: "waveform.badge.mic"
+            label: qsTr("Model")
+            ModelSegments {
+                implicitWidth: 164
+                names: root.workspace.modelNames
+                currentIndex: root.workspace.modelIndex
+                onActivated: index => root.workspace.modelIndex = index
+            }
+        }
+        Divider1px {}
+        OptionRow {
+            symbol: "globe"
+            label: qsTr("Language")
+            labelColor: root.workspace.languageEnabled ? Theme.palette.ink : Theme.palette.inkTertiary
+            PickerMenu {
+                Layout.maximumWidth: 170
+                implicitWidth: 150
+                enabled: root.workspace.languageEnabled
+                opacity: enabled ? 1 : 0.45
+                model: root.workspace.languageNames
+                currentIndex: root.workspace.languageIndex
+                Accessible.name: qsTr("Language")
+                onActivated: index => root.workspace.languageIndex = index
+            }
+        }
+        Divider1px {}
+        OptionRow {
+            symbol: "person.2.wave.2"
+            label: qsTr("Speaker diarization")
+            detail: qsTr("Label who spoke when.")
+            ToggleSwitch {
+                value: root.workspace.diarize
+                accessibleName: qsTr("Speaker diarization")
+                onFlipped: on => root.workspace.diarize = on
+            }
+        }
+    }
+
+    component OptionRow: RowLayout {
+        id: row
+        property string symbol
+        property string label
+        property string detail
+        property color labelColor: Theme.palette.ink
+
+        Layout.fillWidth: true
+        spacing: 8
+
+        SymbolImage {
+            Layout.preferredWidth: 18
+            name: row.symbol
+            size: 12
+            color: Theme.palette.inkSecondary
+        }
+        ColumnLayout {
+            spacing: 1
+            Text {
+                text: row.label
+                font: Theme.font.body
+                color: row.labelColor
+                maximumLineCount: 1
+            }
+            Text {
+                visible: row.detail !== ""
+                text: row.detail
+                font: Theme.font.caption
+                color: Theme.palette.inkTertiary
+                maximumLineCount: 1
+            }
+        }
+        // The row's control follows this spacer (an instance's children
+        // come after the component's own).
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 8
+        }
+    }
+}
