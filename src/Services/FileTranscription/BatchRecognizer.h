@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Services/FileTranscription/SpeechRegions.h"
 #include "Services/Speech/WordTiming.h"
 
 #include <QString>
@@ -22,10 +23,34 @@ struct BatchTranscription {
     std::vector<WordTiming> words;  ///< every word with its times from the audio's start
 };
 
+/// How speech regions become the utterances the recogniser decodes at once.
+/// Regions less than `maxPause` seconds apart join while the utterance spans
+/// at most `maxLength` seconds; of each pause inside an utterance at most
+/// `keptPause` seconds of its audio are kept (the rest is cut out, and word
+/// times are mapped back to the recording). A `maxPause` of 0 decodes every
+/// region alone.
+struct UtteranceJoining {
+    double maxPause = 0.0;
+    double maxLength = 30.0;
+    double keptPause = 0.3;
+
+    /// What the recogniser uses unless told otherwise.
+    static UtteranceJoining standard();
+};
+
+/// One utterance to decode: stretches of the recording [begin, end) in
+/// sample indices, in order, played back to back.
+struct UtterancePlan {
+    std::vector<std::pair<size_t, size_t>> pieces;
+
+    /// The time in the recording of `seconds` into the joined audio.
+    double recordingTime(double seconds) const;
+};
+
 /// Recognises a whole 16 kHz mono recording with the recogniser of one batch
-/// model folder: silero finds the speech, and each stretch of speech (regions
-/// joined across pauses under 2 s, at most 30 s) is decoded as one utterance,
-/// so long silences cost nothing.
+/// model folder: silero finds the speech, and the stretches of speech are
+/// decoded as utterances joined as `UtteranceJoining` says, so long silences
+/// cost nothing.
 /// Calls are serialised; a released recogniser refuses further work.
 class BatchRecognizer
 {
@@ -35,7 +60,10 @@ public:
 
     /// Loads the recogniser in `modelFolder` and the voice-activity network.
     /// Throws UserError or std::runtime_error with a readable message.
-    explicit BatchRecognizer(const QString &modelFolder);
+    explicit BatchRecognizer(const QString &modelFolder, UtteranceJoining joining = UtteranceJoining::standard());
+
+    /// The utterances `regions` (in order, not overlapping) make.
+    static std::vector<UtterancePlan> plan(const std::vector<SpeechRegion> &regions, const UtteranceJoining &joining);
     ~BatchRecognizer();
 
     /// The transcription of `samples`. Throws SpeechError on failure.
@@ -48,4 +76,5 @@ private:
     std::mutex m_mutex;
     std::unique_ptr<PocketsphinxDecoder> m_decoder;
     std::unique_ptr<SileroVoiceActivityDetector> m_detector;
+    UtteranceJoining m_joining;
 };
