@@ -193,6 +193,13 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
@@ -256,6 +263,28 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Choose files to transcribe</source>
+        <translation>اختر ملفات لتفريغها نصيًا</translation>
+    </message>
+    <message>
+        <source>Opens a file picker, or drop audio or video files onto this area</source>
+        <translation>يفتح منتقي الملفات، أو أفلت ملفات صوت أو فيديو في هذه المنطقة</translation>
+    </message>
+    <message>
+        <source>or click to choose files</source>
+        <translation>أو انقر لاختيار الملفات</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyQueueHint</name>
+    <message>
+        <source>Files you add will queue here and transcribe one at a time.</source>
+        <translation>ستنتظر الملفات التي تضيفها هنا وتُفرَّغ نصيًا واحدًا تلو الآخر.</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
@@ -280,6 +309,119 @@
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
         <translation>أضف مديري كلمات المرور أو غيرها من التطبيقات الحساسة لإبقائها خارج سجلك.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportControls</name>
+    <message>
+        <source>Copy the transcript to the clipboard</source>
+        <translation>نسخ النص المفرَّغ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Save the transcript as a file</source>
+        <translation>احفظ النص المفرَّغ في ملف</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>نص عادي (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the transcript</source>
+        <translation>تعذّر تصدير النص المفرَّغ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionView</name>
+    <message>
+        <source>Ready when you are</source>
+        <translation>جاهز متى شئت</translation>
+    </message>
+    <message>
+        <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
+        <translation>أفلت ملف صوت أو فيديو — أو انقر اللوحة على اليسار — وسيظهر نصه المفرَّغ هنا.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionWorkspaceModel</name>
+    <message>
+        <source>English</source>
+        <translation>الإنجليزية</translation>
+    </message>
+    <message>
+        <source>Multilingual</source>
+        <translation>متعدد اللغات</translation>
+    </message>
+    <message>
+        <source>Options are locked while files are transcribing.</source>
+        <translation>الخيارات مقفلة أثناء تفريغ الملفات نصيًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in queue</source>
+        <translation>
+            <numerusform>لا ملفات في قائمة الانتظار</numerusform>
+            <numerusform>ملف واحد في قائمة الانتظار</numerusform>
+            <numerusform>ملفان في قائمة الانتظار</numerusform>
+            <numerusform>%n ملفات في قائمة الانتظار</numerusform>
+            <numerusform>%n ملفًا في قائمة الانتظار</numerusform>
+            <numerusform>%n ملف في قائمة الانتظار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Audio and video files (%1)</source>
+        <translation>ملفات الصوت والفيديو (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Clear finished files?</source>
+        <translation>إزالة الملفات المنتهية؟</translation>
+    </message>
+    <message>
+        <source>A transcript you edited will be lost. Copy or export it first to keep it.</source>
+        <translation>سيضيع نص مفرَّغ عدّلته. انسخه أو صدّره أولًا للاحتفاظ به.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Asked before removing a file whose transcript was edited; %1 is the file name</comment>
+        <translation>إزالة %1؟</translation>
+    </message>
+    <message>
+        <source>Your edits to its transcript will be lost. Copy or export it first to keep them.</source>
+        <translation>ستضيع تعديلاتك على النص المفرَّغ. انسخه أو صدّره أولًا للاحتفاظ بها.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Drop to transcribe</source>
+        <translation>أفلِت للتفريغ النصي</translation>
+    </message>
+    <message>
+        <source>Drop audio or video</source>
+        <translation>أفلت صوتًا أو فيديو</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1111,82 @@
     </message>
 </context>
 <context>
+    <name>JobRow</name>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowViewModel</name>
+    <message>
+        <source>Queued</source>
+        <translation>في قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Loading model…</source>
+        <translation>جارٍ تحميل النموذج…</translation>
+    </message>
+    <message>
+        <source>Downloading file-transcription model %1% · one-time</source>
+        <comment>Queue row while the batch model downloads; %1 is the percentage</comment>
+        <translation>تنزيل نموذج تفريغ الملفات %1% · مرة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Queue row of a finished file: duration, then transcription speed</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Cancel and remove</source>
+        <translation>إلغاء وإزالة</translation>
+    </message>
+    <message>
+        <source>Remove from queue</source>
+        <translation>إزالة من قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <comment>Accessible name of a queue row&apos;s cancel button; %1 is the file name</comment>
+        <translation>إلغاء %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessible name of a queue row&apos;s remove button; %1 is the file name</comment>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <comment>Accessible name of a queue row&apos;s retry button; %1 is the file name</comment>
+        <translation>إعادة محاولة %1</translation>
+    </message>
+    <message>
+        <source>loading the speech model</source>
+        <comment>Screen reader state while the already-downloaded model loads into memory before transcription</comment>
+        <translation>جارٍ تحميل نموذج الكلام</translation>
+    </message>
+    <message>
+        <source>downloading the file-transcription model, %1 percent</source>
+        <comment>Screen reader state for the one-time batch model download, with progress percentage</comment>
+        <translation>تنزيل نموذج تفريغ الملفات، %1 بالمئة</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent</source>
+        <comment>Screen reader state: current transcription phase and progress. First arg is the phase name (e.g. Transcribing), second is the percentage.</comment>
+        <translation>%1، %2 بالمئة</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Screen reader state for a file that failed to transcribe, with the error message</comment>
+        <translation>فشل، %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Accessible name of a queue row: the file name, then its state</comment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
@@ -1220,6 +1438,25 @@
     <message>
         <source>Go to previous step</source>
         <translation>الانتقال إلى الخطوة السابقة</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCard</name>
+    <message>
+        <source>Model</source>
+        <translation>النموذج</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Speaker diarization</source>
+        <translation>تمييز المتحدثين</translation>
+    </message>
+    <message>
+        <source>Label who spoke when.</source>
+        <translation>حدّد من تكلّم ومتى.</translation>
     </message>
 </context>
 <context>
@@ -2994,6 +3231,111 @@
     </message>
 </context>
 <context>
+    <name>ResultDetailView</name>
+    <message>
+        <source>Couldn&apos;t transcribe</source>
+        <translation>تعذّر التفريغ النصي</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مجددًا</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailViewModel</name>
+    <message>
+        <source>Downloading the file-transcription model</source>
+        <translation>تنزيل نموذج تفريغ الملفات</translation>
+    </message>
+    <message>
+        <source>Loading the speech model</source>
+        <translation>جارٍ تحميل نموذج الكلام</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>في انتظار الدور</translation>
+    </message>
+    <message>
+        <source>File transcription uses its own model, separate from live dictation — so this can download even when dictation is ready. A one-time fetch: transcription starts automatically when it finishes, every later file skips it, and you can pre-download it any time in Settings → Language &amp; Model → Model manager.</source>
+        <translation>يستخدم تفريغ الملفات نموذجًا خاصًا به منفصلًا عن الإملاء المباشر — لذا قد يُنزَّل حتى وإن كان الإملاء جاهزًا. تنزيل لمرة واحدة: يبدأ التفريغ تلقائيًا عند انتهائه، ولا تحتاجه الملفات اللاحقة، ويمكنك تنزيله مسبقًا في أي وقت من الإعدادات ← اللغة والنموذج ← مدير النماذج.</translation>
+    </message>
+    <message>
+        <source>Getting the model ready in memory — this happens once, then transcription starts automatically.</source>
+        <translation>تجهيز النموذج في الذاكرة — يحدث هذا مرة واحدة، ثم يبدأ التفريغ تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>This file will start transcribing shortly.</source>
+        <translation>سيبدأ تفريغ هذا الملف قريبًا.</translation>
+    </message>
+    <message>
+        <source>Reading and converting the audio — this is the slow part for long videos.</source>
+        <translation>قراءة الصوت وتحويله — وهذا الجزء البطيء في مقاطع الفيديو الطويلة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speakers</source>
+        <comment>Count of distinct speakers detected via diarization</comment>
+        <translation>
+            <numerusform>لا متحدثين</numerusform>
+            <numerusform>متحدث واحد</numerusform>
+            <numerusform>متحدثان</numerusform>
+            <numerusform>%n متحدثين</numerusform>
+            <numerusform>%n متحدثًا</numerusform>
+            <numerusform>%n متحدث</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speakers unavailable</source>
+        <translation>المتحدثون غير متاحين</translation>
+    </message>
+    <message>
+        <source>Speaker labels couldn&apos;t be produced for this file; the full transcript is shown.</source>
+        <translation>تعذّر تمييز المتحدثين في هذا الملف؛ يُعرض النص المفرَّغ كاملًا.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Copy transcript</source>
+        <translation>نسخ النص المفرَّغ</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation>نص عادي (*.txt)</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>ليس ملفًا على هذا الحاسوب.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Cancel this transcription</source>
+        <translation>إلغاء هذا التفريغ النصي</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
@@ -3121,6 +3463,52 @@
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
         <translation>تنظيف سريع على الجهاز يُطبَّق على كل نص.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeSidebar</name>
+    <message>
+        <source>QUEUE</source>
+        <translation>قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>إزالة المنتهية</translation>
+    </message>
+    <message>
+        <source>Remove completed and failed files from the queue</source>
+        <translation>إزالة الملفات المكتملة والفاشلة من قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Files are transcribed on this computer. Nothing is uploaded.</source>
+        <translation>تُفرَّغ الملفات على هذا الحاسوب. لا يُرفع شيء.</translation>
+    </message>
+    <message>
+        <source>Choose audio or video files to transcribe on-device.</source>
+        <translation>اختر ملفات صوت أو فيديو لتفريغها نصيًا على الجهاز.</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>تفريغ نصي</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptEditor</name>
+    <message>
+        <source>Transcript</source>
+        <translation>النص المفرَّغ</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>قابل للتعديل</translation>
+    </message>
+    <message>
+        <source>Transcript editor</source>
+        <translation>محرر النص المفرَّغ</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>FileTranscriptionWorkspaceModel</name>
+    <message numerus="yes">
+        <source>%n files in queue</source>
+        <translation>
+            <numerusform>%n file in queue</numerusform>
+            <numerusform>%n files in queue</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryCard</name>
     <message numerus="yes">
         <source>%Ln words</source>
@@ -104,6 +114,17 @@
         <translation>
             <numerusform>Multilingual (~%Ln language)</numerusform>
             <numerusform>Multilingual (~%Ln languages)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailViewModel</name>
+    <message numerus="yes">
+        <source>%n speakers</source>
+        <comment>Count of distinct speakers detected via diarization</comment>
+        <translation>
+            <numerusform>%n speaker</numerusform>
+            <numerusform>%n speakers</numerusform>
         </translation>
     </message>
 </context>

@@ -193,6 +193,13 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
@@ -256,6 +263,28 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Choose files to transcribe</source>
+        <translation>Elegir archivos para transcribir</translation>
+    </message>
+    <message>
+        <source>Opens a file picker, or drop audio or video files onto this area</source>
+        <translation>Abre un selector de archivos; también puede soltar archivos de audio o vídeo en esta zona</translation>
+    </message>
+    <message>
+        <source>or click to choose files</source>
+        <translation>o haga clic para elegir archivos</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyQueueHint</name>
+    <message>
+        <source>Files you add will queue here and transcribe one at a time.</source>
+        <translation>Los archivos que añada esperarán aquí y se transcribirán de uno en uno.</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
@@ -280,6 +309,115 @@
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
         <translation>Añade gestores de contraseñas u otras aplicaciones sensibles para mantenerlas fuera del historial.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportControls</name>
+    <message>
+        <source>Copy the transcript to the clipboard</source>
+        <translation>Copiar la transcripción al portapapeles</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save the transcript as a file</source>
+        <translation>Guardar la transcripción como archivo</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Texto sin formato (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the transcript</source>
+        <translation>No se pudo exportar la transcripción</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionView</name>
+    <message>
+        <source>Ready when you are</source>
+        <translation>Listo cuando quiera</translation>
+    </message>
+    <message>
+        <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
+        <translation>Suelte un archivo de audio o vídeo —o haga clic en el panel de la izquierda— y su transcripción aparecerá aquí mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionWorkspaceModel</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Multilingual</source>
+        <translation>Multilingüe</translation>
+    </message>
+    <message>
+        <source>Options are locked while files are transcribing.</source>
+        <translation>Las opciones están bloqueadas mientras se transcriben archivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in queue</source>
+        <translation>
+            <numerusform>%n archivo en cola</numerusform>
+            <numerusform>%n archivos en cola</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Audio and video files (%1)</source>
+        <translation>Archivos de audio y vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Clear finished files?</source>
+        <translation>¿Quitar los archivos terminados?</translation>
+    </message>
+    <message>
+        <source>A transcript you edited will be lost. Copy or export it first to keep it.</source>
+        <translation>Se perderá una transcripción que ha editado. Cópiela o expórtela antes para conservarla.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Asked before removing a file whose transcript was edited; %1 is the file name</comment>
+        <translation>¿Quitar %1?</translation>
+    </message>
+    <message>
+        <source>Your edits to its transcript will be lost. Copy or export it first to keep them.</source>
+        <translation>Se perderán sus cambios en la transcripción. Cópiela o expórtela antes para conservarlos.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Drop to transcribe</source>
+        <translation>Suelte para transcribir</translation>
+    </message>
+    <message>
+        <source>Drop audio or video</source>
+        <translation>Suelte audio o vídeo</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1067,82 @@
     </message>
 </context>
 <context>
+    <name>JobRow</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowViewModel</name>
+    <message>
+        <source>Queued</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Loading model…</source>
+        <translation>Cargando modelo…</translation>
+    </message>
+    <message>
+        <source>Downloading file-transcription model %1% · one-time</source>
+        <comment>Queue row while the batch model downloads; %1 is the percentage</comment>
+        <translation>Descargando el modelo de transcripción de archivos %1% · solo una vez</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Queue row of a finished file: duration, then transcription speed</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Cancel and remove</source>
+        <translation>Cancelar y quitar</translation>
+    </message>
+    <message>
+        <source>Remove from queue</source>
+        <translation>Quitar de la cola</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <comment>Accessible name of a queue row&apos;s cancel button; %1 is the file name</comment>
+        <translation>Cancelar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessible name of a queue row&apos;s remove button; %1 is the file name</comment>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <comment>Accessible name of a queue row&apos;s retry button; %1 is the file name</comment>
+        <translation>Reintentar %1</translation>
+    </message>
+    <message>
+        <source>loading the speech model</source>
+        <comment>Screen reader state while the already-downloaded model loads into memory before transcription</comment>
+        <translation>cargando el modelo de voz</translation>
+    </message>
+    <message>
+        <source>downloading the file-transcription model, %1 percent</source>
+        <comment>Screen reader state for the one-time batch model download, with progress percentage</comment>
+        <translation>descargando el modelo de transcripción de archivos, %1 por ciento</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent</source>
+        <comment>Screen reader state: current transcription phase and progress. First arg is the phase name (e.g. Transcribing), second is the percentage.</comment>
+        <translation>%1, %2 por ciento</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Screen reader state for a file that failed to transcribe, with the error message</comment>
+        <translation>error, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Accessible name of a queue row: the file name, then its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
@@ -1180,6 +1394,25 @@
     <message>
         <source>Go to previous step</source>
         <translation>Ir al paso anterior</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCard</name>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Speaker diarization</source>
+        <translation>Identificación de hablantes</translation>
+    </message>
+    <message>
+        <source>Label who spoke when.</source>
+        <translation>Indica quién habló y cuándo.</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +3179,107 @@
     </message>
 </context>
 <context>
+    <name>ResultDetailView</name>
+    <message>
+        <source>Couldn&apos;t transcribe</source>
+        <translation>No se pudo transcribir</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Volver a intentarlo</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailViewModel</name>
+    <message>
+        <source>Downloading the file-transcription model</source>
+        <translation>Descargando el modelo de transcripción de archivos</translation>
+    </message>
+    <message>
+        <source>Loading the speech model</source>
+        <translation>Cargando el modelo de voz</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Esperando en la cola</translation>
+    </message>
+    <message>
+        <source>File transcription uses its own model, separate from live dictation — so this can download even when dictation is ready. A one-time fetch: transcription starts automatically when it finishes, every later file skips it, and you can pre-download it any time in Settings → Language &amp; Model → Model manager.</source>
+        <translation>La transcripción de archivos usa su propio modelo, distinto del dictado en directo, así que puede descargarse aunque el dictado ya esté listo. Es una descarga única: la transcripción empieza sola al terminar, los siguientes archivos se la saltan y puede descargarlo antes cuando quiera en Configuración → Idioma y modelo → Gestor de modelos.</translation>
+    </message>
+    <message>
+        <source>Getting the model ready in memory — this happens once, then transcription starts automatically.</source>
+        <translation>Preparando el modelo en memoria: ocurre una sola vez y después la transcripción empieza sola.</translation>
+    </message>
+    <message>
+        <source>This file will start transcribing shortly.</source>
+        <translation>Este archivo empezará a transcribirse en breve.</translation>
+    </message>
+    <message>
+        <source>Reading and converting the audio — this is the slow part for long videos.</source>
+        <translation>Leyendo y convirtiendo el audio: es la parte lenta en los vídeos largos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speakers</source>
+        <comment>Count of distinct speakers detected via diarization</comment>
+        <translation>
+            <numerusform>%n hablante</numerusform>
+            <numerusform>%n hablantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speakers unavailable</source>
+        <translation>Hablantes no disponibles</translation>
+    </message>
+    <message>
+        <source>Speaker labels couldn&apos;t be produced for this file; the full transcript is shown.</source>
+        <translation>No se pudieron identificar los hablantes de este archivo; se muestra la transcripción completa.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy transcript</source>
+        <translation>Copiar transcripción</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation>Texto sin formato (*.txt)</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>No es un archivo de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel this transcription</source>
+        <translation>Cancelar esta transcripción</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
@@ -3069,6 +3403,52 @@
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
         <translation>Limpieza rápida en el dispositivo que se aplica a cada transcripción.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeSidebar</name>
+    <message>
+        <source>QUEUE</source>
+        <translation>COLA</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Quitar terminados</translation>
+    </message>
+    <message>
+        <source>Remove completed and failed files from the queue</source>
+        <translation>Quitar de la cola los archivos terminados y fallidos</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Cola</translation>
+    </message>
+    <message>
+        <source>Files are transcribed on this computer. Nothing is uploaded.</source>
+        <translation>Los archivos se transcriben en este ordenador. No se sube nada.</translation>
+    </message>
+    <message>
+        <source>Choose audio or video files to transcribe on-device.</source>
+        <translation>Elija archivos de audio o vídeo para transcribirlos en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Transcribir</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptEditor</name>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>Editable</translation>
+    </message>
+    <message>
+        <source>Transcript editor</source>
+        <translation>Editor de la transcripción</translation>
     </message>
 </context>
 <context>

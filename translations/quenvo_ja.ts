@@ -193,6 +193,13 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
@@ -256,6 +263,28 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Choose files to transcribe</source>
+        <translation>文字起こしするファイルを選択</translation>
+    </message>
+    <message>
+        <source>Opens a file picker, or drop audio or video files onto this area</source>
+        <translation>ファイル選択を開きます。音声・動画ファイルをこの領域にドロップすることもできます</translation>
+    </message>
+    <message>
+        <source>or click to choose files</source>
+        <translation>またはクリックしてファイルを選択</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyQueueHint</name>
+    <message>
+        <source>Files you add will queue here and transcribe one at a time.</source>
+        <translation>追加したファイルはここに並び、1 つずつ文字起こしされます。</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
@@ -280,6 +309,114 @@
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
         <translation>パスワードマネージャーなど機密性の高いアプリを追加すると、履歴に残らなくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportControls</name>
+    <message>
+        <source>Copy the transcript to the clipboard</source>
+        <translation>文字起こしをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Save the transcript as a file</source>
+        <translation>文字起こしをファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>プレーンテキスト (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the transcript</source>
+        <translation>文字起こしを書き出せませんでした</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionView</name>
+    <message>
+        <source>Ready when you are</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
+        <translation>音声・動画ファイルをドロップするか左のパネルをクリックすると、文字起こしがここに表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionWorkspaceModel</name>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Multilingual</source>
+        <translation>多言語</translation>
+    </message>
+    <message>
+        <source>Options are locked while files are transcribing.</source>
+        <translation>ファイルの文字起こし中はオプションを変更できません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in queue</source>
+        <translation>
+            <numerusform>キューに %n 件のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Audio and video files (%1)</source>
+        <translation>音声・動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Clear finished files?</source>
+        <translation>完了したファイルを消去しますか？</translation>
+    </message>
+    <message>
+        <source>A transcript you edited will be lost. Copy or export it first to keep it.</source>
+        <translation>編集した文字起こしは失われます。残すには先にコピーするか書き出してください。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Asked before removing a file whose transcript was edited; %1 is the file name</comment>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Your edits to its transcript will be lost. Copy or export it first to keep them.</source>
+        <translation>文字起こしへの編集は失われます。残すには先にコピーするか書き出してください。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Drop to transcribe</source>
+        <translation>ドロップして文字起こし</translation>
+    </message>
+    <message>
+        <source>Drop audio or video</source>
+        <translation>音声・動画をドロップ</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1056,82 @@
     </message>
 </context>
 <context>
+    <name>JobRow</name>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowViewModel</name>
+    <message>
+        <source>Queued</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Loading model…</source>
+        <translation>モデルを読み込み中…</translation>
+    </message>
+    <message>
+        <source>Downloading file-transcription model %1% · one-time</source>
+        <comment>Queue row while the batch model downloads; %1 is the percentage</comment>
+        <translation>ファイル文字起こし用モデルをダウンロード中 %1% · 初回のみ</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Queue row of a finished file: duration, then transcription speed</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Cancel and remove</source>
+        <translation>キャンセルして削除</translation>
+    </message>
+    <message>
+        <source>Remove from queue</source>
+        <translation>キューから削除</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <comment>Accessible name of a queue row&apos;s cancel button; %1 is the file name</comment>
+        <translation>%1 をキャンセル</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessible name of a queue row&apos;s remove button; %1 is the file name</comment>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <comment>Accessible name of a queue row&apos;s retry button; %1 is the file name</comment>
+        <translation>%1 を再試行</translation>
+    </message>
+    <message>
+        <source>loading the speech model</source>
+        <comment>Screen reader state while the already-downloaded model loads into memory before transcription</comment>
+        <translation>音声モデルを読み込み中</translation>
+    </message>
+    <message>
+        <source>downloading the file-transcription model, %1 percent</source>
+        <comment>Screen reader state for the one-time batch model download, with progress percentage</comment>
+        <translation>ファイル文字起こし用モデルをダウンロード中、%1 パーセント</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent</source>
+        <comment>Screen reader state: current transcription phase and progress. First arg is the phase name (e.g. Transcribing), second is the percentage.</comment>
+        <translation>%1、%2 パーセント</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Screen reader state for a file that failed to transcribe, with the error message</comment>
+        <translation>失敗、%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Accessible name of a queue row: the file name, then its state</comment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
@@ -1170,6 +1383,25 @@
     <message>
         <source>Go to previous step</source>
         <translation>前の手順に戻る</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCard</name>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Speaker diarization</source>
+        <translation>話者分離</translation>
+    </message>
+    <message>
+        <source>Label who spoke when.</source>
+        <translation>誰がいつ話したかを示します。</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3166,106 @@
     </message>
 </context>
 <context>
+    <name>ResultDetailView</name>
+    <message>
+        <source>Couldn&apos;t transcribe</source>
+        <translation>文字起こしできませんでした</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>もう一度試す</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailViewModel</name>
+    <message>
+        <source>Downloading the file-transcription model</source>
+        <translation>ファイル文字起こし用モデルをダウンロード中</translation>
+    </message>
+    <message>
+        <source>Loading the speech model</source>
+        <translation>音声モデルを読み込み中</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>キューで待機中</translation>
+    </message>
+    <message>
+        <source>File transcription uses its own model, separate from live dictation — so this can download even when dictation is ready. A one-time fetch: transcription starts automatically when it finishes, every later file skips it, and you can pre-download it any time in Settings → Language &amp; Model → Model manager.</source>
+        <translation>ファイルの文字起こしには音声入力とは別のモデルを使うため、音声入力の準備ができていてもダウンロードが必要な場合があります。ダウンロードは初回のみで、完了すると文字起こしが自動で始まり、以降のファイルでは不要です。設定 → 言語とモデル → モデル管理 からいつでも事前にダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>Getting the model ready in memory — this happens once, then transcription starts automatically.</source>
+        <translation>モデルをメモリに準備しています。これは一度だけで、その後文字起こしが自動で始まります。</translation>
+    </message>
+    <message>
+        <source>This file will start transcribing shortly.</source>
+        <translation>このファイルはまもなく文字起こしが始まります。</translation>
+    </message>
+    <message>
+        <source>Reading and converting the audio — this is the slow part for long videos.</source>
+        <translation>音声を読み込んで変換しています。長い動画ではここに時間がかかります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speakers</source>
+        <comment>Count of distinct speakers detected via diarization</comment>
+        <translation>
+            <numerusform>%n 人の話者</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speakers unavailable</source>
+        <translation>話者情報なし</translation>
+    </message>
+    <message>
+        <source>Speaker labels couldn&apos;t be produced for this file; the full transcript is shown.</source>
+        <translation>このファイルでは話者を識別できませんでした。文字起こし全体を表示しています。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Copy transcript</source>
+        <translation>文字起こしをコピー</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation>プレーンテキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>このコンピューター上のファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>RunningView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel this transcription</source>
+        <translation>この文字起こしをキャンセル</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
@@ -3056,6 +3388,52 @@
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
         <translation>すべての文字起こしに適用される、高速なオンデバイス整形。</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeSidebar</name>
+    <message>
+        <source>QUEUE</source>
+        <translation>キュー</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>完了を消去</translation>
+    </message>
+    <message>
+        <source>Remove completed and failed files from the queue</source>
+        <translation>完了したファイルと失敗したファイルをキューから削除</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>キュー</translation>
+    </message>
+    <message>
+        <source>Files are transcribed on this computer. Nothing is uploaded.</source>
+        <translation>ファイルはこのコンピューターで文字起こしされます。何もアップロードされません。</translation>
+    </message>
+    <message>
+        <source>Choose audio or video files to transcribe on-device.</source>
+        <translation>オンデバイスで文字起こしする音声・動画ファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>文字起こし</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptEditor</name>
+    <message>
+        <source>Transcript</source>
+        <translation>文字起こし</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>編集可能</translation>
+    </message>
+    <message>
+        <source>Transcript editor</source>
+        <translation>文字起こしエディター</translation>
     </message>
 </context>
 <context>

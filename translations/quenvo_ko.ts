@@ -193,6 +193,13 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
@@ -256,6 +263,28 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Choose files to transcribe</source>
+        <translation>텍스트로 변환할 파일 선택</translation>
+    </message>
+    <message>
+        <source>Opens a file picker, or drop audio or video files onto this area</source>
+        <translation>파일 선택 창을 엽니다. 오디오나 동영상 파일을 이 영역에 놓을 수도 있습니다</translation>
+    </message>
+    <message>
+        <source>or click to choose files</source>
+        <translation>또는 클릭하여 파일 선택</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyQueueHint</name>
+    <message>
+        <source>Files you add will queue here and transcribe one at a time.</source>
+        <translation>추가한 파일은 여기에 대기하며 하나씩 텍스트로 변환됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
@@ -280,6 +309,114 @@
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
         <translation>암호 관리자 같은 민감한 앱을 추가하면 기록에 남지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportControls</name>
+    <message>
+        <source>Copy the transcript to the clipboard</source>
+        <translation>받아쓴 텍스트를 클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Save the transcript as a file</source>
+        <translation>받아쓴 텍스트를 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>일반 텍스트 (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the transcript</source>
+        <translation>받아쓴 텍스트를 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionView</name>
+    <message>
+        <source>Ready when you are</source>
+        <translation>준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
+        <translation>오디오나 동영상 파일을 놓거나 왼쪽 패널을 클릭하면 받아쓴 텍스트가 여기에 표시됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionWorkspaceModel</name>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>Multilingual</source>
+        <translation>다국어</translation>
+    </message>
+    <message>
+        <source>Options are locked while files are transcribing.</source>
+        <translation>파일을 변환하는 동안에는 옵션을 바꿀 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in queue</source>
+        <translation>
+            <numerusform>대기열에 파일 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Audio and video files (%1)</source>
+        <translation>오디오 및 동영상 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Clear finished files?</source>
+        <translation>완료된 파일을 지울까요?</translation>
+    </message>
+    <message>
+        <source>A transcript you edited will be lost. Copy or export it first to keep it.</source>
+        <translation>편집한 받아쓴 텍스트가 사라집니다. 보관하려면 먼저 복사하거나 내보내세요.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Asked before removing a file whose transcript was edited; %1 is the file name</comment>
+        <translation>%1을(를) 제거할까요?</translation>
+    </message>
+    <message>
+        <source>Your edits to its transcript will be lost. Copy or export it first to keep them.</source>
+        <translation>받아쓴 텍스트에 대한 편집 내용이 사라집니다. 보관하려면 먼저 복사하거나 내보내세요.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Drop to transcribe</source>
+        <translation>놓으면 변환합니다</translation>
+    </message>
+    <message>
+        <source>Drop audio or video</source>
+        <translation>오디오나 동영상을 놓으세요</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1056,82 @@
     </message>
 </context>
 <context>
+    <name>JobRow</name>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowViewModel</name>
+    <message>
+        <source>Queued</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Loading model…</source>
+        <translation>모델 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Downloading file-transcription model %1% · one-time</source>
+        <comment>Queue row while the batch model downloads; %1 is the percentage</comment>
+        <translation>파일 변환 모델 다운로드 중 %1% · 한 번만</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Queue row of a finished file: duration, then transcription speed</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Cancel and remove</source>
+        <translation>취소하고 제거</translation>
+    </message>
+    <message>
+        <source>Remove from queue</source>
+        <translation>대기열에서 제거</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <comment>Accessible name of a queue row&apos;s cancel button; %1 is the file name</comment>
+        <translation>%1 취소</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessible name of a queue row&apos;s remove button; %1 is the file name</comment>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <comment>Accessible name of a queue row&apos;s retry button; %1 is the file name</comment>
+        <translation>%1 다시 시도</translation>
+    </message>
+    <message>
+        <source>loading the speech model</source>
+        <comment>Screen reader state while the already-downloaded model loads into memory before transcription</comment>
+        <translation>음성 모델 불러오는 중</translation>
+    </message>
+    <message>
+        <source>downloading the file-transcription model, %1 percent</source>
+        <comment>Screen reader state for the one-time batch model download, with progress percentage</comment>
+        <translation>파일 변환 모델 다운로드 중, %1퍼센트</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent</source>
+        <comment>Screen reader state: current transcription phase and progress. First arg is the phase name (e.g. Transcribing), second is the percentage.</comment>
+        <translation>%1, %2퍼센트</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Screen reader state for a file that failed to transcribe, with the error message</comment>
+        <translation>실패, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Accessible name of a queue row: the file name, then its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
@@ -1170,6 +1383,25 @@
     <message>
         <source>Go to previous step</source>
         <translation>이전 단계로 이동</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCard</name>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Speaker diarization</source>
+        <translation>화자 구분</translation>
+    </message>
+    <message>
+        <source>Label who spoke when.</source>
+        <translation>누가 언제 말했는지 표시합니다.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3166,106 @@
     </message>
 </context>
 <context>
+    <name>ResultDetailView</name>
+    <message>
+        <source>Couldn&apos;t transcribe</source>
+        <translation>변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailViewModel</name>
+    <message>
+        <source>Downloading the file-transcription model</source>
+        <translation>파일 변환 모델 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Loading the speech model</source>
+        <translation>음성 모델 불러오는 중</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>대기열에서 기다리는 중</translation>
+    </message>
+    <message>
+        <source>File transcription uses its own model, separate from live dictation — so this can download even when dictation is ready. A one-time fetch: transcription starts automatically when it finishes, every later file skips it, and you can pre-download it any time in Settings → Language &amp; Model → Model manager.</source>
+        <translation>파일 변환은 실시간 받아쓰기와 별도의 모델을 사용하므로 받아쓰기가 준비되어 있어도 다운로드할 수 있습니다. 한 번만 받으면 됩니다. 다운로드가 끝나면 변환이 자동으로 시작되고 이후 파일은 이 단계를 건너뛰며, 설정 → 언어 및 모델 → 모델 관리에서 언제든 미리 받을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Getting the model ready in memory — this happens once, then transcription starts automatically.</source>
+        <translation>모델을 메모리에 준비하는 중입니다. 한 번만 하면 되며 이후 변환이 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>This file will start transcribing shortly.</source>
+        <translation>이 파일은 곧 변환이 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Reading and converting the audio — this is the slow part for long videos.</source>
+        <translation>오디오를 읽고 변환하는 중입니다. 긴 동영상에서는 이 단계가 오래 걸립니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speakers</source>
+        <comment>Count of distinct speakers detected via diarization</comment>
+        <translation>
+            <numerusform>화자 %n명</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speakers unavailable</source>
+        <translation>화자 정보 없음</translation>
+    </message>
+    <message>
+        <source>Speaker labels couldn&apos;t be produced for this file; the full transcript is shown.</source>
+        <translation>이 파일에서는 화자를 구분할 수 없어 전체 텍스트를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사됨</translation>
+    </message>
+    <message>
+        <source>Copy transcript</source>
+        <translation>받아쓴 텍스트 복사</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation>일반 텍스트 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>이 컴퓨터의 파일이 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancel this transcription</source>
+        <translation>이 변환 취소</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
@@ -3056,6 +3388,52 @@
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
         <translation>받아쓴 모든 텍스트에 적용되는 빠른 온디바이스 정리.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeSidebar</name>
+    <message>
+        <source>QUEUE</source>
+        <translation>대기열</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>완료 항목 지우기</translation>
+    </message>
+    <message>
+        <source>Remove completed and failed files from the queue</source>
+        <translation>완료되거나 실패한 파일을 대기열에서 제거</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>대기열</translation>
+    </message>
+    <message>
+        <source>Files are transcribed on this computer. Nothing is uploaded.</source>
+        <translation>파일은 이 컴퓨터에서 변환됩니다. 아무것도 업로드되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Choose audio or video files to transcribe on-device.</source>
+        <translation>온디바이스에서 변환할 오디오나 동영상 파일을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>텍스트로 변환</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptEditor</name>
+    <message>
+        <source>Transcript</source>
+        <translation>받아쓴 텍스트</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>편집 가능</translation>
+    </message>
+    <message>
+        <source>Transcript editor</source>
+        <translation>받아쓴 텍스트 편집기</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,13 @@
     </message>
 </context>
 <context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CoordinatorCommands</name>
     <message>
         <source>Stop Dictation</source>
@@ -256,6 +263,28 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Choose files to transcribe</source>
+        <translation>Выбрать файлы для расшифровки</translation>
+    </message>
+    <message>
+        <source>Opens a file picker, or drop audio or video files onto this area</source>
+        <translation>Открывает выбор файлов; можно также перетащить сюда аудио- или видеофайлы</translation>
+    </message>
+    <message>
+        <source>or click to choose files</source>
+        <translation>или нажмите, чтобы выбрать файлы</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyQueueHint</name>
+    <message>
+        <source>Files you add will queue here and transcribe one at a time.</source>
+        <translation>Добавленные файлы встают здесь в очередь и расшифровываются по одному.</translation>
+    </message>
+</context>
+<context>
     <name>ExcludedAppsSection</name>
     <message>
         <source>Excluded Apps</source>
@@ -280,6 +309,116 @@
     <message>
         <source>Add password managers or other sensitive apps to keep them out of your history.</source>
         <translation>Добавьте менеджеры паролей и другие важные приложения, чтобы они не попадали в историю.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportControls</name>
+    <message>
+        <source>Copy the transcript to the clipboard</source>
+        <translation>Скопировать расшифровку в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Save the transcript as a file</source>
+        <translation>Сохранить расшифровку в файл</translation>
+    </message>
+    <message>
+        <source>Plain Text (.txt)</source>
+        <translation>Простой текст (.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export the transcript</source>
+        <translation>Не удалось экспортировать расшифровку</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionView</name>
+    <message>
+        <source>Ready when you are</source>
+        <translation>Всё готово</translation>
+    </message>
+    <message>
+        <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
+        <translation>Перетащите аудио- или видеофайл — или нажмите на панель слева, — и его расшифровка появится здесь.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTranscriptionWorkspaceModel</name>
+    <message>
+        <source>English</source>
+        <translation>Английская</translation>
+    </message>
+    <message>
+        <source>Multilingual</source>
+        <translation>Многоязычная</translation>
+    </message>
+    <message>
+        <source>Options are locked while files are transcribing.</source>
+        <translation>Параметры заблокированы, пока идёт расшифровка файлов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in queue</source>
+        <translation>
+            <numerusform>%n файл в очереди</numerusform>
+            <numerusform>%n файла в очереди</numerusform>
+            <numerusform>%n файлов в очереди</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Audio and video files (%1)</source>
+        <translation>Аудио- и видеофайлы (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Clear finished files?</source>
+        <translation>Убрать завершённые файлы?</translation>
+    </message>
+    <message>
+        <source>A transcript you edited will be lost. Copy or export it first to keep it.</source>
+        <translation>Изменённая вами расшифровка будет потеряна. Чтобы сохранить её, сначала скопируйте или экспортируйте её.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Asked before removing a file whose transcript was edited; %1 is the file name</comment>
+        <translation>Убрать %1?</translation>
+    </message>
+    <message>
+        <source>Your edits to its transcript will be lost. Copy or export it first to keep them.</source>
+        <translation>Ваши правки расшифровки будут потеряны. Чтобы сохранить их, сначала скопируйте или экспортируйте её.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Drop to transcribe</source>
+        <translation>Отпустите для расшифровки</translation>
+    </message>
+    <message>
+        <source>Drop audio or video</source>
+        <translation>Перетащите аудио или видео</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1078,82 @@
     </message>
 </context>
 <context>
+    <name>JobRow</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>JobRowViewModel</name>
+    <message>
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>Loading model…</source>
+        <translation>Загрузка модели…</translation>
+    </message>
+    <message>
+        <source>Downloading file-transcription model %1% · one-time</source>
+        <comment>Queue row while the batch model downloads; %1 is the percentage</comment>
+        <translation>Загрузка модели расшифровки файлов %1% · однократно</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Queue row of a finished file: duration, then transcription speed</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Cancel and remove</source>
+        <translation>Отменить и убрать</translation>
+    </message>
+    <message>
+        <source>Remove from queue</source>
+        <translation>Убрать из очереди</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <comment>Accessible name of a queue row&apos;s cancel button; %1 is the file name</comment>
+        <translation>Отменить %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Accessible name of a queue row&apos;s remove button; %1 is the file name</comment>
+        <translation>Убрать %1</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <comment>Accessible name of a queue row&apos;s retry button; %1 is the file name</comment>
+        <translation>Повторить %1</translation>
+    </message>
+    <message>
+        <source>loading the speech model</source>
+        <comment>Screen reader state while the already-downloaded model loads into memory before transcription</comment>
+        <translation>загрузка речевой модели</translation>
+    </message>
+    <message>
+        <source>downloading the file-transcription model, %1 percent</source>
+        <comment>Screen reader state for the one-time batch model download, with progress percentage</comment>
+        <translation>загрузка модели расшифровки файлов, %1 процентов</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent</source>
+        <comment>Screen reader state: current transcription phase and progress. First arg is the phase name (e.g. Transcribing), second is the percentage.</comment>
+        <translation>%1, %2 процентов</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Screen reader state for a file that failed to transcribe, with the error message</comment>
+        <translation>ошибка, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>Accessible name of a queue row: the file name, then its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
@@ -1190,6 +1405,25 @@
     <message>
         <source>Go to previous step</source>
         <translation>Вернуться к предыдущему шагу</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsCard</name>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Speaker diarization</source>
+        <translation>Разделение по говорящим</translation>
+    </message>
+    <message>
+        <source>Label who spoke when.</source>
+        <translation>Отмечать, кто и когда говорил.</translation>
     </message>
 </context>
 <context>
@@ -2958,6 +3192,108 @@
     </message>
 </context>
 <context>
+    <name>ResultDetailView</name>
+    <message>
+        <source>Couldn&apos;t transcribe</source>
+        <translation>Не удалось расшифровать</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDetailViewModel</name>
+    <message>
+        <source>Downloading the file-transcription model</source>
+        <translation>Загрузка модели расшифровки файлов</translation>
+    </message>
+    <message>
+        <source>Loading the speech model</source>
+        <translation>Загрузка речевой модели</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Ожидает в очереди</translation>
+    </message>
+    <message>
+        <source>File transcription uses its own model, separate from live dictation — so this can download even when dictation is ready. A one-time fetch: transcription starts automatically when it finishes, every later file skips it, and you can pre-download it any time in Settings → Language &amp; Model → Model manager.</source>
+        <translation>Для расшифровки файлов используется отдельная модель, не та, что для диктовки, поэтому она может загружаться, даже когда диктовка готова. Загрузка однократная: расшифровка начнётся сама, когда она завершится, следующим файлам она уже не понадобится, а загрузить модель заранее можно в любой момент в разделе Настройки → Язык и модель → Управление моделями.</translation>
+    </message>
+    <message>
+        <source>Getting the model ready in memory — this happens once, then transcription starts automatically.</source>
+        <translation>Модель загружается в память — это происходит один раз, затем расшифровка начнётся автоматически.</translation>
+    </message>
+    <message>
+        <source>This file will start transcribing shortly.</source>
+        <translation>Расшифровка этого файла скоро начнётся.</translation>
+    </message>
+    <message>
+        <source>Reading and converting the audio — this is the slow part for long videos.</source>
+        <translation>Чтение и преобразование звука — для длинных видео это самый долгий этап.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n speakers</source>
+        <comment>Count of distinct speakers detected via diarization</comment>
+        <translation>
+            <numerusform>%n говорящий</numerusform>
+            <numerusform>%n говорящих</numerusform>
+            <numerusform>%n говорящих</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Speakers unavailable</source>
+        <translation>Говорящие не определены</translation>
+    </message>
+    <message>
+        <source>Speaker labels couldn&apos;t be produced for this file; the full transcript is shown.</source>
+        <translation>Не удалось определить говорящих в этом файле; показана полная расшифровка.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy transcript</source>
+        <translation>Копировать расшифровку</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)</source>
+        <translation>Простой текст (*.txt)</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Это не файл на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel this transcription</source>
+        <translation>Отменить эту расшифровку</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Sections</source>
@@ -3082,6 +3418,52 @@
     <message>
         <source>Fast, on-device clean-up applied to every transcript.</source>
         <translation>Быстрая очистка на устройстве для каждой расшифровки.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscribeSidebar</name>
+    <message>
+        <source>QUEUE</source>
+        <translation>ОЧЕРЕДЬ</translation>
+    </message>
+    <message>
+        <source>Clear finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>Remove completed and failed files from the queue</source>
+        <translation>Убрать из очереди завершённые и неудавшиеся файлы</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <translation>Очередь</translation>
+    </message>
+    <message>
+        <source>Files are transcribed on this computer. Nothing is uploaded.</source>
+        <translation>Файлы расшифровываются на этом компьютере. Ничего не отправляется.</translation>
+    </message>
+    <message>
+        <source>Choose audio or video files to transcribe on-device.</source>
+        <translation>Выберите аудио- или видеофайлы для расшифровки на устройстве.</translation>
+    </message>
+    <message>
+        <source>Transcribe</source>
+        <translation>Расшифровать</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptEditor</name>
+    <message>
+        <source>Transcript</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>Можно править</translation>
+    </message>
+    <message>
+        <source>Transcript editor</source>
+        <translation>Редактор расшифровки</translation>
     </message>
 </context>
 <context>
