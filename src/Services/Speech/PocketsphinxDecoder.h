@@ -27,7 +27,7 @@ public:
         twoPasses,
         /// One exact pass as the audio arrives (no phone look-ahead), which
         /// leaves next to nothing for the end: as accurate on the engine's
-        /// test speech, about a third more work while listening.
+        /// test speech, up to a third more work while listening.
         onePass,
     };
 
