@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>تعذّر حفظ تقرير التشخيص: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>الافتراضي في النظام</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (الافتراضي)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>الميكروفون المحفوظ (غير متصل — يُستخدم الافتراضي في النظام)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
@@ -1190,39 +1202,39 @@
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة التعرّف</translation>
     </message>
     <message>
         <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفرّغ النموذج الإنجليزي الإنجليزية فقط. انتقل إلى النموذج متعدد اللغات أعلاه لاختيار لغة.</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished">جهاز إدخال الميكروفون</translation>
+        <translation>جهاز إدخال الميكروفون</translation>
     </message>
     <message>
         <source>Latency and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة والدقة</translation>
     </message>
     <message>
         <source>Idle timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة الخمول</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">الإملاء</translation>
+        <translation>الإملاء</translation>
     </message>
     <message>
         <source>Live speech-to-text while you talk (the global hotkey).</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الكلام إلى نص مباشرةً أثناء حديثك (اختصار لوحة المفاتيح العام).</translation>
     </message>
     <message>
         <source>File transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ الملفات</translation>
     </message>
     <message>
         <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ ملفات الصوت والفيديو التي تُفلتها في «تفريغ ملف» — تنزيل منفصل يُنتج أيضًا التوقيتات لتسميات المتحدثين.</translation>
     </message>
 </context>
 <context>
@@ -1364,55 +1376,55 @@
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
-        <translation type="unfinished">على الجهاز</translation>
+        <translation>على الجهاز</translation>
     </message>
     <message>
         <source>Runs fully offline — audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل دون اتصال بالكامل — لا يغادر الصوت هذا الحاسوب أبدًا.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>Whole-file model with word-level timings for speaker labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج للملف كاملًا مع توقيتات على مستوى الكلمة لتسميات المتحدثين.</translation>
     </message>
     <message>
         <source>Compiling</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التجهيز</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">التنزيل</translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">إعادة المحاولة</translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في مدير الملفات</translation>
     </message>
     <message>
         <source>Reveal the downloaded model files in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار ملفات النموذج المنزّلة في مدير الملفات.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished">إصلاح</translation>
+        <translation>إصلاح</translation>
     </message>
     <message>
         <source>Re-verify and re-download any missing model files.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحقق من ملفات النموذج وإعادة تنزيل أي ملفات مفقودة.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
@@ -3134,59 +3146,59 @@
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">النموذج</translation>
+        <translation>النموذج</translation>
     </message>
     <message>
         <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر محرك الكلام. لا يُحمَّل إلا نموذج واحد في كل مرة.</translation>
     </message>
     <message>
         <source>Recognition language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة التعرّف</translation>
     </message>
     <message>
         <source>Latency &amp; accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة والدقة</translation>
     </message>
     <message>
         <source>Trade response speed for transcription accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>وازن بين سرعة الاستجابة ودقة التفريغ.</translation>
     </message>
     <message>
         <source>Model behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>سلوك النموذج</translation>
     </message>
     <message>
         <source>Warm up on launch</source>
-        <translation type="unfinished"></translation>
+        <translation>التهيئة عند التشغيل</translation>
     </message>
     <message>
         <source>Load the active model at startup so your first dictation is instant.</source>
-        <translation type="unfinished"></translation>
+        <translation>حمّل النموذج النشط عند بدء التشغيل ليكون إملاؤك الأول فوريًا.</translation>
     </message>
     <message>
         <source>Unload when idle</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التحميل عند الخمول</translation>
     </message>
     <message>
         <source>Free memory by releasing the model after a period of inactivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّر الذاكرة بإلغاء تحميل النموذج بعد فترة من عدم النشاط.</translation>
     </message>
     <message>
         <source>Idle timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة الخمول</translation>
     </message>
     <message>
         <source>Minutes of inactivity before the model is unloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق عدم النشاط قبل إلغاء تحميل النموذج.</translation>
     </message>
     <message>
         <source>Model manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير النماذج</translation>
     </message>
     <message>
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُنزَّل النماذج مرة واحدة وتعمل بالكامل على الجهاز — لا يغادر الصوت هذا الحاسوب أبدًا.</translation>
     </message>
 </context>
 <context>

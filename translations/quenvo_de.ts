@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>Der Diagnosebericht konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>Gespeichertes Mikrofon (nicht verbunden – Systemstandard wird verwendet)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>
@@ -1146,39 +1158,39 @@
     <name>LanguageModelSettingsView</name>
     <message>
         <source>Recognition language</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungssprache</translation>
     </message>
     <message>
         <source>The English model only transcribes English. Switch to Multilingual above to choose a language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das englische Modell transkribiert nur Englisch. Wechsle oben zu „Mehrsprachig“, um eine Sprache zu wählen.</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished">Mikrofon-Eingabegerät</translation>
+        <translation>Mikrofon-Eingabegerät</translation>
     </message>
     <message>
         <source>Latency and accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Latenz und Genauigkeit</translation>
     </message>
     <message>
         <source>Idle timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf-Zeitlimit</translation>
     </message>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">Diktat</translation>
+        <translation>Diktat</translation>
     </message>
     <message>
         <source>Live speech-to-text while you talk (the global hotkey).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache zu Text live, während du sprichst (das globale Tastenkürzel).</translation>
     </message>
     <message>
         <source>File transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateitranskription</translation>
     </message>
     <message>
         <source>Transcribing audio &amp; video files you drop into Transcribe File — a separate download that also produces the timings for speaker labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribiert Audio- und Videodateien, die du in „Datei transkribieren“ ziehst – ein eigener Download, der auch die Zeitmarken für Sprecherbezeichnungen liefert.</translation>
     </message>
 </context>
 <context>
@@ -1320,55 +1332,55 @@
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
-        <translation type="unfinished">Lokal</translation>
+        <translation>Auf dem Gerät</translation>
     </message>
     <message>
         <source>Runs fully offline — audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft komplett offline – Audio verlässt diesen Computer nie.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Whole-file model with word-level timings for speaker labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell für ganze Dateien mit Zeitmarken pro Wort für Sprecherbezeichnungen.</translation>
     </message>
     <message>
         <source>Compiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird kompiliert</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Download</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Reveal the downloaded model files in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die geladenen Modelldateien im Dateimanager.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished">Reparieren</translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Re-verify and re-download any missing model files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Modelldateien erneut und lädt fehlende neu.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -3082,59 +3094,59 @@
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">Modell</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Pick the speech engine. Only one checkpoint is ever loaded at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Spracherkennung. Es ist immer nur ein Modell gleichzeitig geladen.</translation>
     </message>
     <message>
         <source>Recognition language</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungssprache</translation>
     </message>
     <message>
         <source>Latency &amp; accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Latenz &amp; Genauigkeit</translation>
     </message>
     <message>
         <source>Trade response speed for transcription accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausche Reaktionsgeschwindigkeit gegen Transkriptionsgenauigkeit.</translation>
     </message>
     <message>
         <source>Model behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellverhalten</translation>
     </message>
     <message>
         <source>Warm up on launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start vorladen</translation>
     </message>
     <message>
         <source>Load the active model at startup so your first dictation is instant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt das aktive Modell beim Start, damit dein erstes Diktat sofort beginnt.</translation>
     </message>
     <message>
         <source>Unload when idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Leerlauf entladen</translation>
     </message>
     <message>
         <source>Free memory by releasing the model after a period of inactivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt Speicher frei, indem das Modell nach einer Weile ohne Nutzung entladen wird.</translation>
     </message>
     <message>
         <source>Idle timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf-Zeitlimit</translation>
     </message>
     <message>
         <source>Minutes of inactivity before the model is unloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten ohne Nutzung, bis das Modell entladen wird.</translation>
     </message>
     <message>
         <source>Model manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellverwaltung</translation>
     </message>
     <message>
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle werden einmal geladen und laufen komplett auf dem Gerät – Audio verlässt diesen Computer nie.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>No se pudo guardar el informe de diagnóstico: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>Micrófono guardado (desconectado: se usa el predeterminado del sistema)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>Impossible d’enregistrer le rapport de diagnostic&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Par défaut du système</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>Microphone enregistré (déconnecté — celui du système est utilisé)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>診断レポートを保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>システムのデフォルト</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (デフォルト)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>保存したマイク (未接続 — システムのデフォルトを使用中)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>진단 보고서를 저장하지 못했습니다: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>시스템 기본값</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (기본값)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>저장된 마이크 (연결 끊김 — 시스템 기본값 사용 중)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>Não foi possível salvar o relatório de diagnóstico: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (padrão)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>Microfone salvo (desconectado — usando o padrão do sistema)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>Не удалось сохранить отчёт диагностики: %1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>Системный по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>Сохранённый микрофон (отключён — используется системный)</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -172,6 +172,18 @@
         <source>Couldn&apos;t save the diagnostics report: %1</source>
         <translation>无法保存诊断报告：%1</translation>
     </message>
+    <message>
+        <source>System default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1（默认）</translation>
+    </message>
+    <message>
+        <source>Saved microphone (disconnected — using system default)</source>
+        <translation>已保存的麦克风（未连接——正在使用系统默认）</translation>
+    </message>
 </context>
 <context>
     <name>AppPickerSheet</name>

@@ -14,11 +14,6 @@ namespace MicrophoneChoice {
 
 namespace {
 
-QString translated(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
-
 bool savedMissing(const QList<MicDevice> &devices, const std::optional<QString> &saved)
 {
     return saved && std::none_of(devices.begin(), devices.end(), [&](const MicDevice &d) { return d.id == *saved; });
@@ -29,15 +24,15 @@ bool savedMissing(const QList<MicDevice> &devices, const std::optional<QString> 
 QStringList names(const AppCoordinator &coordinator, const SettingsStore &settings)
 {
     const QList<MicDevice> devices = coordinator.micDevices();
-    QStringList names{translated("System default", "Microphone picker: follow the desktop's default input")};
+    // The texts keep the Advanced page's context, where they were first translated.
+    QStringList names{QCoreApplication::translate("AdvancedSettingsViewModel", "System default")};
     for (const MicDevice &device : devices)
         names.append(device.isDefault
-                         ? translated("%1 (default)", "Microphone picker: the desktop's default input; %1 is its name")
-                               .arg(device.name)
+                         ? QCoreApplication::translate("AdvancedSettingsViewModel", "%1 (default)").arg(device.name)
                          : device.name);
     if (savedMissing(devices, settings.preferredMicID()))
-        names.append(translated("Saved microphone (disconnected — using system default)",
-                                "Microphone picker: the chosen microphone is not connected now"));
+        names.append(QCoreApplication::translate("AdvancedSettingsViewModel",
+                                                 "Saved microphone (disconnected — using system default)"));
     return names;
 }
 
