@@ -71,7 +71,11 @@ void polishDictation(benchmark::State &state)
     state.counters["resident_MB"] = residentMegabytes() - before;
     for (auto _ : state) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        benchmark::DoNotOptimize(runtime.respond(LocalModelPolisher::instructions(), dictation, {deadline, 80}));
+        // A reply that misses the deadline comes back empty: its time is the deadline's, not the reply's.
+        if (!runtime.respond(LocalModelPolisher::instructions(), dictation, {deadline, 80})) {
+            state.SkipWithError("no reply within 60 s");
+            break;
+        }
     }
 }
 
