@@ -2,8 +2,10 @@
 #include "TsFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,4 +49,28 @@ TEST(TranslationCompletenessTest, EveryTextOfTheSourcesIsTranslatedInEveryLangua
         EXPECT_TRUE(unfinished.isEmpty()) << name.toStdString() << " (run scripts/update-translations.sh and translate):\n"
                                           << unfinished.join(u'\n').toStdString();
     }
+}
+
+// lupdate finds a text only where it is written as a literal in a translate
+// call or a translation marker. A file that hands translate() a variable
+// (a helper that wraps it) must mark its texts with QT_TRANSLATE_NOOP, or
+// they never reach the translations and the test above cannot see them.
+TEST(TranslationCompletenessTest, TextsHandedOnToTranslateAreMarkedForTheUpdateStep)
+{
+    const QString source = qEnvironmentVariable("QUENVO_SOURCE_DIR") + u"/src"_s;
+    static const QRegularExpression byVariable(
+        uR"((QCoreApplication::translate|qsTranslate)\(\s*"[^"]*"\s*,\s*[A-Za-z_])"_s);
+    QStringList unmarked;
+    static const QRegularExpression comments(uR"(^\s*//.*$)"_s, QRegularExpression::MultilineOption);
+    // QML components translate their callers' marked texts; only C++ hides texts this way.
+    QDirIterator files(source, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll()).remove(comments);
+        if (text.contains(byVariable) && !text.contains(u"QT_TRANSLATE_NOOP"_s) && !text.contains(u"QT_TR_NOOP"_s))
+            unmarked.append(file.fileName().mid(source.size() + 1));
+    }
+    EXPECT_TRUE(unmarked.isEmpty()) << "translate() of unmarked texts (use a Q_DECLARE_TR_FUNCTIONS class):\n"
+                                    << unmarked.join(u'\n').toStdString();
 }

@@ -23,10 +23,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString localized(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quenvo)
+};
 
 } // namespace
 
@@ -347,7 +347,7 @@ QCoro::Task<bool> AppCoordinator::checkModel(ModelKind model)
         setDownloadState(model, state);
     if (state == ModelDownloadState::ready())
         co_return true;
-    setErrorBanner(localized("The %1 model isn't downloaded yet — downloading it now. Watch the progress in "
+    setErrorBanner(Texts::tr("The %1 model isn't downloaded yet — downloading it now. Watch the progress in "
                              "Settings → Language & Model and try again once it's ready.",
                              "Error banner when dictation starts before the speech model was downloaded. %1 is the "
                              "model name.")
@@ -410,7 +410,7 @@ QCoro::Task<> AppCoordinator::prepare(QPointer<AppCoordinator> self, ResolvedDic
         co_return;
     if (failure) {
         self->m_prepareFailed = true;
-        self->fail(localized("Couldn't prepare the %1 model: %2",
+        self->fail(Texts::tr("Couldn't prepare the %1 model: %2",
                              "Error banner shown when the on-device speech model fails to initialize. First arg is "
                              "the model name, second is the underlying error description.")
                        .arg(displayName(config.model), *failure));
@@ -518,13 +518,13 @@ void AppCoordinator::reportFinishFailure(const QString &description)
 {
     // The text shown so far would otherwise be lost with the session.
     if (!m_partialText.isEmpty() && m_desktop && m_desktop->writeClipboard(m_partialText)) {
-        fail(localized("Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.",
+        fail(Texts::tr("Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.",
                        "Error banner shown when finishing a dictation session fails after live text was shown. Arg "
                        "is the underlying error description.")
                  .arg(description));
         return;
     }
-    fail(localized("Transcription failed: %1",
+    fail(Texts::tr("Transcription failed: %1",
                    "Error banner shown when finishing a dictation session fails. Arg is the underlying error "
                    "description.")
              .arg(description));
@@ -600,12 +600,12 @@ void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOu
     case InsertionOutcome::Kind::failed:
         // Claims the clipboard only when other applications can read it there.
         if (m_desktop && m_desktop->writeClipboard(delivery.text))
-            setErrorBanner(localized("Couldn't insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.",
+            setErrorBanner(Texts::tr("Couldn't insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.",
                                      "Error banner shown when text could not be inserted into the target app. First arg "
                                      "is the app name, second is the failure reason.")
                                .arg(app, outcome.reason));
         else
-            setErrorBanner(localized("Couldn't insert into %1 (%2).",
+            setErrorBanner(Texts::tr("Couldn't insert into %1 (%2).",
                                      "Error banner shown when text could neither be inserted into the target app nor "
                                      "put on the clipboard. First arg is the app name, second is the failure reason.")
                                .arg(app, outcome.reason));
@@ -614,7 +614,7 @@ void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOu
         // Asked to insert, the text only reached the clipboard (no way to
         // paste into that window): the user must know to paste it.
         if (delivery.config.insertMode != InsertMode::clipboard)
-            setErrorBanner(localized("Couldn't paste into %1, so your text is on the clipboard — paste it yourself.",
+            setErrorBanner(Texts::tr("Couldn't paste into %1, so your text is on the clipboard — paste it yourself.",
                                      "Error banner shown when dictated text could only be put on the clipboard. Arg "
                                      "is the app name.")
                                .arg(app));
@@ -950,12 +950,12 @@ void AppCoordinator::handleEngineEvent(const TranscriptionEvent &event)
     case TranscriptionEvent::Kind::error:
         Log::engine().error([&]() -> QString { return u"Engine event error: "_s + event.text; });
         if (m_status.kind == K::listening || m_isWarmingUp) {
-            fail(localized("Transcription error: %1",
+            fail(Texts::tr("Transcription error: %1",
                            "Error banner shown when a live dictation session hits an engine error. Arg is the error "
                            "message.")
                      .arg(event.text));
         } else {
-            setErrorBanner(localized("Transcription error: %1",
+            setErrorBanner(Texts::tr("Transcription error: %1",
                                      "Error banner shown when a mid-session engine error occurs without an active "
                                      "session. Arg is the error message.")
                                .arg(event.text));
@@ -1088,15 +1088,15 @@ std::optional<QString> AppCoordinator::deleteRefusal(ModelKind kind, bool batch)
     const ModelDownloadState state = (batch ? m_batchDownloadStates : m_downloadStates).value(kind);
     const bool fetching = batch ? m_downloads->isDownloadingBatch(kind) : m_downloads->isDownloading(kind);
     if (fetching || state.kind == K::downloading || state.kind == K::compiling)
-        return localized("The model is still downloading.",
+        return Texts::tr("The model is still downloading.",
                          "Why a model's Delete button is unavailable: its files are being downloaded or prepared.");
     if (batch)
         return std::nullopt;
     if (m_isWarmingUp && m_env->settings->primaryModel() == kind)
-        return localized("The model is loading.",
+        return Texts::tr("The model is loading.",
                          "Why a model's Delete button is unavailable: the model is being loaded into memory.");
     if (isBusy() && m_activeModel == kind)
-        return localized("The model is in use by the dictation running now.",
+        return Texts::tr("The model is in use by the dictation running now.",
                          "Why a model's Delete button is unavailable: a dictation is using the model.");
     return std::nullopt;
 }
@@ -1114,7 +1114,7 @@ QCoro::Task<bool> AppCoordinator::deleteBatchModel(ModelKind kind)
 QCoro::Task<bool> AppCoordinator::deleteFiles(ModelKind kind, bool batch)
 {
     if (const std::optional<QString> refusal = deleteRefusal(kind, batch)) {
-        setErrorBanner(localized("Couldn't delete the %1 model: %2",
+        setErrorBanner(Texts::tr("Couldn't delete the %1 model: %2",
                                  "Error banner when a model can't be deleted now. %1 is the model name, %2 the "
                                  "reason.")
                            .arg(displayName(kind), *refusal));

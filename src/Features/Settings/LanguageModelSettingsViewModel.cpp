@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Features/Settings/LanguageModelSettingsViewModel.h"
 
+#include "Core/Formatting/Fmt.h"
 #include "Core/Models/LanguageOption.h"
 #include "Core/Models/LatencyPreset.h"
 #include "Features/Settings/MicrophoneChoice.h"
@@ -14,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString translated(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quenvo)
+};
 
 bool isRecording(const DictationStatus &status)
 {
@@ -107,15 +108,15 @@ bool LanguageModelSettingsViewModel::languageEnabled() const
 QString LanguageModelSettingsViewModel::languageHelp() const
 {
     if (englishSelected())
-        return translated("English-only model");
-    return translated("Choose the language you speak.",
+        return Texts::tr("English-only model");
+    return Texts::tr("Choose the language you speak.",
                       "Help under the recognition language; this recogniser can't detect the language by itself");
 }
 
 QString LanguageModelSettingsViewModel::languageHint() const
 {
-    return englishSelected() ? translated("Switch to the multilingual model to change the language")
-                             : translated("Select the language for the multilingual model");
+    return englishSelected() ? Texts::tr("Switch to the multilingual model to change the language")
+                             : Texts::tr("Select the language for the multilingual model");
 }
 
 QString LanguageModelSettingsViewModel::languageNote() const
@@ -137,8 +138,8 @@ QString LanguageModelSettingsViewModel::latencyName() const
 
 QString LanguageModelSettingsViewModel::latencyChip() const
 {
-    return translated("%1 ms chunk", "Latency preset chip; audio chunk size in milliseconds")
-        .arg(LiveModelManager::supportedChunkMs(LatencyPreset(latencyIndex())));
+    return Texts::tr("%1 ms chunk", "Latency preset chip; audio chunk size in milliseconds")
+        .arg(Fmt::plain(LiveModelManager::supportedChunkMs(LatencyPreset(latencyIndex()))));
 }
 
 QString LanguageModelSettingsViewModel::latencyDetail() const
@@ -156,7 +157,7 @@ QStringList LanguageModelSettingsViewModel::latencyNames() const
 
 QString LanguageModelSettingsViewModel::idleMinutesText() const
 {
-    return translated("%1 min", "Idle timeout in minutes").arg(m_settings ? m_settings->idleUnloadMinutes() : 0);
+    return Texts::tr("%1 min", "Idle timeout in minutes").arg(Fmt::plain(m_settings ? m_settings->idleUnloadMinutes() : 0));
 }
 
 QStringList LanguageModelSettingsViewModel::micNames() const

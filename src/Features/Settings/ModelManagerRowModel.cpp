@@ -3,6 +3,7 @@
 
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Formatting/Fmt.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Features/Settings/PolishSettingsViewModel.h"
 
@@ -16,10 +17,10 @@ using K = ModelDownloadState::Kind;
 
 namespace {
 
-QString translated(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quenvo)
+};
 
 } // namespace
 
@@ -63,12 +64,12 @@ QString ModelManagerRowModel::sizeText() const
 {
     if (is(K::ready) && m_status.diskSize() > 0)
         return PolishSettingsViewModel::formatDiskSize(m_status.diskSize());
-    return translated("≈ %1 MB", "Approximate model download size in megabytes").arg(approximateMegabytes());
+    return Texts::tr("≈ %1 MB", "Approximate model download size in megabytes").arg(Fmt::plain(approximateMegabytes()));
 }
 
 QString ModelManagerRowModel::sizeTooltip() const
 {
-    return is(K::ready) ? translated("Actual size on disk.") : translated("Approximate download size.");
+    return is(K::ready) ? Texts::tr("Actual size on disk.") : Texts::tr("Approximate download size.");
 }
 
 double ModelManagerRowModel::speedRating() const
@@ -85,16 +86,16 @@ QString ModelManagerRowModel::chipText() const
 {
     switch (m_status.modelState().kind) {
     case K::downloading:
-        return translated("Downloading %1%", "Model download progress chip; integer percent complete")
-            .arg(m_status.percent());
+        return Texts::tr("Downloading %1%", "Model download progress chip; integer percent complete")
+            .arg(Fmt::plain(m_status.percent()));
     case K::failed:
-        return translated("Failed");
+        return Texts::tr("Failed");
     case K::notDownloaded:
-        return translated("Not downloaded");
+        return Texts::tr("Not downloaded");
     case K::compiling:
-        return translated("Compiling");
+        return Texts::tr("Compiling");
     case K::ready:
-        return translated("Ready");
+        return Texts::tr("Ready");
     }
     return {};
 }
@@ -138,7 +139,7 @@ QString ModelManagerRowModel::progressCaption() const
         return {};
     const QLocale locale;
     const QString percent = locale.toString(qRound(m_status.fraction() * 100.0)) + locale.percent();
-    return translated("%1 of ≈ %2 MB", "Download progress caption: percent done of the approximate size")
+    return Texts::tr("%1 of ≈ %2 MB", "Download progress caption: percent done of the approximate size")
         .arg(percent, locale.toString(approximateMegabytes()));
 }
 
@@ -152,18 +153,18 @@ QString ModelManagerRowModel::spokenState() const
     const ModelDownloadState state = m_status.modelState();
     switch (state.kind) {
     case K::downloading:
-        return translated("downloading, %1 percent", "Accessibility status; download progress percent")
-            .arg(m_status.percent());
+        return Texts::tr("downloading, %1 percent", "Accessibility status; download progress percent")
+            .arg(Fmt::plain(m_status.percent()));
     case K::failed:
-        return u"failed, "_s + state.message;
+        return Texts::tr("failed, %1", "Accessibility status; %1 is why the model failed").arg(state.message);
     case K::notDownloaded:
-        return translated("not downloaded, approximately %1 megabytes",
+        return Texts::tr("not downloaded, approximately %1 megabytes",
                           "Accessibility status; model not downloaded, approximate size in megabytes")
-            .arg(approximateMegabytes());
+            .arg(Fmt::plain(approximateMegabytes()));
     case K::compiling:
-        return u"compiling"_s;
+        return Texts::tr("compiling", "Accessibility status of a model");
     case K::ready:
-        return u"ready"_s;
+        return Texts::tr("ready", "Accessibility status of a model");
     }
     return {};
 }
@@ -184,28 +185,28 @@ ModelManagerRowModel::Badge ModelManagerRowModel::badgeFor(const ModelDownloadSt
 {
     const bool shown = selected || warming;
     if (state.kind == K::compiling && shown)
-        return {u"pill"_s, translated("Preparing", "Model card pill while a downloaded checkpoint is compiled/verified"),
+        return {u"pill"_s, Texts::tr("Preparing", "Model card pill while a downloaded checkpoint is compiled/verified"),
                 u"accent"_s, true};
     if (state.kind == K::downloading && shown)
         return {u"pill"_s,
-                translated("Downloading %1%", "Model card pill while its checkpoint downloads; integer percent complete")
-                    .arg(ModelDownloadStatus::wholePercent(state.fraction)),
+                Texts::tr("Downloading %1%", "Model card pill while its checkpoint downloads; integer percent complete")
+                    .arg(Fmt::plain(ModelDownloadStatus::wholePercent(state.fraction))),
                 u"accent"_s, true};
     if (warming)
-        return {u"pill"_s, translated("Warming", "Model card pill while an on-disk model loads into memory"),
+        return {u"pill"_s, Texts::tr("Warming", "Model card pill while an on-disk model loads into memory"),
                 u"warning"_s, true};
     if (loaded)
-        return {u"pill"_s, translated("Loaded", "Model card pill when the engine confirms this model is resident"),
+        return {u"pill"_s, Texts::tr("Loaded", "Model card pill when the engine confirms this model is resident"),
                 u"success"_s, false};
     if (state.kind != K::notDownloaded)
         return {};
     if (!available)
-        return {u"text"_s, translated("Not available yet", "Model card hint when no such model can be downloaded"),
+        return {u"text"_s, Texts::tr("Not available yet", "Model card hint when no such model can be downloaded"),
                 u"inkTertiary"_s, false};
     return {u"text"_s,
-            translated("≈ %1 MB download",
+            Texts::tr("≈ %1 MB download",
                        "Model card hint when the checkpoint isn't downloaded yet; approximate size in megabytes")
-                .arg(megabytes),
+                .arg(Fmt::plain(megabytes)),
             u"inkTertiary"_s, false};
 }
 
@@ -217,8 +218,8 @@ ModelManagerRowModel::Badge ModelManagerRowModel::badge() const
 
 QString ModelManagerRowModel::actionName(const QString &buttonText) const
 {
-    const QString use = m_status.batch() ? translated("file transcription", "Which model a button acts on")
-                                         : translated("dictation", "Which model a button acts on");
-    return translated("%1: %2, %3", "A model button's accessible name: the button, the model, its use")
+    const QString use = m_status.batch() ? Texts::tr("file transcription", "Which model a button acts on")
+                                         : Texts::tr("dictation", "Which model a button acts on");
+    return Texts::tr("%1: %2, %3", "A model button's accessible name: the button, the model, its use")
         .arg(buttonText, title(), use);
 }

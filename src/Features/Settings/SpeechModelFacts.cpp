@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString translated(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("Quenvo", text, comment);
-}
+// The texts of this file; a class, so that lupdate finds them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Quenvo)
+};
 
 qint64 folderBytes(const QString &folder)
 {
@@ -59,13 +59,13 @@ QString SpeechModelFacts::modelName(ModelKind kind)
 QString SpeechModelFacts::sourceLine(ModelKind kind) const
 {
     if (kind == ModelKind::english && systemEnglish)
-        return translated("Installed from this computer's pocketsphinx-en-us package: nothing is downloaded.",
+        return Texts::tr("Installed from this computer's pocketsphinx-en-us package: nothing is downloaded.",
                           "Where the English model comes from when the system package is installed");
     if (!isAvailable(kind))
-        return translated("Not available yet: no multilingual model for this recogniser is published on the model "
+        return Texts::tr("Not available yet: no multilingual model for this recogniser is published on the model "
                           "hub, so its download fails.",
                           "Why the multilingual model can't be downloaded from the public model hub");
-    return translated("Downloaded from the model hub at %1.", "Where a model comes from; %1 is the hub's address")
+    return Texts::tr("Downloaded from the model hub at %1.", "Where a model comes from; %1 is the hub's address")
         .arg(QUrl(hubUrl).host());
 }
 
@@ -74,20 +74,20 @@ QString SpeechModelFacts::languageLine(const QString &code) const
     const QString group = SpeechModelLayout::languageGroup(code);
     QString line;
     if (code == u"auto")
-        line = translated("This recogniser can't tell languages apart: Auto-detect uses the general multilingual "
+        line = Texts::tr("This recogniser can't tell languages apart: Auto-detect uses the general multilingual "
                           "model.",
                           "Note under the recognition language when Auto-detect is chosen");
     else if (group == u"latin")
-        line = translated("%1 is recognised with the multilingual model for Latin-script languages.",
+        line = Texts::tr("%1 is recognised with the multilingual model for Latin-script languages.",
                           "Note under the recognition language; %1 is the language's name")
                    .arg(LanguageOption::displayNameFor(code));
     else
-        line = translated("%1 is recognised with the general multilingual model.",
+        line = Texts::tr("%1 is recognised with the general multilingual model.",
                           "Note under the recognition language; %1 is the language's name")
                    .arg(LanguageOption::displayNameFor(code));
     if (!isAvailable(ModelKind::multilingual))
         line += u' '
-            + translated("That model isn't published yet, so dictation in this language can't run.",
+            + Texts::tr("That model isn't published yet, so dictation in this language can't run.",
                          "Added to the recognition-language note while no multilingual model exists");
     return line;
 }
