@@ -25,9 +25,15 @@ size_t samplesOf(double seconds)
 
 } // namespace
 
+// Regions joined across pauses under 2 s into utterances of at most 15 s,
+// each pause cut to 0.3 s. On varied synthesised conversations (two and three
+// voices taking turns, one voice reading on; bench/BatchJoiningBench) that
+// gives 7.1 % word errors, against 8.1 % up to 30 s and 7.4 % up to 8 s;
+// every region alone gives 6.9 % there but 10.6 % on the tests' conversation
+// of six quick turns, where this setting stays under 10 %.
 UtteranceJoining UtteranceJoining::standard()
 {
-    return {2.0, 30.0, 1e9};
+    return {2.0, 15.0, 0.3};
 }
 
 double UtterancePlan::recordingTime(double seconds) const

@@ -49,8 +49,8 @@ struct UtterancePlan {
 
 /// Recognises a whole 16 kHz mono recording with the recogniser of one batch
 /// model folder: silero finds the speech, and the stretches of speech are
-/// decoded as utterances joined as `UtteranceJoining` says, so long silences
-/// cost nothing.
+/// decoded as utterances joined as `UtteranceJoining` says (by default across
+/// short pauses, up to 15 s), so long silences cost nothing.
 /// Calls are serialised; a released recogniser refuses further work.
 class BatchRecognizer
 {
