@@ -46,17 +46,29 @@ RowLayout {
             MenuItem {
                 text: qsTr("Plain Text (.txt)")
                 Accessible.name: text
-                onTriggered: root.save(0)
+                Accessible.onPressAction: triggered()
+                onTriggered: {
+                    menu.close()
+                    root.save(0)
+                }
             }
             MenuItem {
                 text: qsTr("Markdown (.md)")
                 Accessible.name: text
-                onTriggered: root.save(1)
+                Accessible.onPressAction: triggered()
+                onTriggered: {
+                    menu.close()
+                    root.save(1)
+                }
             }
             MenuItem {
                 text: qsTr("JSON (.json)")
                 Accessible.name: text
-                onTriggered: root.save(2)
+                Accessible.onPressAction: triggered()
+                onTriggered: {
+                    menu.close()
+                    root.save(2)
+                }
             }
         }
     }
