@@ -362,7 +362,7 @@
     <name>FileTranscriptionView</name>
     <message>
         <source>Ready when you are</source>
-        <translation>Listo cuando quiera</translation>
+        <translation>Listo cuando quieras</translation>
     </message>
     <message>
         <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Quitar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -3147,6 +3147,222 @@
     <message>
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
         <translation>Los modelos se descargan una vez y funcionan por completo en el dispositivo: el audio nunca sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>The %1 model isn&apos;t downloaded yet — downloading it now. Watch the progress in Settings → Language &amp; Model and try again once it&apos;s ready.</source>
+        <comment>Error banner when dictation starts before the speech model was downloaded. %1 is the model name.</comment>
+        <translation>El modelo %1 aún no está descargado: se está descargando ahora. Sigue el progreso en Configuración → Idioma y modelo y vuelve a intentarlo cuando esté listo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t prepare the %1 model: %2</source>
+        <comment>Error banner shown when the on-device speech model fails to initialize. First arg is the model name, second is the underlying error description.</comment>
+        <translation>No se pudo preparar el modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when finishing a dictation session fails after live text was shown. Arg is the underlying error description.</comment>
+        <translation>Error en la transcripción: %1 El texto mostrado hasta ahora está en el portapapeles; pégalo con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <comment>Error banner shown when finishing a dictation session fails. Arg is the underlying error description.</comment>
+        <translation>Error en la transcripción: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when text could not be inserted into the target app. First arg is the app name, second is the failure reason.</comment>
+        <translation>No se pudo insertar en %1 (%2). Tu texto está en el portapapeles; pégalo con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2).</source>
+        <comment>Error banner shown when text could neither be inserted into the target app nor put on the clipboard. First arg is the app name, second is the failure reason.</comment>
+        <translation>No se pudo insertar en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>No se pudo pegar en %1, así que tu texto está en el portapapeles: pégalo tú.</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
+        <translation>Error de transcripción: %1</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a mid-session engine error occurs without an active session. Arg is the error message.</comment>
+        <translation>Error de transcripción: %1</translation>
+    </message>
+    <message>
+        <source>The model is still downloading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: its files are being downloaded or prepared.</comment>
+        <translation>El modelo aún se está descargando.</translation>
+    </message>
+    <message>
+        <source>The model is loading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: the model is being loaded into memory.</comment>
+        <translation>El modelo se está cargando.</translation>
+    </message>
+    <message>
+        <source>The model is in use by the dictation running now.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: a dictation is using the model.</comment>
+        <translation>El dictado en curso está usando el modelo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the %1 model: %2</source>
+        <comment>Error banner when a model can&apos;t be deleted now. %1 is the model name, %2 the reason.</comment>
+        <translation>No se pudo eliminar el modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>English-only model</source>
+        <translation>Modelo solo en inglés</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak.</source>
+        <comment>Help under the recognition language; this recogniser can&apos;t detect the language by itself</comment>
+        <translation>Elige el idioma en el que hablas.</translation>
+    </message>
+    <message>
+        <source>Switch to the multilingual model to change the language</source>
+        <translation>Cambia al modelo multilingüe para cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>Select the language for the multilingual model</source>
+        <translation>Elige el idioma del modelo multilingüe</translation>
+    </message>
+    <message>
+        <source>%1 ms chunk</source>
+        <comment>Latency preset chip; audio chunk size in milliseconds</comment>
+        <translation>Bloques de %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>Idle timeout in minutes</comment>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <comment>Approximate model download size in megabytes</comment>
+        <translation>≈ %1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model download progress chip; integer percent complete</comment>
+        <translation>Descargando %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Compilando</translation>
+    </message>
+    <message>
+        <source>%1 of ≈ %2 MB</source>
+        <comment>Download progress caption: percent done of the approximate size</comment>
+        <translation>%1 de ≈ %2&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>downloading, %1 percent</source>
+        <comment>Accessibility status; download progress percent</comment>
+        <translation>descargando, %1 por ciento</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Accessibility status; %1 is why the model failed</comment>
+        <translation>error, %1</translation>
+    </message>
+    <message>
+        <source>not downloaded, approximately %1 megabytes</source>
+        <comment>Accessibility status; model not downloaded, approximate size in megabytes</comment>
+        <translation>no descargado, unos %1 megabytes</translation>
+    </message>
+    <message>
+        <source>compiling</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>compilando</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>listo</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <comment>Model card pill while a downloaded checkpoint is compiled/verified</comment>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model card pill while its checkpoint downloads; integer percent complete</comment>
+        <translation>Descargando %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Warming</source>
+        <comment>Model card pill while an on-disk model loads into memory</comment>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <comment>Model card pill when the engine confirms this model is resident</comment>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <comment>Model card hint when no such model can be downloaded</comment>
+        <translation>Aún no disponible</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB download</source>
+        <comment>Model card hint when the checkpoint isn&apos;t downloaded yet; approximate size in megabytes</comment>
+        <translation>Descarga de ≈ %1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>file transcription</source>
+        <comment>Which model a button acts on</comment>
+        <translation>transcripción de archivos</translation>
+    </message>
+    <message>
+        <source>dictation</source>
+        <comment>Which model a button acts on</comment>
+        <translation>dictado</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>A model button&apos;s accessible name: the button, the model, its use</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Installed from this computer&apos;s pocketsphinx-en-us package: nothing is downloaded.</source>
+        <comment>Where the English model comes from when the system package is installed</comment>
+        <translation>Instalado desde el paquete pocketsphinx-en-us de este ordenador: no se descarga nada.</translation>
+    </message>
+    <message>
+        <source>Not available yet: no multilingual model for this recogniser is published on the model hub, so its download fails.</source>
+        <comment>Why the multilingual model can&apos;t be downloaded from the public model hub</comment>
+        <translation>Aún no disponible: no hay ningún modelo multilingüe publicado para este reconocedor en el repositorio de modelos, así que la descarga falla.</translation>
+    </message>
+    <message>
+        <source>Downloaded from the model hub at %1.</source>
+        <comment>Where a model comes from; %1 is the hub&apos;s address</comment>
+        <translation>Descargado del repositorio de modelos en %1.</translation>
+    </message>
+    <message>
+        <source>This recogniser can&apos;t tell languages apart: Auto-detect uses the general multilingual model.</source>
+        <comment>Note under the recognition language when Auto-detect is chosen</comment>
+        <translation>Este reconocedor no distingue idiomas: la detección automática usa el modelo multilingüe general.</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the multilingual model for Latin-script languages.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 se reconoce con el modelo multilingüe para idiomas de escritura latina.</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the general multilingual model.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 se reconoce con el modelo multilingüe general.</translation>
+    </message>
+    <message>
+        <source>That model isn&apos;t published yet, so dictation in this language can&apos;t run.</source>
+        <comment>Added to the recognition-language note while no multilingual model exists</comment>
+        <translation>Ese modelo aún no está publicado, así que no se puede dictar en este idioma.</translation>
     </message>
 </context>
 <context>

@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>書き出し</translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Save the transcript as a file</source>
@@ -362,7 +362,7 @@
     <name>FileTranscriptionView</name>
     <message>
         <source>Ready when you are</source>
-        <translation>準備完了</translation>
+        <translation>いつでもどうぞ</translation>
     </message>
     <message>
         <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>消去</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -3134,6 +3134,222 @@
     <message>
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
         <translation>モデルは一度ダウンロードすれば完全にオンデバイスで動作します — 音声がこのコンピューターの外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>The %1 model isn&apos;t downloaded yet — downloading it now. Watch the progress in Settings → Language &amp; Model and try again once it&apos;s ready.</source>
+        <comment>Error banner when dictation starts before the speech model was downloaded. %1 is the model name.</comment>
+        <translation>%1 モデルはまだダウンロードされていないため、今ダウンロードしています。「設定」→「言語とモデル」で進行状況を確認し、準備ができたらもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t prepare the %1 model: %2</source>
+        <comment>Error banner shown when the on-device speech model fails to initialize. First arg is the model name, second is the underlying error description.</comment>
+        <translation>%1 モデルを準備できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when finishing a dictation session fails after live text was shown. Arg is the underlying error description.</comment>
+        <translation>文字起こしに失敗しました: %1 ここまでのテキストはクリップボードにあります — Ctrl+V で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <comment>Error banner shown when finishing a dictation session fails. Arg is the underlying error description.</comment>
+        <translation>文字起こしに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when text could not be inserted into the target app. First arg is the app name, second is the failure reason.</comment>
+        <translation>%1 に挿入できませんでした (%2)。テキストはクリップボードにあります — Ctrl+V で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2).</source>
+        <comment>Error banner shown when text could neither be inserted into the target app nor put on the clipboard. First arg is the app name, second is the failure reason.</comment>
+        <translation>%1 に挿入できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>%1 に貼り付けられなかったため、テキストはクリップボードにあります — ご自身で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
+        <translation>文字起こしエラー: %1</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a mid-session engine error occurs without an active session. Arg is the error message.</comment>
+        <translation>文字起こしエラー: %1</translation>
+    </message>
+    <message>
+        <source>The model is still downloading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: its files are being downloaded or prepared.</comment>
+        <translation>モデルはまだダウンロード中です。</translation>
+    </message>
+    <message>
+        <source>The model is loading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: the model is being loaded into memory.</comment>
+        <translation>モデルを読み込み中です。</translation>
+    </message>
+    <message>
+        <source>The model is in use by the dictation running now.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: a dictation is using the model.</comment>
+        <translation>実行中の音声入力がこのモデルを使っています。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the %1 model: %2</source>
+        <comment>Error banner when a model can&apos;t be deleted now. %1 is the model name, %2 the reason.</comment>
+        <translation>%1 モデルを削除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>English-only model</source>
+        <translation>英語専用モデル</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak.</source>
+        <comment>Help under the recognition language; this recogniser can&apos;t detect the language by itself</comment>
+        <translation>話す言語を選んでください。</translation>
+    </message>
+    <message>
+        <source>Switch to the multilingual model to change the language</source>
+        <translation>言語を変えるには多言語モデルに切り替えてください</translation>
+    </message>
+    <message>
+        <source>Select the language for the multilingual model</source>
+        <translation>多言語モデルの言語を選択</translation>
+    </message>
+    <message>
+        <source>%1 ms chunk</source>
+        <comment>Latency preset chip; audio chunk size in milliseconds</comment>
+        <translation>%1 ms 単位</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>Idle timeout in minutes</comment>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <comment>Approximate model download size in megabytes</comment>
+        <translation>約 %1 MB</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model download progress chip; integer percent complete</comment>
+        <translation>ダウンロード中 %1%</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>コンパイル中</translation>
+    </message>
+    <message>
+        <source>%1 of ≈ %2 MB</source>
+        <comment>Download progress caption: percent done of the approximate size</comment>
+        <translation>約 %2 MB 中 %1</translation>
+    </message>
+    <message>
+        <source>downloading, %1 percent</source>
+        <comment>Accessibility status; download progress percent</comment>
+        <translation>ダウンロード中、%1 パーセント</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Accessibility status; %1 is why the model failed</comment>
+        <translation>失敗、%1</translation>
+    </message>
+    <message>
+        <source>not downloaded, approximately %1 megabytes</source>
+        <comment>Accessibility status; model not downloaded, approximate size in megabytes</comment>
+        <translation>未ダウンロード、約 %1 メガバイト</translation>
+    </message>
+    <message>
+        <source>compiling</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>コンパイル中</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <comment>Model card pill while a downloaded checkpoint is compiled/verified</comment>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model card pill while its checkpoint downloads; integer percent complete</comment>
+        <translation>ダウンロード中 %1%</translation>
+    </message>
+    <message>
+        <source>Warming</source>
+        <comment>Model card pill while an on-disk model loads into memory</comment>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <comment>Model card pill when the engine confirms this model is resident</comment>
+        <translation>読み込み済み</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <comment>Model card hint when no such model can be downloaded</comment>
+        <translation>まだ利用できません</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB download</source>
+        <comment>Model card hint when the checkpoint isn&apos;t downloaded yet; approximate size in megabytes</comment>
+        <translation>約 %1 MB のダウンロード</translation>
+    </message>
+    <message>
+        <source>file transcription</source>
+        <comment>Which model a button acts on</comment>
+        <translation>ファイルの文字起こし</translation>
+    </message>
+    <message>
+        <source>dictation</source>
+        <comment>Which model a button acts on</comment>
+        <translation>音声入力</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>A model button&apos;s accessible name: the button, the model, its use</comment>
+        <translation>%1: %2、%3</translation>
+    </message>
+    <message>
+        <source>Installed from this computer&apos;s pocketsphinx-en-us package: nothing is downloaded.</source>
+        <comment>Where the English model comes from when the system package is installed</comment>
+        <translation>このコンピューターの pocketsphinx-en-us パッケージからインストール済み: ダウンロードは不要です。</translation>
+    </message>
+    <message>
+        <source>Not available yet: no multilingual model for this recogniser is published on the model hub, so its download fails.</source>
+        <comment>Why the multilingual model can&apos;t be downloaded from the public model hub</comment>
+        <translation>まだ利用できません: この認識エンジン用の多言語モデルはモデルハブで公開されていないため、ダウンロードに失敗します。</translation>
+    </message>
+    <message>
+        <source>Downloaded from the model hub at %1.</source>
+        <comment>Where a model comes from; %1 is the hub&apos;s address</comment>
+        <translation>%1 のモデルハブからダウンロードしました。</translation>
+    </message>
+    <message>
+        <source>This recogniser can&apos;t tell languages apart: Auto-detect uses the general multilingual model.</source>
+        <comment>Note under the recognition language when Auto-detect is chosen</comment>
+        <translation>この認識エンジンは言語を区別できません。自動検出では汎用の多言語モデルを使います。</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the multilingual model for Latin-script languages.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 はラテン文字言語用の多言語モデルで認識されます。</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the general multilingual model.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 は汎用の多言語モデルで認識されます。</translation>
+    </message>
+    <message>
+        <source>That model isn&apos;t published yet, so dictation in this language can&apos;t run.</source>
+        <comment>Added to the recognition-language note while no multilingual model exists</comment>
+        <translation>そのモデルはまだ公開されていないため、この言語では音声入力できません。</translation>
     </message>
 </context>
 <context>

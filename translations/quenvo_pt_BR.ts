@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Remover</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -1082,7 +1082,7 @@
     <name>JobRow</name>
     <message>
         <source>Retry</source>
-        <translation>Tentar novamente</translation>
+        <translation>Tentar de novo</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3147,222 @@
     <message>
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
         <translation>Os modelos são baixados uma vez e rodam totalmente no dispositivo — o áudio nunca sai deste computador.</translation>
+    </message>
+    <message>
+        <source>The %1 model isn&apos;t downloaded yet — downloading it now. Watch the progress in Settings → Language &amp; Model and try again once it&apos;s ready.</source>
+        <comment>Error banner when dictation starts before the speech model was downloaded. %1 is the model name.</comment>
+        <translation>O modelo %1 ainda não foi baixado — baixando agora. Acompanhe o progresso em Configurações → Idioma e modelo e tente de novo quando estiver pronto.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t prepare the %1 model: %2</source>
+        <comment>Error banner shown when the on-device speech model fails to initialize. First arg is the model name, second is the underlying error description.</comment>
+        <translation>Não foi possível preparar o modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when finishing a dictation session fails after live text was shown. Arg is the underlying error description.</comment>
+        <translation>Falha na transcrição: %1 O texto mostrado até agora está na área de transferência — cole com Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <comment>Error banner shown when finishing a dictation session fails. Arg is the underlying error description.</comment>
+        <translation>Falha na transcrição: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when text could not be inserted into the target app. First arg is the app name, second is the failure reason.</comment>
+        <translation>Não foi possível inserir em %1 (%2). Seu texto está na área de transferência — cole com Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2).</source>
+        <comment>Error banner shown when text could neither be inserted into the target app nor put on the clipboard. First arg is the app name, second is the failure reason.</comment>
+        <translation>Não foi possível inserir em %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>Não foi possível colar em %1, então seu texto está na área de transferência — cole você mesmo.</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
+        <translation>Erro de transcrição: %1</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a mid-session engine error occurs without an active session. Arg is the error message.</comment>
+        <translation>Erro de transcrição: %1</translation>
+    </message>
+    <message>
+        <source>The model is still downloading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: its files are being downloaded or prepared.</comment>
+        <translation>O modelo ainda está sendo baixado.</translation>
+    </message>
+    <message>
+        <source>The model is loading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: the model is being loaded into memory.</comment>
+        <translation>O modelo está carregando.</translation>
+    </message>
+    <message>
+        <source>The model is in use by the dictation running now.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: a dictation is using the model.</comment>
+        <translation>O modelo está em uso pelo ditado em andamento.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the %1 model: %2</source>
+        <comment>Error banner when a model can&apos;t be deleted now. %1 is the model name, %2 the reason.</comment>
+        <translation>Não foi possível excluir o modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>English-only model</source>
+        <translation>Modelo só em inglês</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak.</source>
+        <comment>Help under the recognition language; this recogniser can&apos;t detect the language by itself</comment>
+        <translation>Escolha o idioma em que você fala.</translation>
+    </message>
+    <message>
+        <source>Switch to the multilingual model to change the language</source>
+        <translation>Mude para o modelo multilíngue para trocar o idioma</translation>
+    </message>
+    <message>
+        <source>Select the language for the multilingual model</source>
+        <translation>Selecione o idioma do modelo multilíngue</translation>
+    </message>
+    <message>
+        <source>%1 ms chunk</source>
+        <comment>Latency preset chip; audio chunk size in milliseconds</comment>
+        <translation>Blocos de %1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>Idle timeout in minutes</comment>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <comment>Approximate model download size in megabytes</comment>
+        <translation>≈ %1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model download progress chip; integer percent complete</comment>
+        <translation>Baixando %1%</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Compilando</translation>
+    </message>
+    <message>
+        <source>%1 of ≈ %2 MB</source>
+        <comment>Download progress caption: percent done of the approximate size</comment>
+        <translation>%1 de ≈ %2&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>downloading, %1 percent</source>
+        <comment>Accessibility status; download progress percent</comment>
+        <translation>baixando, %1 por cento</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Accessibility status; %1 is why the model failed</comment>
+        <translation>falhou, %1</translation>
+    </message>
+    <message>
+        <source>not downloaded, approximately %1 megabytes</source>
+        <comment>Accessibility status; model not downloaded, approximate size in megabytes</comment>
+        <translation>não baixado, cerca de %1 megabytes</translation>
+    </message>
+    <message>
+        <source>compiling</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>compilando</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>pronto</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <comment>Model card pill while a downloaded checkpoint is compiled/verified</comment>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model card pill while its checkpoint downloads; integer percent complete</comment>
+        <translation>Baixando %1%</translation>
+    </message>
+    <message>
+        <source>Warming</source>
+        <comment>Model card pill while an on-disk model loads into memory</comment>
+        <translation>Preparando</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <comment>Model card pill when the engine confirms this model is resident</comment>
+        <translation>Carregado</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <comment>Model card hint when no such model can be downloaded</comment>
+        <translation>Ainda não disponível</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB download</source>
+        <comment>Model card hint when the checkpoint isn&apos;t downloaded yet; approximate size in megabytes</comment>
+        <translation>Download de ≈ %1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>file transcription</source>
+        <comment>Which model a button acts on</comment>
+        <translation>transcrição de arquivos</translation>
+    </message>
+    <message>
+        <source>dictation</source>
+        <comment>Which model a button acts on</comment>
+        <translation>ditado</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>A model button&apos;s accessible name: the button, the model, its use</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Installed from this computer&apos;s pocketsphinx-en-us package: nothing is downloaded.</source>
+        <comment>Where the English model comes from when the system package is installed</comment>
+        <translation>Instalado pelo pacote pocketsphinx-en-us deste computador: nada é baixado.</translation>
+    </message>
+    <message>
+        <source>Not available yet: no multilingual model for this recogniser is published on the model hub, so its download fails.</source>
+        <comment>Why the multilingual model can&apos;t be downloaded from the public model hub</comment>
+        <translation>Ainda não disponível: nenhum modelo multilíngue para este reconhecedor foi publicado no repositório de modelos, então o download falha.</translation>
+    </message>
+    <message>
+        <source>Downloaded from the model hub at %1.</source>
+        <comment>Where a model comes from; %1 is the hub&apos;s address</comment>
+        <translation>Baixado do repositório de modelos em %1.</translation>
+    </message>
+    <message>
+        <source>This recogniser can&apos;t tell languages apart: Auto-detect uses the general multilingual model.</source>
+        <comment>Note under the recognition language when Auto-detect is chosen</comment>
+        <translation>Este reconhecedor não distingue idiomas: a detecção automática usa o modelo multilíngue geral.</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the multilingual model for Latin-script languages.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 é reconhecido com o modelo multilíngue para idiomas de escrita latina.</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the general multilingual model.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 é reconhecido com o modelo multilíngue geral.</translation>
+    </message>
+    <message>
+        <source>That model isn&apos;t published yet, so dictation in this language can&apos;t run.</source>
+        <comment>Added to the recognition-language note while no multilingual model exists</comment>
+        <translation>Esse modelo ainda não foi publicado, então não é possível ditar neste idioma.</translation>
     </message>
 </context>
 <context>

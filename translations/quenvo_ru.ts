@@ -327,7 +327,7 @@
     <name>ExportControls</name>
     <message>
         <source>Copy the transcript to the clipboard</source>
-        <translation>Скопировать расшифровку в буфер обмена</translation>
+        <translation>Копировать расшифровку в буфер обмена</translation>
     </message>
     <message>
         <source>Export</source>
@@ -362,7 +362,7 @@
     <name>FileTranscriptionView</name>
     <message>
         <source>Ready when you are</source>
-        <translation>Всё готово</translation>
+        <translation>Готов, когда вы готовы</translation>
     </message>
     <message>
         <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
@@ -373,7 +373,7 @@
     <name>FileTranscriptionWorkspaceModel</name>
     <message>
         <source>English</source>
-        <translation>Английская</translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Multilingual</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Убрать</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Remove %1?</source>
@@ -3062,7 +3062,7 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Открыть настройки специальных возможностей</translation>
+        <translation>Настройки спец. возможностей</translation>
     </message>
     <message>
         <source>Open Sound Settings</source>
@@ -3160,6 +3160,222 @@
     <message>
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
         <translation>Модели загружаются один раз и работают полностью на устройстве — звук никогда не покидает этот компьютер.</translation>
+    </message>
+    <message>
+        <source>The %1 model isn&apos;t downloaded yet — downloading it now. Watch the progress in Settings → Language &amp; Model and try again once it&apos;s ready.</source>
+        <comment>Error banner when dictation starts before the speech model was downloaded. %1 is the model name.</comment>
+        <translation>Модель «%1» ещё не загружена — загрузка началась. Следите за ходом в разделе «Настройки → Язык и модель» и повторите попытку, когда она будет готова.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t prepare the %1 model: %2</source>
+        <comment>Error banner shown when the on-device speech model fails to initialize. First arg is the model name, second is the underlying error description.</comment>
+        <translation>Не удалось подготовить модель «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when finishing a dictation session fails after live text was shown. Arg is the underlying error description.</comment>
+        <translation>Ошибка расшифровки: %1 Уже показанный текст скопирован в буфер обмена — вставьте его с помощью Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <comment>Error banner shown when finishing a dictation session fails. Arg is the underlying error description.</comment>
+        <translation>Ошибка расшифровки: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when text could not be inserted into the target app. First arg is the app name, second is the failure reason.</comment>
+        <translation>Не удалось вставить текст в %1 (%2). Текст в буфере обмена — вставьте его с помощью Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2).</source>
+        <comment>Error banner shown when text could neither be inserted into the target app nor put on the clipboard. First arg is the app name, second is the failure reason.</comment>
+        <translation>Не удалось вставить текст в %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>Не удалось вставить текст в %1, поэтому он в буфере обмена — вставьте его сами.</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
+        <translation>Ошибка расшифровки: %1</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a mid-session engine error occurs without an active session. Arg is the error message.</comment>
+        <translation>Ошибка расшифровки: %1</translation>
+    </message>
+    <message>
+        <source>The model is still downloading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: its files are being downloaded or prepared.</comment>
+        <translation>Модель ещё загружается.</translation>
+    </message>
+    <message>
+        <source>The model is loading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: the model is being loaded into memory.</comment>
+        <translation>Модель загружается в память.</translation>
+    </message>
+    <message>
+        <source>The model is in use by the dictation running now.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: a dictation is using the model.</comment>
+        <translation>Модель используется текущей диктовкой.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the %1 model: %2</source>
+        <comment>Error banner when a model can&apos;t be deleted now. %1 is the model name, %2 the reason.</comment>
+        <translation>Не удалось удалить модель «%1»: %2</translation>
+    </message>
+    <message>
+        <source>English-only model</source>
+        <translation>Только английская модель</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak.</source>
+        <comment>Help under the recognition language; this recogniser can&apos;t detect the language by itself</comment>
+        <translation>Выберите язык, на котором говорите.</translation>
+    </message>
+    <message>
+        <source>Switch to the multilingual model to change the language</source>
+        <translation>Переключитесь на многоязычную модель, чтобы сменить язык</translation>
+    </message>
+    <message>
+        <source>Select the language for the multilingual model</source>
+        <translation>Выберите язык для многоязычной модели</translation>
+    </message>
+    <message>
+        <source>%1 ms chunk</source>
+        <comment>Latency preset chip; audio chunk size in milliseconds</comment>
+        <translation>Фрагменты по %1&#xa0;мс</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>Idle timeout in minutes</comment>
+        <translation>%1&#xa0;мин</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <comment>Approximate model download size in megabytes</comment>
+        <translation>≈ %1&#xa0;МБ</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model download progress chip; integer percent complete</comment>
+        <translation>Загрузка %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>Компиляция</translation>
+    </message>
+    <message>
+        <source>%1 of ≈ %2 MB</source>
+        <comment>Download progress caption: percent done of the approximate size</comment>
+        <translation>%1 из ≈ %2&#xa0;МБ</translation>
+    </message>
+    <message>
+        <source>downloading, %1 percent</source>
+        <comment>Accessibility status; download progress percent</comment>
+        <translation>загрузка, %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Accessibility status; %1 is why the model failed</comment>
+        <translation>ошибка, %1</translation>
+    </message>
+    <message>
+        <source>not downloaded, approximately %1 megabytes</source>
+        <comment>Accessibility status; model not downloaded, approximate size in megabytes</comment>
+        <translation>не загружена, около %1&#xa0;МБ</translation>
+    </message>
+    <message>
+        <source>compiling</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>компиляция</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>готова</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <comment>Model card pill while a downloaded checkpoint is compiled/verified</comment>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model card pill while its checkpoint downloads; integer percent complete</comment>
+        <translation>Загрузка %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Warming</source>
+        <comment>Model card pill while an on-disk model loads into memory</comment>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <comment>Model card pill when the engine confirms this model is resident</comment>
+        <translation>Загружена</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <comment>Model card hint when no such model can be downloaded</comment>
+        <translation>Пока недоступна</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB download</source>
+        <comment>Model card hint when the checkpoint isn&apos;t downloaded yet; approximate size in megabytes</comment>
+        <translation>Загрузка ≈ %1&#xa0;МБ</translation>
+    </message>
+    <message>
+        <source>file transcription</source>
+        <comment>Which model a button acts on</comment>
+        <translation>расшифровка файлов</translation>
+    </message>
+    <message>
+        <source>dictation</source>
+        <comment>Which model a button acts on</comment>
+        <translation>диктовка</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>A model button&apos;s accessible name: the button, the model, its use</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Installed from this computer&apos;s pocketsphinx-en-us package: nothing is downloaded.</source>
+        <comment>Where the English model comes from when the system package is installed</comment>
+        <translation>Установлена из пакета pocketsphinx-en-us этого компьютера: ничего не загружается.</translation>
+    </message>
+    <message>
+        <source>Not available yet: no multilingual model for this recogniser is published on the model hub, so its download fails.</source>
+        <comment>Why the multilingual model can&apos;t be downloaded from the public model hub</comment>
+        <translation>Пока недоступна: для этого распознавателя в хранилище моделей нет многоязычной модели, поэтому загрузка завершается ошибкой.</translation>
+    </message>
+    <message>
+        <source>Downloaded from the model hub at %1.</source>
+        <comment>Where a model comes from; %1 is the hub&apos;s address</comment>
+        <translation>Загружена из хранилища моделей по адресу %1.</translation>
+    </message>
+    <message>
+        <source>This recogniser can&apos;t tell languages apart: Auto-detect uses the general multilingual model.</source>
+        <comment>Note under the recognition language when Auto-detect is chosen</comment>
+        <translation>Этот распознаватель не различает языки: автоопределение использует общую многоязычную модель.</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the multilingual model for Latin-script languages.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1: распознаётся многоязычной моделью для языков на латинице.</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the general multilingual model.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1: распознаётся общей многоязычной моделью.</translation>
+    </message>
+    <message>
+        <source>That model isn&apos;t published yet, so dictation in this language can&apos;t run.</source>
+        <comment>Added to the recognition-language note while no multilingual model exists</comment>
+        <translation>Эта модель ещё не опубликована, поэтому диктовка на этом языке невозможна.</translation>
     </message>
 </context>
 <context>

@@ -3135,6 +3135,222 @@
         <source>Models download once and run fully on-device — audio never leaves this computer.</source>
         <translation>模型只需下载一次，完全在本地运行——音频绝不会离开这台电脑。</translation>
     </message>
+    <message>
+        <source>The %1 model isn&apos;t downloaded yet — downloading it now. Watch the progress in Settings → Language &amp; Model and try again once it&apos;s ready.</source>
+        <comment>Error banner when dictation starts before the speech model was downloaded. %1 is the model name.</comment>
+        <translation>%1 模型尚未下载——正在下载。请在“设置 → 语言与模型”中查看进度，就绪后重试。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t prepare the %1 model: %2</source>
+        <comment>Error banner shown when the on-device speech model fails to initialize. First arg is the model name, second is the underlying error description.</comment>
+        <translation>无法准备 %1 模型：%2</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1 The text shown so far is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when finishing a dictation session fails after live text was shown. Arg is the underlying error description.</comment>
+        <translation>转录失败：%1 目前显示的文本已在剪贴板中——按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message>
+        <source>Transcription failed: %1</source>
+        <comment>Error banner shown when finishing a dictation session fails. Arg is the underlying error description.</comment>
+        <translation>转录失败：%1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2). Your text is on the clipboard — paste it with Ctrl+V.</source>
+        <comment>Error banner shown when text could not be inserted into the target app. First arg is the app name, second is the failure reason.</comment>
+        <translation>无法插入到 %1（%2）。你的文本已在剪贴板中——按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t insert into %1 (%2).</source>
+        <comment>Error banner shown when text could neither be inserted into the target app nor put on the clipboard. First arg is the app name, second is the failure reason.</comment>
+        <translation>无法插入到 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>无法粘贴到 %1，文本已放在剪贴板中——请自行粘贴。</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
+        <translation>转录错误：%1</translation>
+    </message>
+    <message>
+        <source>Transcription error: %1</source>
+        <comment>Error banner shown when a mid-session engine error occurs without an active session. Arg is the error message.</comment>
+        <translation>转录错误：%1</translation>
+    </message>
+    <message>
+        <source>The model is still downloading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: its files are being downloaded or prepared.</comment>
+        <translation>模型仍在下载。</translation>
+    </message>
+    <message>
+        <source>The model is loading.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: the model is being loaded into memory.</comment>
+        <translation>模型正在加载。</translation>
+    </message>
+    <message>
+        <source>The model is in use by the dictation running now.</source>
+        <comment>Why a model&apos;s Delete button is unavailable: a dictation is using the model.</comment>
+        <translation>当前正在进行的听写正在使用该模型。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the %1 model: %2</source>
+        <comment>Error banner when a model can&apos;t be deleted now. %1 is the model name, %2 the reason.</comment>
+        <translation>无法删除 %1 模型：%2</translation>
+    </message>
+    <message>
+        <source>English-only model</source>
+        <translation>仅英语模型</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak.</source>
+        <comment>Help under the recognition language; this recogniser can&apos;t detect the language by itself</comment>
+        <translation>选择你说的语言。</translation>
+    </message>
+    <message>
+        <source>Switch to the multilingual model to change the language</source>
+        <translation>切换到多语言模型才能更改语言</translation>
+    </message>
+    <message>
+        <source>Select the language for the multilingual model</source>
+        <translation>选择多语言模型的语言</translation>
+    </message>
+    <message>
+        <source>%1 ms chunk</source>
+        <comment>Latency preset chip; audio chunk size in milliseconds</comment>
+        <translation>%1 毫秒分块</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>Idle timeout in minutes</comment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <comment>Approximate model download size in megabytes</comment>
+        <translation>约 %1 MB</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model download progress chip; integer percent complete</comment>
+        <translation>正在下载 %1%</translation>
+    </message>
+    <message>
+        <source>Compiling</source>
+        <translation>正在编译</translation>
+    </message>
+    <message>
+        <source>%1 of ≈ %2 MB</source>
+        <comment>Download progress caption: percent done of the approximate size</comment>
+        <translation>%1，共约 %2 MB</translation>
+    </message>
+    <message>
+        <source>downloading, %1 percent</source>
+        <comment>Accessibility status; download progress percent</comment>
+        <translation>正在下载，百分之 %1</translation>
+    </message>
+    <message>
+        <source>failed, %1</source>
+        <comment>Accessibility status; %1 is why the model failed</comment>
+        <translation>失败，%1</translation>
+    </message>
+    <message>
+        <source>not downloaded, approximately %1 megabytes</source>
+        <comment>Accessibility status; model not downloaded, approximate size in megabytes</comment>
+        <translation>未下载，约 %1 MB</translation>
+    </message>
+    <message>
+        <source>compiling</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>正在编译</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <comment>Accessibility status of a model</comment>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <comment>Model card pill while a downloaded checkpoint is compiled/verified</comment>
+        <translation>正在准备</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <comment>Model card pill while its checkpoint downloads; integer percent complete</comment>
+        <translation>正在下载 %1%</translation>
+    </message>
+    <message>
+        <source>Warming</source>
+        <comment>Model card pill while an on-disk model loads into memory</comment>
+        <translation>正在预热</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <comment>Model card pill when the engine confirms this model is resident</comment>
+        <translation>已加载</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <comment>Model card hint when no such model can be downloaded</comment>
+        <translation>暂不可用</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB download</source>
+        <comment>Model card hint when the checkpoint isn&apos;t downloaded yet; approximate size in megabytes</comment>
+        <translation>需下载约 %1 MB</translation>
+    </message>
+    <message>
+        <source>file transcription</source>
+        <comment>Which model a button acts on</comment>
+        <translation>文件转录</translation>
+    </message>
+    <message>
+        <source>dictation</source>
+        <comment>Which model a button acts on</comment>
+        <translation>听写</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>A model button&apos;s accessible name: the button, the model, its use</comment>
+        <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <source>Installed from this computer&apos;s pocketsphinx-en-us package: nothing is downloaded.</source>
+        <comment>Where the English model comes from when the system package is installed</comment>
+        <translation>已通过本机的 pocketsphinx-en-us 软件包安装：无需下载。</translation>
+    </message>
+    <message>
+        <source>Not available yet: no multilingual model for this recogniser is published on the model hub, so its download fails.</source>
+        <comment>Why the multilingual model can&apos;t be downloaded from the public model hub</comment>
+        <translation>暂不可用：模型库中尚未发布此识别器的多语言模型，因此下载会失败。</translation>
+    </message>
+    <message>
+        <source>Downloaded from the model hub at %1.</source>
+        <comment>Where a model comes from; %1 is the hub&apos;s address</comment>
+        <translation>从位于 %1 的模型库下载。</translation>
+    </message>
+    <message>
+        <source>This recogniser can&apos;t tell languages apart: Auto-detect uses the general multilingual model.</source>
+        <comment>Note under the recognition language when Auto-detect is chosen</comment>
+        <translation>此识别器无法区分语言：自动检测将使用通用多语言模型。</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the multilingual model for Latin-script languages.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 使用拉丁字母语言的多语言模型识别。</translation>
+    </message>
+    <message>
+        <source>%1 is recognised with the general multilingual model.</source>
+        <comment>Note under the recognition language; %1 is the language&apos;s name</comment>
+        <translation>%1 使用通用多语言模型识别。</translation>
+    </message>
+    <message>
+        <source>That model isn&apos;t published yet, so dictation in this language can&apos;t run.</source>
+        <comment>Added to the recognition-language note while no multilingual model exists</comment>
+        <translation>该模型尚未发布，因此无法用此语言听写。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3263,7 +3479,7 @@
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation>不是这台电脑上的文件。</translation>
+        <translation>这不是这台电脑上的文件。</translation>
     </message>
 </context>
 <context>
