@@ -32,3 +32,10 @@ void FakeHotkeyService::cancel()
     if (const auto handler = onCancel())
         handler();
 }
+
+void FakeHotkeyService::setTaken(QList<KeyCombo> combos)
+{
+    taken = std::move(combos);
+    if (m_onAvailabilityChanged)
+        m_onAvailabilityChanged();
+}

@@ -24,6 +24,9 @@ public:
     void activate(const HotkeyPreset &preset);
     void deactivate(const HotkeyPreset &preset);
     void cancel();
+    /// Makes `combos` the taken ones and calls the availability handler.
+    void setTaken(QList<KeyCombo> combos);
+    QList<KeyCombo> unavailableCombos() const override { return taken; }
 
     /// Thrown by start() when set.
     std::optional<HotkeyError> startError;
@@ -35,4 +38,6 @@ public:
     int clearCount = 0;
     /// The recording handler while recording.
     RecordingHandler recording;
+    /// The combinations reported as taken.
+    QList<KeyCombo> taken;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Contracts/HotkeyError.h"
 
+#include "Core/Models/ShortcutHolder.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -28,16 +30,16 @@ HotkeyError HotkeyError::noDisplay()
 HotkeyError HotkeyError::combinationUnavailable(QList<KeyCombo> combos)
 {
     QStringList names;
-    bool windowMenu = false;
+    QStringList uses;
     for (const KeyCombo &combo : combos) {
         names.append(combo.displayString());
-        windowMenu = windowMenu || combo == KeyCombo{49, KeyCombo::option};
+        if (const QString use = ShortcutHolder::usualUseSentence(combo); !use.isEmpty())
+            uses.append(use);
     }
-    // No shortcut page exists yet: the user frees the combination instead,
-    // and the service takes it as soon as it is free.
-    QString text = u"Another application already uses %1, so it can't start dictation. Free it in your desktop's "
-                   "keyboard settings; Quenvo takes it as soon as it's free."_s.arg(names.join(u", "_s));
-    if (windowMenu)
-        text += u" On many desktops Alt+Space opens the window menu."_s;
+    QString text = u"Another application already uses %1, so it can't start dictation. Record another on the "
+                   "Hotkeys page, or free it in your desktop's keyboard settings; Quenvo takes it as soon as it's "
+                   "free."_s.arg(names.join(u", "_s));
+    for (const QString &use : std::as_const(uses))
+        text += u' ' + use;
     return {Kind::combinationUnavailable, text, std::move(combos)};
 }

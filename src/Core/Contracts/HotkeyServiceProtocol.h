@@ -24,6 +24,8 @@ public:
     using CancelHandler = std::function<void()>;
     /// Takes one recorded key event, on the main thread.
     using RecordingHandler = std::function<void(const RecordedKeyEvent &)>;
+    /// Called without arguments, on the main thread; empty means no handler.
+    using AvailabilityHandler = std::function<void()>;
 
     /// A cancel combination that matches no key: the absence of one.
     static constexpr quint16 noKeyCode = 0xFFFF;
@@ -58,4 +60,11 @@ public:
     virtual void beginRecording(RecordingHandler handler) = 0;
     /// Ends recording; shortcuts are matched again.
     virtual void endRecording() = 0;
+    /// The bound combinations that another program holds, so that pressing
+    /// them never reaches this application; empty while all work or while
+    /// not watching. A taken combination is tried again from time to time.
+    virtual QList<KeyCombo> unavailableCombos() const = 0;
+    /// Calls `handler` on the main thread each time unavailableCombos()
+    /// changes; replaces an earlier handler.
+    virtual void setOnAvailabilityChanged(AvailabilityHandler handler) = 0;
 };

@@ -60,6 +60,11 @@ AppCoordinator::AppCoordinator(std::shared_ptr<AppEnvironment> env, Clock &clock
         if (self)
             self->showUpdateCheck(result);
     });
+    m_env->hotkeys->setOnAvailabilityChanged([self = QPointer(this)] {
+        if (self)
+            self->assign(self->m_takenCombos, self->m_env->hotkeys->unavailableCombos(),
+                         &AppCoordinator::takenCombosChanged);
+    });
 }
 
 void AppCoordinator::showUpdateCheck(const UpdateCheckResult &result)

@@ -147,6 +147,10 @@ private:
     Q_PROPERTY(std::optional<FrontmostApp> lastExternalApp READ lastExternalApp NOTIFY lastExternalAppChanged)
     /// The identifier of the shortcut being recorded.
     Q_PROPERTY(std::optional<QString> hotkeyRecordingTarget READ hotkeyRecordingTarget NOTIFY hotkeyRecordingTargetChanged)
+    /// The bound shortcut combinations another program holds, so that they
+    /// start no dictation; follows the shortcut service (which tries them
+    /// again from time to time). ShortcutHolder says who probably holds one.
+    Q_PROPERTY(QList<KeyCombo> takenCombos READ takenCombos NOTIFY takenCombosChanged)
     /// A hint under the shortcut recorder.
     Q_PROPERTY(std::optional<QString> hotkeyRecordingHint READ hotkeyRecordingHint NOTIFY hotkeyRecordingHintChanged)
     /// Download progress of the settings' primary model: the fraction while
@@ -206,6 +210,7 @@ public:
     std::optional<FrontmostApp> lastExternalApp() const { return m_lastExternalApp; }
     std::optional<QString> hotkeyRecordingTarget() const { return m_hotkeyRecordingTarget; }
     std::optional<QString> hotkeyRecordingHint() const { return m_hotkeyRecordingHint; }
+    QList<KeyCombo> takenCombos() const { return m_takenCombos; }
     std::optional<double> selectedModelDownloadProgress() const;
 
     /// Assigns the microphone list (the Advanced page refreshes it).
@@ -365,6 +370,7 @@ Q_SIGNALS:
     void lastExternalAppChanged();
     void hotkeyRecordingTargetChanged();
     void hotkeyRecordingHintChanged();
+    void takenCombosChanged();
     void selectedModelDownloadProgressChanged();
 
 private:
@@ -492,6 +498,7 @@ private:
     QString m_updateCheckMessage;
     std::optional<QString> m_hotkeyRecordingTarget;
     std::optional<QString> m_hotkeyRecordingHint;
+    QList<KeyCombo> m_takenCombos;
 
     // Session bookkeeping.
     /// Counts the sessions started; a task of an earlier session sees it move on.

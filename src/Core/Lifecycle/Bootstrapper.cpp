@@ -176,6 +176,7 @@ void Bootstrapper::configureHotkeys()
         post(anchor, self, [](Bootstrapper &b) { Tasks::detach(b.m_host.cancelDictation(), u"Dictation cancel"_s); });
     });
     const SettingsStore &settings = *m_env->settings;
+    const QList<KeyCombo> takenBefore = hotkeys.unavailableCombos();
     hotkeys.updateBindings(settings.presets(),
                            cancelCombination(settings.cancelKeyEnabled(), settings.cancelCombo()));
     try {
@@ -183,8 +184,9 @@ void Bootstrapper::configureHotkeys()
     } catch (const HotkeyError &error) {
         Log::hotkey().error(u"Hotkey start failed: "_s + error.localizedDescription());
         // A taken shortcut does nothing when pressed: say so, or the user
-        // sees only the other program react.
-        if (error.kind() == HotkeyError::Kind::combinationUnavailable)
+        // sees only the other program react. Said once: every edit on the
+        // Hotkeys page reconfigures, and that page names it beside the shortcut.
+        if (error.kind() == HotkeyError::Kind::combinationUnavailable && error.combos() != takenBefore)
             m_host.setErrorBanner(error.localizedDescription());
     } catch (const std::exception &error) {
         Log::hotkey().error(u"Hotkey start failed: "_s + describeError(error));

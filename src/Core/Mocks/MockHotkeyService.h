@@ -4,8 +4,8 @@
 #include "Core/Contracts/HotkeyServiceProtocol.h"
 
 /// An inert shortcut service: always "active", keeps the handlers it is
-/// given but never calls them, and never delivers a recorded key. Starts
-/// without handlers.
+/// given but never calls them, never delivers a recorded key and never
+/// reports a taken combination. Starts without handlers.
 class MockHotkeyService : public HotkeyServiceProtocol
 {
 public:
@@ -22,6 +22,12 @@ public:
     bool isActive() const override;
     void beginRecording(RecordingHandler handler) override;
     void endRecording() override;
+    /// Always empty.
+    QList<KeyCombo> unavailableCombos() const override { return {}; }
+    void setOnAvailabilityChanged(AvailabilityHandler handler) override { m_onAvailabilityChanged = std::move(handler); }
+
+protected:
+    AvailabilityHandler m_onAvailabilityChanged;
 
 private:
     PresetHandler m_onActivate;

@@ -181,10 +181,14 @@ void GlobalHotkeyService::stop()
     }
     // Joins the event thread, so no handler runs after this line.
     m_backend->uninstall();
+    bool hadTaken = false;
     {
         std::lock_guard lock(m_lock);
+        hadTaken = !m_unavailable.isEmpty();
         m_unavailable.clear(); // a later start grabs afresh
     }
+    if (hadTaken)
+        announceAvailability();
     deactivateAll(active);
     if (wasInstalled)
         Log::hotkey().notice(QStringLiteral("Global hotkey tap removed."));
@@ -237,6 +241,29 @@ void GlobalHotkeyService::endRecording()
     m_recordingTimer->stop();
     if (installed)
         m_backend->setCaptureAll(false);
+}
+
+QList<KeyCombo> GlobalHotkeyService::unavailableCombos() const
+{
+    return readLocked(m_lock, m_unavailable);
+}
+
+void GlobalHotkeyService::setOnAvailabilityChanged(AvailabilityHandler handler)
+{
+    writeLocked(m_lock, m_onAvailabilityChanged, std::move(handler));
+}
+
+void GlobalHotkeyService::announceAvailability()
+{
+    // Queued, also from the main thread: the handler may well reconfigure
+    // the bindings, which must not happen inside applyGrabs().
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [this] {
+            if (const AvailabilityHandler handler = readLocked(m_lock, m_onAvailabilityChanged))
+                handler();
+        },
+        Qt::QueuedConnection);
 }
 
 void GlobalHotkeyService::setRecordingTimeout(std::chrono::milliseconds timeout)
@@ -444,6 +471,8 @@ void GlobalHotkeyService::applyGrabs()
             freed.append(combo);
     if (!freed.isEmpty())
         Log::hotkey().notice(QStringLiteral("Shortcut available again: ") + describe(freed));
+    if (failed != before)
+        announceAvailability();
     QMetaObject::invokeMethod(m_context.get(), [this, retry = !failed.isEmpty()] {
         if (retry)
             m_retryTimer->start();

@@ -43,6 +43,8 @@ public:
     bool isActive() const override;
     void beginRecording(RecordingHandler handler) override;
     void endRecording() override;
+    QList<KeyCombo> unavailableCombos() const override;
+    void setOnAvailabilityChanged(AvailabilityHandler handler) override;
 
     /// How long a recording may last before it ends by itself and gives the
     /// keyboard back; 10 s unless changed.
@@ -69,6 +71,7 @@ private:
     void applyGrabs();
     void retryTakenGrabs();
     void deactivateAll(const QList<HotkeyPreset> &presets);
+    void announceAvailability();
 
     std::unique_ptr<HotkeyBackend> m_backend;
     std::unique_ptr<QObject> m_context; // lives on the creating thread
@@ -79,6 +82,7 @@ private:
     PresetHandler m_onActivate;
     PresetHandler m_onDeactivate;
     CancelHandler m_onCancel;
+    AvailabilityHandler m_onAvailabilityChanged;
     QList<HotkeyPreset> m_presets;
     KeyCombo m_cancelCombo{53, 0};
     QHash<QUuid, HotkeyPreset> m_heldPresets;

@@ -222,6 +222,8 @@ public:
     bool isActive() const override { return true; }
     void beginRecording(RecordingHandler) override {}
     void endRecording() override {}
+    QList<KeyCombo> unavailableCombos() const override { return {}; }
+    void setOnAvailabilityChanged(AvailabilityHandler) override {}
 };
 
 class FakeHistory : public HistoryStoreProtocol

@@ -191,6 +191,16 @@ TEST_F(BootstrapperTest, ATakenShortcutShowsTheBannerThatNamesIt)
     bootstrapper.configureHotkeys();
     EXPECT_EQ(world.host.banners, QStringList{taken.localizedDescription()});
     EXPECT_TRUE(taken.localizedDescription().contains(u"Alt+Space"_s));
+
+    // Every edit on the Hotkeys page reconfigures: the same taken shortcut
+    // is not announced again, another one is.
+    world.hotkeys->taken = taken.combos();
+    bootstrapper.configureHotkeys();
+    EXPECT_EQ(world.host.banners.size(), 1);
+    const HotkeyError other = HotkeyError::combinationUnavailable({KeyCombo{48, KeyCombo::option}});
+    world.hotkeys->startError = other;
+    bootstrapper.configureHotkeys();
+    EXPECT_EQ(world.host.banners.size(), 2);
 }
 
 TEST_F(BootstrapperTest, RequestingAShortcutPermissionReinstallsTheShortcutsWhateverTheAnswer)

@@ -280,9 +280,9 @@ TEST_F(GlobalHotkeyServiceTest, TakenCombinationIsReportedAndOthersStillWork)
             EXPECT_EQ(error.kind(), HotkeyError::Kind::combinationUnavailable);
             EXPECT_TRUE(error.localizedDescription().contains(KeyCombo{space, option}.displayString()));
             EXPECT_EQ(error.localizedDescription(),
-                      u"Another application already uses Alt+Space, so it can't start dictation. Free it in your "
-                      "desktop's keyboard settings; Quenvo takes it as soon as it's free. On many desktops Alt+Space "
-                      "opens the window menu."_qs);
+                      u"Another application already uses Alt+Space, so it can't start dictation. Record another on the "
+                      "Hotkeys page, or free it in your desktop's keyboard settings; Quenvo takes it as soon as it's "
+                      "free. On many desktops Alt+Space opens the window menu."_qs);
         }
     }
     EXPECT_TRUE(service.isActive());
