@@ -98,7 +98,10 @@ TEST(KeyComboTest, DisplayStringUsesFixedModifierOrderAndKeyNames)
         {{65535, 0}, u"Key65535"},
         {{105, 0}, u"Key105"},
         {{10, 0}, u"§"},
-        {{61, KeyCombo::option}, u"Alt+Key61"},
+        {{61, KeyCombo::option}, u"Right Alt"},
+        {{56, KeyCombo::shift}, u"Shift"},
+        {{54, KeyCombo::command | KeyCombo::control}, u"Ctrl+Right Super"},
+        {{63, 0}, u"Fn"},
         {{36, KeyCombo::command}, u"Super+↩"},
         {{111, 0}, u"F12"},
         {{39, 0}, u"'"},
@@ -114,7 +117,8 @@ TEST(KeyComboTest, KeyCapsListOneCapPerModifierThenTheKey)
     const quint64 all = KeyCombo::command | KeyCombo::shift | KeyCombo::option | KeyCombo::control;
     EXPECT_EQ((KeyCombo{49, all | 0x1}).keyCaps(), (QStringList{u"Ctrl"_s, u"Alt"_s, u"Shift"_s, u"Super"_s, u"Space"_s}));
     EXPECT_EQ((KeyCombo{53, 0}).keyCaps(), QStringList{u"⎋"_s});
-    EXPECT_EQ((KeyCombo{61, 0x1}).keyCaps(), QStringList{u"Key61"_s});
+    EXPECT_EQ((KeyCombo{61, 0x1}).keyCaps(), QStringList{u"Right Alt"_s});
+    EXPECT_EQ((KeyCombo{61, KeyCombo::option}).keyCaps(), QStringList{u"Right Alt"_s});
 }
 
 TEST(KeyComboTest, KeyTablesAreDisjointAndComplete)

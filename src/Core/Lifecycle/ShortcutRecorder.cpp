@@ -28,11 +28,7 @@ ShortcutRecorder::~ShortcutRecorder()
 
 const QHash<quint16, quint64> &ShortcutRecorder::modifierKeyCodeToFlag()
 {
-    static const QHash<quint16, quint64> table{
-        {56, KeyCombo::shift},   {60, KeyCombo::shift},  {59, KeyCombo::control}, {62, KeyCombo::control},
-        {58, KeyCombo::option},  {61, KeyCombo::option}, {55, KeyCombo::command}, {54, KeyCombo::command},
-    };
-    return table;
+    return KeyCombo::modifierKeys();
 }
 
 void ShortcutRecorder::begin(const QString &target, Commit onCommit)

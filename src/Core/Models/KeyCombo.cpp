@@ -10,14 +10,16 @@ QString KeyCombo::displayString() const
 
 QStringList KeyCombo::keyCaps() const
 {
+    // A lone modifier key names its own bit itself.
+    const quint64 own = modifierKeys().value(keyCode, 0);
     QStringList caps;
-    if (modifiers & control)
+    if ((modifiers & control) && own != control)
         caps << QStringLiteral("Ctrl");
-    if (modifiers & option)
+    if ((modifiers & option) && own != option)
         caps << QStringLiteral("Alt");
-    if (modifiers & shift)
+    if ((modifiers & shift) && own != shift)
         caps << QStringLiteral("Shift");
-    if (modifiers & command)
+    if ((modifiers & command) && own != command)
         caps << QStringLiteral("Super");
     caps << keyName(keyCode);
     return caps;
@@ -29,7 +31,24 @@ QString KeyCombo::keyName(quint16 keyCode)
         return *it;
     if (const auto it = printableKeys().constFind(keyCode); it != printableKeys().cend())
         return *it;
+    static const QHash<quint16, QString> modifierNames{
+        {59, QStringLiteral("Ctrl")},  {62, QStringLiteral("Right Ctrl")},  {58, QStringLiteral("Alt")},
+        {61, QStringLiteral("Right Alt")}, {56, QStringLiteral("Shift")}, {60, QStringLiteral("Right Shift")},
+        {55, QStringLiteral("Super")}, {54, QStringLiteral("Right Super")}, {57, QStringLiteral("Caps Lock")},
+        {63, QStringLiteral("Fn")},
+    };
+    if (const auto it = modifierNames.constFind(keyCode); it != modifierNames.cend())
+        return *it;
     return u"Key" + QString::number(keyCode);
+}
+
+const QHash<quint16, quint64> &KeyCombo::modifierKeys()
+{
+    static const QHash<quint16, quint64> table{
+        {56, shift},  {60, shift},  {59, control}, {62, control},
+        {58, option}, {61, option}, {55, command}, {54, command},
+    };
+    return table;
 }
 
 const QHash<quint16, QString> &KeyCombo::namedKeys()

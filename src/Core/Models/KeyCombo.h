@@ -33,11 +33,18 @@ struct KeyCombo
     /// The texts of the key caps that draw the combination, in drawing order:
     /// "Ctrl", "Alt", "Shift", "Super" for the bits that are set, then
     /// keyName(keyCode). Other bits draw nothing: {Alt+Space} → {"Alt", "Space"}.
+    /// A modifier key pressed alone carries its own bit, which draws no cap
+    /// of its own: the right Alt key alone is {"Right Alt"}.
     QStringList keyCaps() const;
 
     /// The name of a key code: its named key ("Space", "F1", "↩"…), else its
-    /// printable character ("A", "1", "§"…), else "Key" and the decimal code.
+    /// printable character ("A", "1", "§"…), else the modifier key's name
+    /// ("Right Alt", "Shift"…), else "Key" and the decimal code.
     static QString keyName(quint16 keyCode);
+
+    /// The eight modifier keys (left and right Shift, Control, Option,
+    /// Command) with their modifier bit.
+    static const QHash<quint16, quint64> &modifierKeys();
 
     /// The 22 named keys (Space, Return, Tab, the arrows, F1–F12…), built once.
     static const QHash<quint16, QString> &namedKeys();
