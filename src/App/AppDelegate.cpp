@@ -14,6 +14,7 @@
 #include "Core/Support/WindowId.h"
 #include "DesignSystem/Theme.h"
 #include "Features/HUD/LiveHUD.h"
+#include "Platform/X11/AppDeactivationMonitor.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
@@ -96,7 +97,8 @@ AppCoordinator &AppDelegate::coordinator()
         m_coordinator = std::make_unique<AppCoordinator>(environment, *m_clock, desktop);
         // The HUD shows the polish only for languages the enhancer polishes.
         m_coordinator->setPolishLanguageRule(&LiveTextEnhancer::languageAllowsPolish);
-        m_coordinator->setLifecyclePlatform(std::make_shared<FileManagerRevealer>(), nullptr,
+        m_coordinator->setLifecyclePlatform(std::make_shared<FileManagerRevealer>(),
+                                            std::make_shared<AppDeactivationMonitor>(*tracker),
                                             std::make_shared<X11DesktopEvents>(*tracker));
         m_runningApps = std::make_unique<X11RunningApplications>(*tracker);
         m_tracker = std::move(tracker);

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Core/Lifecycle/AppDeactivationMonitor.h"
+#include "Platform/X11/AppDeactivationMonitor.h"
 
-#include <QGuiApplication>
+#include "Platform/X11/ActiveAppTracker.h"
+
+#include <QCoreApplication>
+
+AppDeactivationMonitor::AppDeactivationMonitor(ActiveAppTracker &tracker)
+    : m_tracker(tracker)
+{
+}
 
 AppDeactivationMonitor::~AppDeactivationMonitor()
 {
@@ -11,12 +18,10 @@ AppDeactivationMonitor::~AppDeactivationMonitor()
 void AppDeactivationMonitor::start(std::function<void()> handler)
 {
     stop();
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!app)
-        return;
-    m_connection = QObject::connect(app, &QGuiApplication::applicationStateChanged, app,
-                                    [handler = std::move(handler)](Qt::ApplicationState state) {
-                                        if (state != Qt::ApplicationActive && handler)
+    m_connection = QObject::connect(&m_tracker, &ActiveAppTracker::activeAppChanged, &m_tracker,
+                                    [this, handler = std::move(handler)] {
+                                        const std::optional<AppIdentity> app = m_tracker.activeApp();
+                                        if (app && app->pid != QCoreApplication::applicationPid() && handler)
                                             handler();
                                     });
 }

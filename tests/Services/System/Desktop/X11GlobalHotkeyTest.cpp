@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut service on a real X server, driven by xdotool.
 #include "Core/Contracts/HotkeyError.h"
+#include "Support/TargetApp.h"
+#include "Platform/X11/AppDeactivationMonitor.h"
+#include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11HotkeyBackend.h"
 #include "Services/System/GlobalHotkeyService.h"
 
@@ -187,6 +190,46 @@ TEST_F(X11GlobalHotkeyTest, CombinationTakenByAnotherClientIsAnErrorNotACrash)
     EXPECT_TRUE(service.isActive());
     xdotool({u"key"_qs, u"ctrl+alt+j"_qs});
     EXPECT_EQ(takeCalls(2), (QStringList{u"on Free"_qs, u"off Free"_qs}));
+
+    // The pages follow the taken list; it empties once the other client lets go.
+    int announced = 0;
+    service.setOnAvailabilityChanged([&] { ++announced; });
+    EXPECT_EQ(service.unavailableCombos(), (QList<KeyCombo>{{keyL, control | option}}));
+    otherClient.uninstall();
+    service.setRetryInterval(std::chrono::milliseconds(100));
+    service.updateBindings({preset(u"Taken"_qs, {keyL, control | option}, HotkeyActivationMode::holdToTalk)},
+                           {escape, 0});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announced > 0; }));
+    EXPECT_TRUE(service.unavailableCombos().isEmpty());
+}
+
+TEST_F(X11GlobalHotkeyTest, RecordingKeepsTheApplicationActiveUntilAClickInAnotherWindow)
+{
+    TargetApp other;
+    ASSERT_TRUE(other.start(TargetApp::pasteTargetPath()));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    X11ActiveAppTracker tracker;
+    AppDeactivationMonitor outsideClicks(tracker);
+    int ended = 0;
+    outsideClicks.start([&] { ++ended; });
+
+    // The recording takes the whole keyboard: our window loses the X focus
+    // to the grab, which must not count as the user leaving.
+    service.updateBindings({}, {escape, 0});
+    service.beginRecording([](const RecordedKeyEvent &) {});
+    ASSERT_TRUE(service.isActive());
+    QTest::qWait(600);
+    EXPECT_EQ(ended, 0);
+
+    QProcess search;
+    search.start(u"xdotool"_qs, {u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(other.pid())});
+    ASSERT_TRUE(search.waitForFinished(5000));
+    const QString otherWindow = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
+    ASSERT_FALSE(otherWindow.isEmpty());
+    xdotool({u"mousemove"_qs, u"--window"_qs, otherWindow, u"30"_qs, u"30"_qs, u"click"_qs, u"1"_qs});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, 3000));
+    service.endRecording();
 }
 
 TEST_F(X11GlobalHotkeyTest, RecordingReportsEscapeAndTimesOut)
