@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Features/Settings/ProfileOverrides.h"
 
+#include "Features/Settings/OverrideChoices.h"
+
 #include "Core/Models/InsertMode.h"
 #include "Core/Models/LanguageOption.h"
 #include "Core/Models/NamedEnum.h"
@@ -15,32 +17,6 @@ namespace {
 QString inheritLabel()
 {
     return QCoreApplication::translate("Quenvo", "Inherit", "Profile override picker — use the global setting");
-}
-
-// "Inherit" followed by the display name of every case of E.
-template<typename E>
-QStringList choicesOf()
-{
-    QStringList labels{inheritLabel()};
-    for (const E value : allCases<E>())
-        labels << displayName(value);
-    return labels;
-}
-
-template<typename E>
-int indexOf(const std::optional<E> &value)
-{
-    return value ? int(*value) + 1 : 0;
-}
-
-// Index 0 and anything out of range store absent: a picker never invents a value.
-template<typename E>
-std::optional<E> valueAt(int index)
-{
-    const auto cases = allCases<E>();
-    if (index < 1 || index > int(cases.size()))
-        return std::nullopt;
-    return cases[std::size_t(index - 1)];
 }
 
 bool &fieldOf(FormattingOptions &options, ProfileOverrides::FormattingField field)
@@ -68,17 +44,17 @@ FormattingOptions ProfileOverrides::customFormattingDefaults()
 
 QStringList ProfileOverrides::modelChoices()
 {
-    return choicesOf<ModelKind>();
+    return OverrideChoices::labels<ModelKind>(inheritLabel());
 }
 
 int ProfileOverrides::modelIndex(const AppProfile &profile)
 {
-    return indexOf(profile.model);
+    return OverrideChoices::indexOf(profile.model);
 }
 
 void ProfileOverrides::setModelIndex(AppProfile &profile, int index)
 {
-    profile.model = valueAt<ModelKind>(index);
+    profile.model = OverrideChoices::valueAt<ModelKind>(index);
 }
 
 QStringList ProfileOverrides::languageChoices()
@@ -113,32 +89,32 @@ void ProfileOverrides::setLanguageIndex(AppProfile &profile, int index)
 
 QStringList ProfileOverrides::insertModeChoices()
 {
-    return choicesOf<InsertMode>();
+    return OverrideChoices::labels<InsertMode>(inheritLabel());
 }
 
 int ProfileOverrides::insertModeIndex(const AppProfile &profile)
 {
-    return indexOf(profile.insertMode);
+    return OverrideChoices::indexOf(profile.insertMode);
 }
 
 void ProfileOverrides::setInsertModeIndex(AppProfile &profile, int index)
 {
-    profile.insertMode = valueAt<InsertMode>(index);
+    profile.insertMode = OverrideChoices::valueAt<InsertMode>(index);
 }
 
 QStringList ProfileOverrides::polishChoices()
 {
-    return choicesOf<PolishTone>();
+    return OverrideChoices::labels<PolishTone>(inheritLabel());
 }
 
 int ProfileOverrides::polishIndex(const AppProfile &profile)
 {
-    return indexOf(profile.polish);
+    return OverrideChoices::indexOf(profile.polish);
 }
 
 void ProfileOverrides::setPolishIndex(AppProfile &profile, int index)
 {
-    profile.polish = valueAt<PolishTone>(index);
+    profile.polish = OverrideChoices::valueAt<PolishTone>(index);
 }
 
 void ProfileOverrides::setCustomFormatting(AppProfile &profile, bool on)
