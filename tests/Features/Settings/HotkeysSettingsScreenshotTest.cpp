@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Hotkeys page rendered offscreen for a person to look at: the defaults,
+// two additional shortcuts with a conflict and overrides, a recording in
+// progress with a taken primary shortcut, and no shortcut at all; light and dark.
+#include "FakeHotkeysApp.h"
+#include "Support/PageScreenshot.h"
+
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Features/Settings/ShortcutRules.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Quenvo_Features_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Quenvo_Features_MainPlugin)
+Q_IMPORT_QML_PLUGIN(Quenvo_DesignSystemPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray page = "import Quenvo.Features.Settings\nHotkeysSettingsView {}";
+
+class HotkeysSettingsScreenshot : public ::testing::Test, protected FakeHotkeysApp
+{
+};
+
+} // namespace
+
+TEST_F(HotkeysSettingsScreenshot, Defaults)
+{
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"defaults"_s, page));
+}
+
+TEST_F(HotkeysSettingsScreenshot, TwoAdditionalShortcuts)
+{
+    SettingsStore &settings = app.settings();
+    QList<HotkeyPreset> presets = ShortcutRules::withNewPreset(ShortcutRules::withNewPreset(settings.presets()));
+    presets[1].name = u"Spanish email"_s;
+    presets[1].model = ModelKind::multilingual;
+    presets[1].language = u"es-ES"_s;
+    presets[1].polish = PolishTone::cleanup;
+    presets[1].insertMode = InsertMode::both;
+    presets[2].combo = {49, KeyCombo::option}; // the primary's: both warn
+    presets[2].activation = HotkeyActivationMode::toggle;
+    settings.setPresets(presets);
+    settings.setCancelCombo({0, 0}); // a typing key: cautioned
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"two-additional"_s, page, QSize(788, 1300)));
+}
+
+TEST_F(HotkeysSettingsScreenshot, RecordingWhileThePrimaryIsTaken)
+{
+    hotkeys->setTaken({{49, KeyCombo::option}});
+    const QString target = ShortcutRules::recordingTarget(app.settings().presets().first().id);
+    app.coordinator().beginHotkeyRecording(target, [](const KeyCombo &) {});
+    ASSERT_EQ(app.coordinator().hotkeyRecordingTarget(), target);
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"recording-taken"_s, page));
+    app.coordinator().endHotkeyRecording();
+}
+
+TEST_F(HotkeysSettingsScreenshot, NoShortcutAtAllWithTheCancelKeyOff)
+{
+    app.settings().setPresets({});
+    app.settings().setCancelKeyEnabled(false);
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"empty-cancel-off"_s, page));
+}
