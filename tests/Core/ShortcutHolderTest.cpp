@@ -12,21 +12,22 @@ TEST(ShortcutHolderTest, NamesTheDesktopsUsualUseOfCommonCombinations)
     constexpr quint64 capsLock = 0x10000;
     struct Case {
         KeyCombo combo;
-        std::optional<QString> use;
+        const char16_t *sentence;
     };
     const Case cases[] = {
-        {{49, alt}, u"opens the window menu"_s},
-        {{49, alt | capsLock}, u"opens the window menu"_s}, // lock bits do not count
-        {{48, alt}, u"switches between windows"_s},
-        {{118, alt}, u"closes the window"_s},
-        {{17, ctrl | alt}, u"opens a terminal"_s},
-        {{37, super}, u"locks the screen"_s},
-        {{49, ctrl}, std::nullopt},
-        {{49, alt | KeyCombo::shift}, std::nullopt},
-        {{0, alt}, std::nullopt},
+        {{49, alt}, u"On many desktops Alt+Space opens the window menu."},
+        {{49, alt | capsLock}, u"On many desktops Alt+Space opens the window menu."}, // lock bits do not count
+        {{48, alt}, u"On many desktops Alt+⇥ switches between windows."},
+        {{118, alt}, u"On many desktops Alt+F4 closes the window."},
+        {{17, ctrl | alt}, u"On many desktops Ctrl+Alt+T opens a terminal."},
+        {{37, super}, u"On many desktops Super+L locks the screen."},
+        {{49, ctrl}, u""},
+        {{49, alt | KeyCombo::shift}, u""},
+        {{0, alt}, u""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ShortcutHolder::usualUse(c.combo), c.use) << c.combo.displayString().toStdString();
+        EXPECT_EQ(ShortcutHolder::usualUseSentence(c.combo), QString::fromUtf16(c.sentence))
+            << c.combo.displayString().toStdString();
 
     EXPECT_EQ(ShortcutHolder::takenMessage({49, alt}),
               u"Another application already uses Alt+Space, so it can't start dictation. On many desktops Alt+Space "

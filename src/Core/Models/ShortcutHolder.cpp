@@ -12,41 +12,35 @@ constexpr quint64 alt = KeyCombo::option, ctrlAlt = KeyCombo::control | KeyCombo
 
 struct KnownUse {
     KeyCombo combo;
-    const char *use;
+    struct {
+        const char *source;
+        const char *comment;
+    } sentence;
 };
 
 // Bindings that the window managers and desktops of Linux commonly ship.
+// Whole sentences, so that each language orders its own words.
 const KnownUse knownUses[] = {
-    {{space, alt}, QT_TRANSLATE_NOOP("Quenvo", "opens the window menu")},
-    {{tab, alt}, QT_TRANSLATE_NOOP("Quenvo", "switches between windows")},
-    {{f4, alt}, QT_TRANSLATE_NOOP("Quenvo", "closes the window")},
-    {{f2, alt}, QT_TRANSLATE_NOOP("Quenvo", "opens the run dialog")},
-    {{keyT, ctrlAlt}, QT_TRANSLATE_NOOP("Quenvo", "opens a terminal")},
-    {{keyL, ctrlAlt}, QT_TRANSLATE_NOOP("Quenvo", "locks the screen")},
-    {{keyL, KeyCombo::command}, QT_TRANSLATE_NOOP("Quenvo", "locks the screen")},
-    {{forwardDelete, ctrlAlt}, QT_TRANSLATE_NOOP("Quenvo", "logs you out")},
+    {{space, alt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 opens the window menu.", "%1 is a key combination")},
+    {{tab, alt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 switches between windows.", "%1 is a key combination")},
+    {{f4, alt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 closes the window.", "%1 is a key combination")},
+    {{f2, alt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 opens the run dialog.", "%1 is a key combination")},
+    {{keyT, ctrlAlt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 opens a terminal.", "%1 is a key combination")},
+    {{keyL, ctrlAlt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 locks the screen.", "%1 is a key combination")},
+    {{keyL, KeyCombo::command}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 locks the screen.", "%1 is a key combination")},
+    {{forwardDelete, ctrlAlt}, QT_TRANSLATE_NOOP3("Quenvo", "On many desktops %1 logs you out.", "%1 is a key combination")},
 };
 
 } // namespace
 
-std::optional<QString> ShortcutHolder::usualUse(const KeyCombo &combo)
+QString ShortcutHolder::usualUseSentence(const KeyCombo &combo)
 {
     for (const KnownUse &known : knownUses) {
         if (known.combo.keyCode == combo.keyCode && known.combo.modifiers == (combo.modifiers & modifierMask))
-            return QCoreApplication::translate("Quenvo", known.use);
+            return QCoreApplication::translate("Quenvo", known.sentence.source, known.sentence.comment)
+                .arg(combo.displayString());
     }
-    return std::nullopt;
-}
-
-QString ShortcutHolder::usualUseSentence(const KeyCombo &combo)
-{
-    const std::optional<QString> use = usualUse(combo);
-    if (!use)
-        return {};
-    return QCoreApplication::translate("Quenvo", "On many desktops %1 %2.",
-                                       "%1 is a key combination such as Alt+Space, %2 what it does there, such as "
-                                       "“opens the window menu”")
-        .arg(combo.displayString(), *use);
+    return {};
 }
 
 QString ShortcutHolder::takenMessage(const KeyCombo &combo)

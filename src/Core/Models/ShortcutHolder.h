@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <optional>
-
 /// Who probably holds a combination that the shortcut service could not
 /// take. The X server tells only that another client grabbed it, not which
 /// one; the combinations desktops keep for themselves (Alt+Space for the
@@ -14,17 +12,14 @@
 /// knows where to look. Shared by every page that shows a taken shortcut.
 namespace ShortcutHolder {
 
-/// What desktops usually do with `combo` ("opens the window menu"); none
-/// for a combination no common desktop keeps. Only the Shift, Control,
-/// Option and Command bits count.
-std::optional<QString> usualUse(const KeyCombo &combo);
-
 /// The sentence that says `combo` is taken: "Another application already uses
 /// Alt+Space, so it can't start dictation.", followed for a combination
 /// desktops keep by "On many desktops Alt+Space opens the window menu.".
 QString takenMessage(const KeyCombo &combo);
 
-/// Only the sentence on the desktops' use of `combo` (empty when none).
+/// Only the sentence on what desktops usually do with `combo` ("On many
+/// desktops Alt+Space opens the window menu."); empty for a combination no
+/// common desktop keeps. Only the Shift, Control, Option and Command bits count.
 QString usualUseSentence(const KeyCombo &combo);
 
 } // namespace ShortcutHolder
