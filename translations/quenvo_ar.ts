@@ -1108,6 +1108,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>اسم الاختصار</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>وضع التفعيل</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>النموذج</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>التنقيح الذكي</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>وضع الإدراج</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1120,6 +1151,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>يمكنك تغيير ذلك من الإعدادات ← الاختصارات.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>لم يُضبط اختصار رئيسي.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>تفعيل مفتاح الإلغاء</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>إضافة اختصار</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>لا توجد اختصارات إضافية بعد</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>أضف اختصارًا لتملي مثلًا بريدًا رسميًا بالإسبانية بمفتاح واحد.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1254,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>انقر لتسجيل اختصار جديد. اضغط Esc للإلغاء.</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1687,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>الإبقاء على أيقونة علبة النظام</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>وضع التفعيل</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3488,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>هذا النموذج غير منشور بعد، لذا لا يمكن الإملاء بهذه اللغة.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>الاختصار</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>التفعيل</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>التنقيح الذكي</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>اضغط للتحدث</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>الاختصار الرئيسي الذي ستستخدمه في كل مكان. اضغط مطولًا أو بدّل للإملاء.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>مفتاح الإلغاء</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>تجاهل الإملاء الحالي دون إدراج أي شيء.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>تفعيل مفتاح الإلغاء</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>اضغط أثناء الإملاء لتجاهل النص المنسوخ.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>اختصارات إضافية</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>اربط مفاتيح إضافية بنماذج أو لغات أو أوضاع إدراج محددة.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يفتح %1 قائمة النافذة.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يبدّل %1 بين النوافذ.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يغلق %1 النافذة.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يفتح %1 نافذة التشغيل.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يفتح %1 طرفية.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يقفل %1 الشاشة.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>في كثير من أسطح المكتب يسجّل %1 خروجك.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>يستخدم تطبيق آخر %1 بالفعل، لذا لا يمكنه بدء الإملاء.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>تفعيل %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>نقل %1 للأعلى</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>نقل %1 للأسفل</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>تعارض في الاختصار: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>اختصار %1</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>انقر لتسجيل الاختصار</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>إعادة %1 إلى الافتراضي</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>الاختصار نفسه المستخدم في «%1».</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>مطابق لمفتاح الإلغاء.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>تنبيه: لن يكتب هذا المفتاح كالمعتاد ما دام اختصارك.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>الاختصار %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>وراثة (عام)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>وراثة (افتراضي)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>اضغط مطولًا على المفتاح للإملاء، وأفلته للإدراج.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>اضغط مرة للبدء، ومرة أخرى للإيقاف.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3561,6 +3790,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>إلغاء هذا التفريغ النصي</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>إعادة الاختصار الافتراضي.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>تسجيل اختصار آخر</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>تسجيل اختصار آخر</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>Name des Tastenkürzels</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>Aktivierungsmodus</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>KI-Feinschliff</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Einfügemodus</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1076,6 +1107,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Sie können dies unter Einstellungen → Tastenkürzel ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>Kein Haupt-Tastenkürzel eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Abbruchtaste aktivieren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>Tastenkürzel hinzufügen</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>Noch keine weiteren Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>Fügen Sie eines hinzu, um zum Beispiel förmliche E-Mails auf Spanisch mit einer einzigen Taste zu diktieren.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1210,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>Klicken Sie, um ein neues Tastenkürzel aufzunehmen. Esc bricht ab.</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1643,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>Symbol im Infobereich behalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>Aktivierungsmodus</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3436,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>Dieses Modell ist noch nicht veröffentlicht, daher kann in dieser Sprache nicht diktiert werden.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>KI-Feinschliff</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>Push-to-Talk</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>Das Haupt-Tastenkürzel für überall. Gedrückt halten oder umschalten, um zu diktieren.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>Abbruchtaste</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>Das laufende Diktat verwerfen, ohne etwas einzufügen.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Abbruchtaste aktivieren</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>Während des Diktats drücken, um die Abschrift zu verwerfen.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>Weitere Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>Weitere Tasten an bestimmte Modelle, Sprachen oder Einfügemodi binden.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops öffnet %1 das Fenstermenü.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops wechselt %1 zwischen den Fenstern.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops schließt %1 das Fenster.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops öffnet %1 den Ausführen-Dialog.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops öffnet %1 ein Terminal.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops sperrt %1 den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Auf vielen Desktops meldet %1 Sie ab.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>Eine andere Anwendung verwendet bereits %1, daher startet es kein Diktat.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 aktivieren</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>Konflikt beim Tastenkürzel: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>Tastenkürzel „%1“</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Zum Aufnehmen klicken</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>%1 auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>Gleiches Tastenkürzel wie „%1“.</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>Gleich wie die Abbruchtaste.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>Hinweis: Solange diese Taste Ihr Tastenkürzel ist, tippt sie nicht wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>Tastenkürzel %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>Übernehmen (global)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>Übernehmen (Standard)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>Taste gedrückt halten zum Diktieren, loslassen zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>Einmal drücken zum Starten, erneut drücken zum Beenden.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3505,6 +3734,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>Diese Transkription abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>Auf das Standard-Tastenkürzel zurücksetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>Anderes aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>Anderes Tastenkürzel aufnehmen</translation>
     </message>
 </context>
 <context>

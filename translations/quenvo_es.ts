@@ -1064,6 +1064,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>Nombre del atajo</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>Modo de activación</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>Pulido con IA</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Modo de inserción</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1076,6 +1107,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Puedes cambiarlo en Configuración → Atajos.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>No hay ningún atajo principal configurado.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Activar la tecla de cancelación</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>Añadir atajo</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>Aún no hay atajos adicionales</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>Añade uno para dictar, por ejemplo, correos formales en español con una sola tecla.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1210,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>Haz clic para grabar un atajo nuevo. Pulsa Esc para cancelar.</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1643,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>Mantener icono de bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>Modo de activación</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3436,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>Ese modelo aún no está publicado, así que no se puede dictar en este idioma.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>Pulido con IA</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>Pulsar para hablar</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>El atajo principal que usarás en todas partes. Mantenlo pulsado o actívalo y desactívalo para dictar.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>Tecla de cancelación</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>Descarta el dictado en curso sin insertar nada.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Activar la tecla de cancelación</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>Púlsala durante el dictado para descartar la transcripción.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>Atajos adicionales</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>Asigna teclas extra a modelos, idiomas o modos de inserción concretos.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 abre el menú de la ventana.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 cambia entre ventanas.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 abre el diálogo Ejecutar.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 abre un terminal.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 bloquea la pantalla.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>En muchos escritorios, %1 cierra la sesión.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>Otra aplicación ya usa %1, así que no puede iniciar el dictado.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Activar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Subir %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Bajar %1</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>Conflicto de atajos: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>Atajo «%1»</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Clic para grabar atajo</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>Restablecer %1 al valor predeterminado</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>Mismo atajo que «%1».</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>Igual que la tecla de cancelación.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>Aviso: mientras sea tu atajo, esta tecla no escribirá con normalidad.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>Atajo %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>Heredar (global)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>Heredar (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>Mantén pulsada la tecla para dictar; suéltala para insertar.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>Pulsa una vez para empezar y otra vez para terminar.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3505,6 +3734,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>Cancelar esta transcripción</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>Restablecer el atajo predeterminado.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>Grabar otro</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>Grabar otro atajo</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>Nom du raccourci</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>Mode d&apos;activation</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>Finition par IA</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Mode d&apos;insertion</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1076,6 +1107,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Vous pouvez le modifier dans Paramètres → Raccourcis.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>Aucun raccourci principal n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Activer la touche d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>Ajouter un raccourci</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>Aucun raccourci supplémentaire pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>Ajoutez-en un pour dicter, par exemple, un e-mail formel en espagnol d&apos;une seule touche.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1210,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>Cliquez pour enregistrer un nouveau raccourci. Appuyez sur Échap pour annuler.</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1643,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>Garder l’icône</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>Mode d&apos;activation</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3436,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>Ce modèle n’est pas encore publié&#xa0;: la dictée dans cette langue est impossible.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>Finition par IA</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>Appuyer pour parler</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>Le raccourci principal, utilisable partout. Maintenez-le ou basculez pour dicter.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>Touche d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>Abandonner la dictée en cours sans rien insérer.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Activer la touche d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>Appuyez pendant la dictée pour abandonner la transcription.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>Raccourcis supplémentaires</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>Associez des touches supplémentaires à des modèles, langues ou modes d&apos;insertion précis.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 ouvre le menu de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 permet de passer d&apos;une fenêtre à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 ouvre la boîte de dialogue Exécuter.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 ouvre un terminal.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 verrouille l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Sur de nombreux bureaux, %1 ferme la session.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>Une autre application utilise déjà %1 : ce raccourci ne peut donc pas lancer la dictée.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Activer %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Monter %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Descendre %1</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>Conflit de raccourci : %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>Raccourci « %1 »</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Cliquer pour enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>Rétablir %1 par défaut</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>Même raccourci que « %1 ».</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>Identique à la touche d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>Attention : tant que cette touche sert de raccourci, elle ne saisit plus de texte normalement.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>Raccourci %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>Hériter (global)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>Hériter (par défaut)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>Maintenez la touche pour dicter, relâchez-la pour insérer.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>Appuyez une fois pour commencer, à nouveau pour arrêter.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3505,6 +3734,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>Annuler cette transcription</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>Rétablir le raccourci par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>En enregistrer un autre</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>Enregistrer un autre raccourci</translation>
     </message>
 </context>
 <context>

@@ -1053,6 +1053,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>ショートカット名</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>起動方法</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>AI 仕上げ</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>挿入方法</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1065,6 +1096,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>「設定」→「ショートカット」で変更できます。</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>メインのショートカットが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>キャンセルキーを有効にする</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>ショートカットを追加</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>追加のショートカットはまだありません</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>1 つ追加すると、たとえばスペイン語のフォーマルなメールを 1 つのキーで口述できます。</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1199,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>クリックして新しいショートカットを記録します。Esc キーでキャンセルします。</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1632,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>トレイアイコンを残す</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>起動方法</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3423,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>そのモデルはまだ公開されていないため、この言語では音声入力できません。</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>起動方法</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>AI 仕上げ</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>プッシュ・トゥ・トーク</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>どこでも使うメインのショートカットです。押し続けるか、切り替えて口述します。</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>キャンセルキー</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>何も挿入せずに現在の口述を破棄します。</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>キャンセルキーを有効にする</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>口述中に押すと文字起こしを破棄します。</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>追加のショートカット</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>特定のモデル、言語、挿入方法に別のキーを割り当てます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 でウィンドウメニューが開きます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 でウィンドウを切り替えます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 でウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 で実行ダイアログが開きます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 で端末が開きます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 で画面がロックされます。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>多くのデスクトップでは %1 でログアウトします。</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>%1 はすでに別のアプリケーションが使用しているため、口述を開始できません。</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 を有効にする</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 を上へ移動</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 を下へ移動</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>ショートカットの競合: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>%1 のショートカット</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>クリックして記録</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>%1 を既定に戻す</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>「%1」と同じショートカットです。</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>キャンセルキーと同じです。</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>注意: このキーはショートカットに設定している間、通常の入力に使えません。</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>ショートカット %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>継承 (全体設定)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>継承 (既定)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>キーを押している間に口述し、離すと挿入します。</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>1 回押すと開始、もう一度押すと停止します。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3491,6 +3720,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>この文字起こしをキャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>既定のショートカットに戻します。</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>別のキーを記録</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>別のショートカットを記録</translation>
     </message>
 </context>
 <context>

@@ -1053,6 +1053,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>단축키 이름</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>활성화 방식</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>AI 다듬기</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>삽입 방식</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1065,6 +1096,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>설정 → 단축키에서 바꿀 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>기본 단축키가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>취소 키 사용</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>단축키 추가</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>아직 추가 단축키가 없습니다</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>하나를 추가하면 예를 들어 스페인어 격식체 이메일을 키 하나로 받아쓸 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1199,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>클릭하여 새 단축키를 기록합니다. 취소하려면 Esc 키를 누르세요.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1632,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>트레이 아이콘 유지</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>활성화 방식</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3423,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>해당 모델이 아직 게시되지 않아 이 언어로는 받아쓰기를 할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>활성화</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>AI 다듬기</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>눌러서 말하기</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>어디서나 사용하는 기본 단축키입니다. 누르고 있거나 전환하여 받아쓰기하세요.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>취소 키</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>아무것도 삽입하지 않고 현재 받아쓰기를 버립니다.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>취소 키 사용</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>받아쓰기 중에 누르면 기록된 내용을 버립니다.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>추가 단축키</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>특정 모델, 언어 또는 삽입 방식에 추가 키를 지정합니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 창 메뉴를 엽니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 창을 전환합니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 창을 닫습니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 실행 대화 상자를 엽니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 터미널을 엽니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 화면을 잠급니다.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>많은 데스크톱에서 %1 키는 로그아웃합니다.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>다른 애플리케이션이 이미 %1 키를 사용하고 있어 받아쓰기를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 사용</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 위로 이동</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>%1 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>단축키 충돌: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>%1 단축키</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>클릭하여 단축키 기록</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>%1 기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>“%1”과(와) 같은 단축키입니다.</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>취소 키와 같습니다.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>참고: 이 키를 단축키로 사용하는 동안에는 평소처럼 입력되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>단축키 %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>상속 (전역)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>상속 (기본값)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>키를 누르고 있는 동안 받아쓰고, 떼면 삽입합니다.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>한 번 누르면 시작하고, 다시 누르면 중지합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3491,6 +3720,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>이 변환 취소</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>기본 단축키로 재설정합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>다른 키 기록</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>다른 단축키 기록</translation>
     </message>
 </context>
 <context>

@@ -1064,6 +1064,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>Nome do atalho</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>Modo de ativação</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>Polimento com IA</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Modo de inserção</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1076,6 +1107,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Você pode mudar isso em Configurações → Atalhos.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>Nenhum atalho principal configurado.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Ativar tecla de cancelamento</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>Adicionar atalho</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>Nenhum atalho adicional ainda</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>Adicione um para ditar, por exemplo, e-mails formais em espanhol com uma única tecla.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1210,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>Clique para gravar um novo atalho. Pressione Esc para cancelar.</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1643,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>Manter ícone na bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>Modo de ativação</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3436,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>Esse modelo ainda não foi publicado, então não é possível ditar neste idioma.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Ativação</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>Polimento com IA</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>Pressionar para falar</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>O atalho principal que você vai usar em todo lugar. Segure ou alterne para ditar.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>Tecla de cancelamento</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>Descarta o ditado atual sem inserir nada.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Ativar tecla de cancelamento</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>Pressione durante o ditado para descartar a transcrição.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>Atalhos adicionais</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>Associe teclas extras a modelos, idiomas ou modos de inserção específicos.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 abre o menu da janela.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 alterna entre janelas.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 fecha a janela.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 abre a caixa de diálogo Executar.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 abre um terminal.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 bloqueia a tela.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Em muitos ambientes de trabalho, %1 encerra a sessão.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>Outro aplicativo já usa %1, então ele não pode iniciar o ditado.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Ativar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Mover %1 para cima</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Mover %1 para baixo</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>Conflito de atalho: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>Atalho “%1”</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Clique para gravar o atalho</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>Redefinir %1 para o padrão</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>Mesmo atalho que “%1”.</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>Igual à tecla de cancelamento.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>Atenção: enquanto for seu atalho, esta tecla não vai digitar normalmente.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>Atalho %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>Herdar (global)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>Herdar (padrão)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>Segure a tecla para ditar; solte para inserir.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>Pressione uma vez para começar e de novo para parar.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3505,6 +3734,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>Cancelar esta transcrição</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>Redefinir para o atalho padrão.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>Gravar outro</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>Gravar outro atalho</translation>
     </message>
 </context>
 <context>

@@ -1075,6 +1075,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>Название сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>Режим активации</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>ИИ-доработка</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>Способ вставки</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1087,6 +1118,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Это можно изменить в разделе «Настройки → Комбинации клавиш».</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>Основное сочетание клавиш не задано.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Включить клавишу отмены</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>Добавить сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>Дополнительных сочетаний пока нет</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>Добавьте сочетание, чтобы, например, диктовать официальные письма на испанском одной клавишей.</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1221,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>Нажмите, чтобы записать новое сочетание клавиш. Esc — отмена.</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1654,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>Оставить в лотке</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>Режим активации</translation>
     </message>
 </context>
 <context>
@@ -3377,6 +3449,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>Эта модель ещё не опубликована, поэтому диктовка на этом языке невозможна.</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Активация</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>ИИ-доработка</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>Нажми и говори</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>Основное сочетание, которое работает везде. Удерживайте или переключайте, чтобы диктовать.</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>Клавиша отмены</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>Отменить текущую диктовку, ничего не вставляя.</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>Включить клавишу отмены</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>Нажмите во время диктовки, чтобы отбросить расшифровку.</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>Дополнительные сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>Назначьте дополнительные клавиши для определённых моделей, языков или способов вставки.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 открывает меню окна.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 переключает окна.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 закрывает окно.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 открывает окно запуска команды.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 открывает терминал.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 блокирует экран.</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>Во многих рабочих средах %1 завершает сеанс.</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>%1 уже используется другим приложением, поэтому это сочетание не может запустить диктовку.</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Включить «%1»</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Удалить «%1»</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Переместить «%1» вверх</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>Переместить «%1» вниз</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>Конфликт сочетаний клавиш: %1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>Сочетание клавиш «%1»</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Нажмите, чтобы записать</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>Сбросить «%1» по умолчанию</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>То же сочетание, что и у «%1».</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>Совпадает с клавишей отмены.</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>Внимание: пока эта клавиша назначена сочетанием, она не будет печатать как обычно.</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>Сочетание %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>Наследовать (общие)</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>Наследовать (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>Удерживайте клавишу, чтобы диктовать; отпустите, чтобы вставить.</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>Нажмите один раз, чтобы начать, и ещё раз, чтобы остановить.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3519,6 +3748,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>Отменить эту расшифровку</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>Вернуть сочетание клавиш по умолчанию.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>Записать другое</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>Записать другое сочетание клавиш</translation>
     </message>
 </context>
 <context>

@@ -1053,6 +1053,37 @@
     </message>
 </context>
 <context>
+    <name>HotkeyPresetCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>快捷键名称</translation>
+    </message>
+    <message>
+        <source>Activation mode</source>
+        <translation>激活方式</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>AI 润色</translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation>插入方式</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyStep</name>
     <message>
         <source>Your dictation shortcut</source>
@@ -1065,6 +1096,33 @@
     <message>
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>可以在“设置 → 快捷键”中更改。</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysSettingsView</name>
+    <message>
+        <source>No primary shortcut configured.</source>
+        <translation>尚未设置主快捷键。</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>启用取消键</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add shortcut</source>
+        <translation>添加快捷键</translation>
+    </message>
+    <message>
+        <source>No additional shortcuts yet</source>
+        <translation>暂无其他快捷键</translation>
+    </message>
+    <message>
+        <source>Add one to dictate, for example, formal email in Spanish with a single key.</source>
+        <translation>添加一个快捷键，例如一键口述西班牙语正式邮件。</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1199,13 @@
         <source>%1, %2</source>
         <comment>Accessible name of a queue row: the file name, then its state</comment>
         <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyComboRecorder</name>
+    <message>
+        <source>Click to record a new shortcut. Press Esc to cancel.</source>
+        <translation>点击以录制新的快捷键。按 Esc 取消。</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1632,13 @@
     <message>
         <source>Keep Tray Icon</source>
         <translation>保留托盘图标</translation>
+    </message>
+</context>
+<context>
+    <name>PrimaryShortcutCard</name>
+    <message>
+        <source>Activation mode</source>
+        <translation>激活方式</translation>
     </message>
 </context>
 <context>
@@ -3351,6 +3423,163 @@
         <comment>Added to the recognition-language note while no multilingual model exists</comment>
         <translation>该模型尚未发布，因此无法用此语言听写。</translation>
     </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>AI Polish</source>
+        <translation>AI 润色</translation>
+    </message>
+    <message>
+        <source>Push-to-Talk</source>
+        <translation>按键说话</translation>
+    </message>
+    <message>
+        <source>The main shortcut you&apos;ll use everywhere. Hold or toggle to dictate.</source>
+        <translation>在任何地方都能使用的主快捷键。按住或切换即可口述。</translation>
+    </message>
+    <message>
+        <source>Cancel Key</source>
+        <translation>取消键</translation>
+    </message>
+    <message>
+        <source>Discard the current dictation without inserting anything.</source>
+        <translation>放弃当前口述，不插入任何内容。</translation>
+    </message>
+    <message>
+        <source>Enable cancel key</source>
+        <translation>启用取消键</translation>
+    </message>
+    <message>
+        <source>Press during dictation to throw away the transcript.</source>
+        <translation>口述时按下可丢弃转写内容。</translation>
+    </message>
+    <message>
+        <source>Additional Shortcuts</source>
+        <translation>其他快捷键</translation>
+    </message>
+    <message>
+        <source>Bind extra keys to specific models, languages, or insert modes.</source>
+        <translation>为特定模型、语言或插入方式绑定额外按键。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the window menu.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 会打开窗口菜单。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 switches between windows.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 用于切换窗口。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 closes the window.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 会关闭窗口。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens the run dialog.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 会打开运行对话框。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 opens a terminal.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 会打开终端。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 locks the screen.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 会锁定屏幕。</translation>
+    </message>
+    <message>
+        <source>On many desktops %1 logs you out.</source>
+        <comment>%1 is a key combination</comment>
+        <translation>在许多桌面环境中，%1 会注销登录。</translation>
+    </message>
+    <message>
+        <source>Another application already uses %1, so it can&apos;t start dictation.</source>
+        <comment>%1 is a key combination such as Alt+Space</comment>
+        <translation>另一个应用程序已在使用 %1，因此它无法开始口述。</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>启用 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>上移 %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <comment>%1 is a shortcut&apos;s name</comment>
+        <translation>下移 %1</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict: %1</source>
+        <comment>%1 is the conflict warning</comment>
+        <translation>快捷键冲突：%1</translation>
+    </message>
+    <message>
+        <source>%1 shortcut</source>
+        <comment>Screen-reader label for a custom shortcut&apos;s recorder; %1 is the shortcut&apos;s name</comment>
+        <translation>%1 快捷键</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>点击录制快捷键</translation>
+    </message>
+    <message>
+        <source>Reset %1 to default</source>
+        <comment>%1 is the spoken name of a shortcut</comment>
+        <translation>将 %1 重置为默认值</translation>
+    </message>
+    <message>
+        <source>Same shortcut as “%1”.</source>
+        <comment>Conflict warning shown when two shortcuts share the same key combo; %1 is the other shortcut&apos;s name</comment>
+        <translation>与“%1”的快捷键相同。</translation>
+    </message>
+    <message>
+        <source>Same as the Cancel key.</source>
+        <translation>与取消键相同。</translation>
+    </message>
+    <message>
+        <source>Heads up: this key won&apos;t type normally while it&apos;s your shortcut.</source>
+        <translation>注意：设为快捷键后，此键将无法正常输入。</translation>
+    </message>
+    <message>
+        <source>Shortcut %1</source>
+        <comment>Default name for a newly added shortcut; %1 is its sequence number</comment>
+        <translation>快捷键 %1</translation>
+    </message>
+    <message>
+        <source>Inherit (global)</source>
+        <translation>继承（全局）</translation>
+    </message>
+    <message>
+        <source>Inherit (default)</source>
+        <translation>继承（默认）</translation>
+    </message>
+    <message>
+        <source>Hold the key to dictate; release to insert.</source>
+        <translation>按住按键口述，松开即插入。</translation>
+    </message>
+    <message>
+        <source>Press once to start, press again to stop.</source>
+        <translation>按一次开始，再按一次停止。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3491,6 +3720,24 @@
     <message>
         <source>Cancel this transcription</source>
         <translation>取消此转录</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutEditor</name>
+    <message>
+        <source>Reset to the default shortcut.</source>
+        <translation>重置为默认快捷键。</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutNotes</name>
+    <message>
+        <source>Record another</source>
+        <translation>录制其他快捷键</translation>
+    </message>
+    <message>
+        <source>Record another shortcut</source>
+        <translation>录制其他快捷键</translation>
     </message>
 </context>
 <context>
