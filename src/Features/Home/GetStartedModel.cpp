@@ -27,15 +27,10 @@ constexpr std::array<StepText, stepCount> texts{{
      QT_TRANSLATE_NOOP("Quenvo", "Focus any text field, press your shortcut, and speak.")},
 }};
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Quenvo", text);
-}
-
 QString detail(GetStartedModel::Step step, const QString &modelName)
 {
     if (step != GetStartedModel::Model)
-        return translated(texts[step].detail);
+        return QCoreApplication::translate("Quenvo", texts[step].detail);
     return QCoreApplication::translate("Quenvo", "%1 runs locally on this processor.",
                                        "%1 is the speech model's name; the model runs on this computer, not online")
         .arg(modelName);
@@ -95,7 +90,7 @@ QVariant GetStartedModel::data(const QModelIndex &index, int role) const
         return QString::fromLatin1(texts[step].icon);
     case TitleRole:
     case Qt::DisplayRole:
-        return translated(texts[step].title);
+        return QCoreApplication::translate("Quenvo", texts[step].title);
     case DetailRole:
         return detail(step, m_state.modelName);
     case TrailingRole:
