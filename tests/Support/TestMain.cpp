@@ -18,6 +18,21 @@ bool listingOnly(int argc, char **argv)
     return false;
 }
 
+// A coroutine waiting on a service's stream is woken from the event loop
+// when the service ends the stream in its destructor. Letting it finish after
+// each test frees what it holds (the stream, its frame) instead of leaving it
+// parked for the rest of the run.
+class FinishWokenCoroutines : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
 } // namespace
 
 #ifdef QUENVO_LSAN_SUPPRESSIONS
@@ -45,5 +60,6 @@ int main(int argc, char **argv)
     // The interface texts as the application shows them: English, with its
     // plural forms.
     AppLanguage::apply(QStringLiteral("system"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FinishWokenCoroutines);
     return RUN_ALL_TESTS();
 }

@@ -133,7 +133,11 @@ TEST(AboutViewModelTest, EveryLibraryTheApplicationLinksIsAcknowledged)
         {u"libglib"_s, u"GLib"_s},
     };
     const QStringList runtime = {u"libc.so"_s, u"libm.so"_s, u"libstdc++"_s, u"libgcc_s"_s, u"ld-linux"_s,
-                                 u"libGL"_s, u"libOpenGL"_s, u"libEGL"_s};
+                                 u"libGL"_s, u"libOpenGL"_s, u"libEGL"_s,
+                                 // A -DQUENVO_SANITIZE build: the sanitizer runtimes, and the
+                                 // D-Bus library it names directly (otherwise loaded through
+                                 // AT-SPI and Qt, both acknowledged).
+                                 u"libasan"_s, u"libubsan"_s, u"libdbus-1"_s};
 
     QSet<QString> titles;
     for (const Acknowledgement &row : AcknowledgementListModel::all())

@@ -69,9 +69,10 @@ protected:
 
     QStringList takeCalls() { return std::exchange(calls, {}); }
 
+    // Before the service: its destructor still reports the presets it lets go.
+    QStringList calls;
     std::shared_ptr<FakeHotkeyBackend::State> state = std::make_shared<FakeHotkeyBackend::State>();
     GlobalHotkeyService service{std::make_unique<FakeHotkeyBackend>(state)};
-    QStringList calls;
 };
 
 TEST_F(GlobalHotkeyServiceTest, HoldPresetActivatesOnPressAndEndsOnRelease)
