@@ -92,6 +92,28 @@ StepScaffold {
                 }
             }
 
+            RowLayout {
+                Layout.fillWidth: true
+                visible: hotkey.takenWarning !== ""
+                spacing: 6
+
+                SymbolImage {
+                    Layout.alignment: Qt.AlignTop
+                    name: "exclamationmark.triangle.fill"
+                    size: 11
+                    color: Theme.palette.warning
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: hotkey.takenWarning
+                    font: Theme.font.caption
+                    color: Theme.palette.inkSecondary
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+            }
+
             Row {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 5

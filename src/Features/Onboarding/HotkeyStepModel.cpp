@@ -2,6 +2,7 @@
 #include "Features/Onboarding/HotkeyStepModel.h"
 
 #include "Core/AppEnvironment.h"
+#include "Core/Models/ShortcutHolder.h"
 #include "Core/Settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,16 @@ QString HotkeyStepModel::insertModeText() const
     return displayName(preset().insertMode.value_or(InsertMode::directInsert));
 }
 
+QString HotkeyStepModel::takenWarning() const
+{
+    const KeyCombo combo = preset().combo;
+    if (!m_coordinator || !m_coordinator->takenCombos().contains(combo))
+        return {};
+    return ShortcutHolder::takenMessage(combo);
+}
+
 void HotkeyStepModel::watch(AppCoordinator &coordinator)
 {
+    connect(&coordinator, &AppCoordinator::takenCombosChanged, this, &HotkeyStepModel::changed);
     connect(coordinator.env()->settings.get(), &SettingsStore::presetsChanged, this, &HotkeyStepModel::changed);
 }

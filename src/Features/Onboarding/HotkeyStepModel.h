@@ -10,7 +10,8 @@
 
 /// The shortcut step: the primary dictation shortcut, read-only: its name,
 /// its combination large and as key caps, how it activates and how its text
-/// is inserted. Follows the presets while shown.
+/// is inserted, and a warning while another program holds the combination.
+/// Follows the presets and the shortcut service while shown.
 class HotkeyStepModel : public OnboardingStepModel
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ class HotkeyStepModel : public OnboardingStepModel
     Q_PROPERTY(QString activationText READ activationText NOTIFY changed)
     /// The preset's own insert mode, "Insert at cursor" when it has none.
     Q_PROPERTY(QString insertModeText READ insertModeText NOTIFY changed)
+    /// Another program holds the combination, so pressing it starts nothing:
+    /// who probably does and where to choose another; empty while it works.
+    Q_PROPERTY(QString takenWarning READ takenWarning NOTIFY changed)
 
 public:
     using OnboardingStepModel::OnboardingStepModel;
@@ -42,6 +46,7 @@ public:
     QString capsAccessibleName() const;
     QString activationText() const;
     QString insertModeText() const;
+    QString takenWarning() const;
 
 protected:
     void watch(AppCoordinator &coordinator) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Support/CoroTest.h"
+#include "Support/FakeHotkeyService.h"
 #include "Support/FakeModelManager.h"
 #include "Support/FakePermissionsService.h"
 #include "Support/MockAppContext.h"
@@ -77,10 +78,11 @@ protected:
 
     std::shared_ptr<SlowPermissionsService> permissions = std::make_shared<SlowPermissionsService>();
     std::shared_ptr<SlowModelManager> models = std::make_shared<SlowModelManager>();
+    std::shared_ptr<FakeHotkeyService> hotkeys = std::make_shared<FakeHotkeyService>();
     MockAppContext app{[this](std::shared_ptr<SettingsStore> store) {
         const auto mocks = MockEnvironment::make(store);
         return std::make_shared<AppEnvironment>(store, mocks->engine, mocks->audio, mocks->vad, mocks->enhancer,
-                                                mocks->insertion, mocks->hotkeys, mocks->history, mocks->profiles,
+                                                mocks->insertion, hotkeys, mocks->history, mocks->profiles,
                                                 permissions, models, mocks->polishModels, mocks->updates);
     }};
 };

@@ -65,6 +65,8 @@ TEST_F(OnboardingScreenshotTest, LanguageAndShortcut)
     settings().setMultilingualLanguage(u"fr-FR"_s);
     EXPECT_TRUE(shoot(3, u"4-language-french"_s));
     EXPECT_TRUE(shoot(4, u"5-hotkey"_s));
+    hotkeys->setTaken({HotkeyPreset::primaryDefault().combo});
+    EXPECT_TRUE(shoot(4, u"5-hotkey-taken"_s));
 }
 
 TEST_F(OnboardingScreenshotTest, ModelDownloadStates)

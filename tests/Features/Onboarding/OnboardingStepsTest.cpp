@@ -117,6 +117,22 @@ TEST_F(OnboardingStepsTest, TheShortcutStepShowsTheFirstPresetsOwnSettings)
     EXPECT_EQ(hotkey.insertModeText(), u"Copy to clipboard"_s);
 }
 
+TEST_F(OnboardingStepsTest, TheShortcutStepWarnsWhileAnotherProgramHoldsItsCombination)
+{
+    HotkeyStepModel hotkey;
+    hotkey.setCoordinator(&coordinator());
+    EXPECT_TRUE(hotkey.takenWarning().isEmpty());
+    const KeyCombo altSpace = HotkeyPreset::primaryDefault().combo;
+    hotkeys->setTaken({KeyCombo{0x7A, KeyCombo::control}}); // another preset's: not this step's business
+    EXPECT_TRUE(hotkey.takenWarning().isEmpty());
+    QSignalSpy changed(&hotkey, &HotkeyStepModel::changed);
+    hotkeys->setTaken({altSpace});
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_TRUE(hotkey.takenWarning().contains(u"Alt+Space"_s)) << hotkey.takenWarning().toStdString();
+    hotkeys->setTaken({}); // the desktop let go
+    EXPECT_TRUE(hotkey.takenWarning().isEmpty());
+}
+
 TEST_F(OnboardingStepsTest, TheModelStepDescribesEachStateOfThePrimaryModel)
 {
     struct Case
