@@ -87,10 +87,11 @@ protected:
         return QTest::qWaitFor([&] { return window.keys.contains(qtKey); });
     }
 
-    KeyLogWindow window;
-    GlobalHotkeyService service;
+    // Before the service: its destructor still reports the presets it lets go.
     std::mutex mutex;
     QStringList calls;
+    KeyLogWindow window;
+    GlobalHotkeyService service;
 };
 
 TEST_F(X11GlobalHotkeyTest, HoldPresetFiresOnPressAndReleaseAndNeverReachesTheWindow)
