@@ -121,6 +121,7 @@ TEST(AboutViewModelTest, EveryLibraryTheApplicationLinksIsAcknowledged)
     // toolchain's own libraries need none.
     const QList<std::pair<QString, QString>> covered = {
         {u"libpocketsphinx"_s, u"CMU PocketSphinx"_s}, {u"libsphinxbase"_s, u"CMU PocketSphinx"_s},
+        {u"libsphinxad"_s, u"CMU PocketSphinx"_s},
         {u"libonnxruntime"_s, u"ONNX Runtime"_s},     {u"libllama"_s, u"llama.cpp"_s},
         {u"libggml"_s, u"llama.cpp"_s},               {u"libQt6"_s, u"Qt"_s},
         {u"libQCoro"_s, u"QCoro"_s},                  {u"libav"_s, u"FFmpeg"_s},
