@@ -106,7 +106,7 @@ TEST_F(HistoryEndToEndTest, ListsBothDictationsSearchesAndReinsertsIntoAnotherAp
                                    u"--name"_s, u"Quenvo"_s, u"windowactivate"_s, u"--sync"_s}));
     ASSERT_TRUE(app.focus(u"text"_s, u"Search transcripts"_s)) << shown();
     ASSERT_TRUE(run(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"30"_s, u"meeting"_s}));
-    EXPECT_TRUE(app.waitFor(u"label"_s, u"1 dictations shown"_s)) << shown();
+    EXPECT_TRUE(app.waitFor(u"label"_s, u"1 dictation shown"_s)) << shown();
     EXPECT_TRUE(app.waitForNameContaining(u"panel"_s, u"budget"_s, 500).isEmpty()) << shown();
     EXPECT_FALSE(app.waitForNameContaining(u"panel"_s, u"meeting"_s).isEmpty()) << shown();
 
