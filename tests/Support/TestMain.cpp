@@ -21,7 +21,8 @@ bool listingOnly(int argc, char **argv)
 // A coroutine waiting on a service's stream is woken from the event loop
 // when the service ends the stream in its destructor. Letting it finish after
 // each test frees what it holds (the stream, its frame) instead of leaving it
-// parked for the rest of the run.
+// parked for the rest of the run, where the leak checker would report it.
+// Sanitizer builds only: other builds keep each test's event timing as is.
 class FinishWokenCoroutines : public ::testing::EmptyTestEventListener
 {
     void OnTestEnd(const ::testing::TestInfo &) override
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
     // The interface texts as the application shows them: English, with its
     // plural forms.
     AppLanguage::apply(QStringLiteral("system"));
+#ifdef QUENVO_LSAN_SUPPRESSIONS
     ::testing::UnitTest::GetInstance()->listeners().Append(new FinishWokenCoroutines);
+#endif
     return RUN_ALL_TESTS();
 }
