@@ -53,7 +53,12 @@ protected:
         settings().setWarmUpOnLaunch(true);
     }
 
-    void TearDown() override { OpenboxShortcuts::restore(); }
+    void TearDown() override
+    {
+        // Quenvo goes first: openbox cannot take Alt+Space back while it is held.
+        m_quenvo.stop();
+        OpenboxShortcuts::restore();
+    }
 
     SettingsStore &settings()
     {

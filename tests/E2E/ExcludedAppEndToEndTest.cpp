@@ -48,7 +48,12 @@ protected:
         settings.setHistoryEnabled(true);
         settings.setExcludedBundleIDs({});
     }
-    void TearDown() override { OpenboxShortcuts::restore(); }
+    void TearDown() override
+    {
+        // Quenvo goes first: openbox cannot take Alt+Space back while it is held.
+        m_quenvo.stop();
+        OpenboxShortcuts::restore();
+    }
 
     // Holds the shortcut while flite says `sentence`, then waits for the
     // text to reach `target`'s field.

@@ -60,7 +60,12 @@ protected:
         preset.activation = HotkeyActivationMode::toggle; // no key held while the pointer clicks
         settings.setPresets({preset});
     }
-    void TearDown() override { OpenboxShortcuts::restore(); }
+    void TearDown() override
+    {
+        // Quenvo goes first: openbox cannot take Alt+Space back while it is held.
+        m_quenvo.stop();
+        OpenboxShortcuts::restore();
+    }
 
     QString speech() const { return m_dir.filePath(u"sentence.wav"_s); }
 

@@ -41,7 +41,12 @@ protected:
         settings.setWarmUpOnLaunch(true);
         settings.setHistoryEnabled(true);
     }
-    void TearDown() override { OpenboxShortcuts::restore(); }
+    void TearDown() override
+    {
+        // Quenvo goes first: openbox cannot take Alt+Space back while it is held.
+        m_quenvo.stop();
+        OpenboxShortcuts::restore();
+    }
 
     // Empties the target's field and takes its report of that.
     void clearTarget()

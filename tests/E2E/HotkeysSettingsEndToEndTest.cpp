@@ -134,9 +134,6 @@ TEST_F(HotkeysSettingsEndToEndTest, ARecordedCombinationStartsDictationAndTheOld
 
 TEST_F(HotkeysSettingsEndToEndTest, ATakenCombinationIsNamedAndAClickElsewhereEndsTheNextRecording)
 {
-    // Passes alone, but after another end-to-end file in the same desktop
-    // session the taken notice never appears: skipped until that is found.
-    GTEST_SKIP() << "fails after other end-to-end tests of the same desktop session";
     ASSERT_NE(other->pid(), 0) << "the other application did not start";
     // A real click: Quenvo's window is the active one while it records.
     ASSERT_NO_FATAL_FAILURE(click(button, u"Add shortcut"_s));

@@ -9,7 +9,9 @@ namespace OpenboxShortcuts {
 /// Writes a user configuration without the Alt+Space binding and reloads
 /// openbox; does nothing when the system configuration is missing.
 void freeAltSpace();
-/// Removes that configuration and reloads openbox.
+/// Removes that configuration and reloads openbox. Call it only once no
+/// application holds Alt+Space: otherwise openbox's own grab fails without
+/// a word and Alt+Space stays free for the rest of the desktop session.
 void restore();
 
 } // namespace OpenboxShortcuts
