@@ -6,6 +6,7 @@
 #include "Core/AppEnvironment.h"
 #include "Core/Contracts/AudioCaptureServiceProtocol.h"
 #include "Core/Formatting/Fmt.h"
+#include "Core/Support/Rebind.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -55,31 +56,26 @@ AdvancedSettingsViewModel::AdvancedSettingsViewModel(ContextSource context, QObj
 
 void AdvancedSettingsViewModel::setCoordinator(AppCoordinator *coordinator)
 {
-    if (m_coordinator == coordinator)
+    const bool rebound = rebind(m_coordinator, coordinator, this, [this](AppCoordinator *c) {
+        connect(c, &AppCoordinator::micDevicesChanged, this, &AdvancedSettingsViewModel::changed);
+    });
+    if (!rebound)
         return;
-    if (m_coordinator)
-        disconnect(m_coordinator, nullptr, this, nullptr);
-    m_coordinator = coordinator;
-    if (coordinator)
-        connect(coordinator, &AppCoordinator::micDevicesChanged, this, &AdvancedSettingsViewModel::changed);
     Q_EMIT inputsChanged();
     Q_EMIT changed();
 }
 
 void AdvancedSettingsViewModel::setSettings(SettingsStore *settings)
 {
-    if (m_settings == settings)
-        return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
-    if (settings) {
+    const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
         for (auto signal : {&SettingsStore::preferredMicIDChanged, &SettingsStore::vadEnabledChanged,
                             &SettingsStore::vadThresholdChanged, &SettingsStore::trailingSilenceAutoStopChanged,
                             &SettingsStore::trailingSilenceSecondsChanged, &SettingsStore::loggingLevelChanged,
                             &SettingsStore::primaryModelChanged})
-            connect(settings, signal, this, &AdvancedSettingsViewModel::changed);
-    }
+            connect(s, signal, this, &AdvancedSettingsViewModel::changed);
+    });
+    if (!rebound)
+        return;
     Q_EMIT inputsChanged();
     Q_EMIT changed();
 }

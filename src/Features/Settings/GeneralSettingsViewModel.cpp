@@ -5,6 +5,7 @@
 #include "Core/Contracts/UpdateServiceProtocol.h"
 #include "Core/Lifecycle/Relaunch.h"
 #include "Core/Settings/AppLanguage.h"
+#include "Core/Support/Rebind.h"
 
 #include <QVariantMap>
 
@@ -108,17 +109,14 @@ void GeneralSettingsViewModel::setCoordinator(AppCoordinator *coordinator)
 
 void GeneralSettingsViewModel::setSettings(SettingsStore *settings)
 {
-    if (m_settings == settings)
-        return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
-    if (settings) {
+    const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
         for (auto signal : {&SettingsStore::appearanceChanged, &SettingsStore::appThemeChanged,
                             &SettingsStore::uiLanguageChanged, &SettingsStore::hudPositionChanged,
                             &SettingsStore::defaultInsertModeChanged})
-            connect(settings, signal, this, &GeneralSettingsViewModel::changed);
-    }
+            connect(s, signal, this, &GeneralSettingsViewModel::changed);
+    });
+    if (!rebound)
+        return;
     Q_EMIT inputsChanged();
     Q_EMIT changed();
 }

@@ -4,6 +4,7 @@
 #include "Core/AppEnvironment.h"
 #include "Core/Contracts/HistoryStoreProtocol.h"
 #include "Core/Runtime/Tasks.h"
+#include "Core/Support/Rebind.h"
 #include "Features/Settings/AppIcons.h"
 #include "Platform/Xdg/DesktopEntryLookup.h"
 
@@ -52,22 +53,18 @@ void HistoryPrivacyViewModel::setCoordinator(AppCoordinator *coordinator)
 
 void HistoryPrivacyViewModel::setSettings(SettingsStore *settings)
 {
-    if (m_settings == settings)
-        return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
-    if (settings) {
-        connect(settings, &SettingsStore::historyEnabledChanged, this, &HistoryPrivacyViewModel::historyEnabledChanged);
-        connect(settings, &SettingsStore::keepAudioForDebugChanged, this,
-                &HistoryPrivacyViewModel::keepAudioForDebugChanged);
-        connect(settings, &SettingsStore::historyRetentionDaysChanged, this, &HistoryPrivacyViewModel::retentionChanged);
-        connect(settings, &SettingsStore::excludedBundleIDsChanged, this, [this] {
+    const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
+        connect(s, &SettingsStore::historyEnabledChanged, this, &HistoryPrivacyViewModel::historyEnabledChanged);
+        connect(s, &SettingsStore::keepAudioForDebugChanged, this, &HistoryPrivacyViewModel::keepAudioForDebugChanged);
+        connect(s, &SettingsStore::historyRetentionDaysChanged, this, &HistoryPrivacyViewModel::retentionChanged);
+        connect(s, &SettingsStore::excludedBundleIDsChanged, this, [this] {
             Q_EMIT excludedChanged();
             if (m_isPickingApp)
                 Q_EMIT pickerChanged();
         });
-    }
+    });
+    if (!rebound)
+        return;
     Q_EMIT settingsChanged();
     Q_EMIT historyEnabledChanged();
     Q_EMIT keepAudioForDebugChanged();

@@ -4,6 +4,7 @@
 #include "Core/Formatting/Fmt.h"
 #include "Core/Models/LanguageOption.h"
 #include "Core/Models/LatencyPreset.h"
+#include "Core/Support/Rebind.h"
 #include "Features/Settings/MicrophoneChoice.h"
 #include "Services/Speech/LiveModelManager.h"
 
@@ -41,30 +42,25 @@ LanguageModelSettingsViewModel::LanguageModelSettingsViewModel(SpeechModelFacts 
 
 void LanguageModelSettingsViewModel::setCoordinator(AppCoordinator *coordinator)
 {
-    if (m_coordinator == coordinator)
+    const bool rebound = rebind(m_coordinator, coordinator, this, [this](AppCoordinator *c) {
+        connect(c, &AppCoordinator::micDevicesChanged, this, &LanguageModelSettingsViewModel::changed);
+    });
+    if (!rebound)
         return;
-    if (m_coordinator)
-        disconnect(m_coordinator, nullptr, this, nullptr);
-    m_coordinator = coordinator;
-    if (coordinator)
-        connect(coordinator, &AppCoordinator::micDevicesChanged, this, &LanguageModelSettingsViewModel::changed);
     Q_EMIT inputsChanged();
     Q_EMIT changed();
 }
 
 void LanguageModelSettingsViewModel::setSettings(SettingsStore *settings)
 {
-    if (m_settings == settings)
-        return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
-    if (settings) {
+    const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
         for (auto signal : {&SettingsStore::primaryModelChanged, &SettingsStore::multilingualLanguageChanged,
                             &SettingsStore::defaultLatencyChanged, &SettingsStore::idleUnloadMinutesChanged,
                             &SettingsStore::preferredMicIDChanged})
-            connect(settings, signal, this, &LanguageModelSettingsViewModel::changed);
-    }
+            connect(s, signal, this, &LanguageModelSettingsViewModel::changed);
+    });
+    if (!rebound)
+        return;
     Q_EMIT inputsChanged();
     Q_EMIT changed();
 }
