@@ -751,6 +751,16 @@
             <numerusform>%Ln عنصر</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>أمس</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2938,15 +2948,15 @@
         <translation>ملفات النموذج %1 مفقودة وتعذّر تنزيلها.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>متعدد اللغات (~%Ln لغة)</numerusform>
+            <numerusform>متعدد اللغات (%Ln لغة)</numerusform>
             <numerusform>متعدد اللغات (لغة واحدة)</numerusform>
             <numerusform>متعدد اللغات (لغتان)</numerusform>
-            <numerusform>متعدد اللغات (~%Ln لغات)</numerusform>
-            <numerusform>متعدد اللغات (~%Ln لغة)</numerusform>
-            <numerusform>متعدد اللغات (~%Ln لغة)</numerusform>
+            <numerusform>متعدد اللغات (%Ln لغات)</numerusform>
+            <numerusform>متعدد اللغات (%Ln لغة)</numerusform>
+            <numerusform>متعدد اللغات (%Ln لغة)</numerusform>
         </translation>
     </message>
     <message>
@@ -2960,10 +2970,6 @@
     <message>
         <source>Another language</source>
         <translation>لغة أخرى</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>نموذج متعدد اللغات، ~36 لغة.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3644,6 +3650,18 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>اضغط مرة للبدء، ومرة أخرى للإيقاف.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>نموذج متعدد اللغات، %Ln لغة.</numerusform>
+            <numerusform>نموذج متعدد اللغات، لغة واحدة.</numerusform>
+            <numerusform>نموذج متعدد اللغات، لغتان.</numerusform>
+            <numerusform>نموذج متعدد اللغات، %Ln لغات.</numerusform>
+            <numerusform>نموذج متعدد اللغات، %Ln لغة.</numerusform>
+            <numerusform>نموذج متعدد اللغات، %Ln لغة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

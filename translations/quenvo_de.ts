@@ -739,6 +739,16 @@
             <numerusform>%Ln Einträge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>Gestern</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2890,11 +2900,11 @@
         <translation>Die Dateien des Modells %1 fehlen und konnten nicht heruntergeladen werden.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>Mehrsprachig (~%Ln Sprache)</numerusform>
-            <numerusform>Mehrsprachig (~%Ln Sprachen)</numerusform>
+            <numerusform>Mehrsprachig (%Ln Sprache)</numerusform>
+            <numerusform>Mehrsprachig (%Ln Sprachen)</numerusform>
         </translation>
     </message>
     <message>
@@ -2908,10 +2918,6 @@
     <message>
         <source>Another language</source>
         <translation>Andere Sprache</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>Mehrsprachiges Modell, ~36 Sprachen.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3592,6 +3598,14 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>Einmal drücken zum Starten, erneut drücken zum Beenden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>Mehrsprachiges Modell, %Ln Sprache.</numerusform>
+            <numerusform>Mehrsprachiges Modell, %Ln Sprachen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

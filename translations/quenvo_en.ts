@@ -109,11 +109,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>Multilingual (~%Ln language)</numerusform>
-            <numerusform>Multilingual (~%Ln languages)</numerusform>
+            <numerusform>Multilingual (%Ln language)</numerusform>
+            <numerusform>Multilingual (%Ln languages)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>Multilingual model, %Ln language.</numerusform>
+            <numerusform>Multilingual model, %Ln languages.</numerusform>
         </translation>
     </message>
 </context>

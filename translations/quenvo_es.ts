@@ -739,6 +739,16 @@
             <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>Ayer</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2890,11 +2900,11 @@
         <translation>Faltan los archivos del modelo %1 y no se pudieron descargar.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>Multilingüe (~%Ln idioma)</numerusform>
-            <numerusform>Multilingüe (~%Ln idiomas)</numerusform>
+            <numerusform>Multilingüe (%Ln idioma)</numerusform>
+            <numerusform>Multilingüe (%Ln idiomas)</numerusform>
         </translation>
     </message>
     <message>
@@ -2908,10 +2918,6 @@
     <message>
         <source>Another language</source>
         <translation>Otro idioma</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>Modelo multilingüe, ~36 idiomas.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3592,6 +3598,14 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>Pulsa una vez para empezar y otra vez para terminar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>Modelo multilingüe, %Ln idioma.</numerusform>
+            <numerusform>Modelo multilingüe, %Ln idiomas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,16 @@
             <numerusform>%Ln éléments</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>Hier</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2890,11 +2900,11 @@
         <translation>Les fichiers du modèle %1 sont manquants et n’ont pas pu être téléchargés.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>Multilingue (~%Ln langue)</numerusform>
-            <numerusform>Multilingue (~%Ln langues)</numerusform>
+            <numerusform>Multilingue (%Ln langue)</numerusform>
+            <numerusform>Multilingue (%Ln langues)</numerusform>
         </translation>
     </message>
     <message>
@@ -2908,10 +2918,6 @@
     <message>
         <source>Another language</source>
         <translation>Autre langue</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>Modèle multilingue, ~36 langues.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3592,6 +3598,14 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>Appuyez une fois pour commencer, à nouveau pour arrêter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>Modèle multilingue, %Ln langue.</numerusform>
+            <numerusform>Modèle multilingue, %Ln langues.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,16 @@
             <numerusform>%Ln件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>昨日</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2878,10 +2888,10 @@
         <translation>%1 モデルのファイルが見つからず、ダウンロードもできませんでした。</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>多言語 (約 %Ln言語)</numerusform>
+            <numerusform>多言語 (%Ln言語)</numerusform>
         </translation>
     </message>
     <message>
@@ -2895,10 +2905,6 @@
     <message>
         <source>Another language</source>
         <translation>ほかの言語</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>多言語モデル、約36言語。</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3579,6 +3585,13 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>1 回押すと開始、もう一度押すと停止します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>多言語モデル、%Ln言語。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,16 @@
             <numerusform>%Ln개 항목</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>어제</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2878,10 +2888,10 @@
         <translation>%1 모델 파일이 없고 다운로드할 수도 없었습니다.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>다국어(약 %Ln개 언어)</numerusform>
+            <numerusform>다국어(%Ln개 언어)</numerusform>
         </translation>
     </message>
     <message>
@@ -2895,10 +2905,6 @@
     <message>
         <source>Another language</source>
         <translation>다른 언어</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>다국어 모델, 약 36개 언어.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3579,6 +3585,13 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>한 번 누르면 시작하고, 다시 누르면 중지합니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>다국어 모델, %Ln개 언어.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

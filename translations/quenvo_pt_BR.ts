@@ -739,6 +739,16 @@
             <numerusform>%Ln itens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>Ontem</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2890,11 +2900,11 @@
         <translation>Os arquivos do modelo %1 estão faltando e não puderam ser baixados.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>Multilíngue (~%Ln idioma)</numerusform>
-            <numerusform>Multilíngue (~%Ln idiomas)</numerusform>
+            <numerusform>Multilíngue (%Ln idioma)</numerusform>
+            <numerusform>Multilíngue (%Ln idiomas)</numerusform>
         </translation>
     </message>
     <message>
@@ -2908,10 +2918,6 @@
     <message>
         <source>Another language</source>
         <translation>Outro idioma</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>Modelo multilíngue, ~36 idiomas.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3592,6 +3598,14 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>Pressione uma vez para começar e de novo para parar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>Modelo multilíngue, %Ln idioma.</numerusform>
+            <numerusform>Modelo multilíngue, %Ln idiomas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,16 @@
             <numerusform>%Ln элементов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>Вчера</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2902,12 +2912,12 @@
         <translation>Файлы модели «%1» отсутствуют, и загрузить их не удалось.</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>Многоязычная (~%Ln язык)</numerusform>
-            <numerusform>Многоязычная (~%Ln языка)</numerusform>
-            <numerusform>Многоязычная (~%Ln языков)</numerusform>
+            <numerusform>Многоязычная (%Ln язык)</numerusform>
+            <numerusform>Многоязычная (%Ln языка)</numerusform>
+            <numerusform>Многоязычная (%Ln языков)</numerusform>
         </translation>
     </message>
     <message>
@@ -2921,10 +2931,6 @@
     <message>
         <source>Another language</source>
         <translation>Другой язык</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>Многоязычная модель, ~36 языков.</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3605,6 +3611,15 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>Нажмите один раз, чтобы начать, и ещё раз, чтобы остановить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>Многоязычная модель, %Ln язык.</numerusform>
+            <numerusform>Многоязычная модель, %Ln языка.</numerusform>
+            <numerusform>Многоязычная модель, %Ln языков.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

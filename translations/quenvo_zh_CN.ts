@@ -736,6 +736,16 @@
             <numerusform>%Ln 项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Today</source>
+        <comment>History day header</comment>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>History day header</comment>
+        <translation>昨天</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -2878,10 +2888,10 @@
         <translation>%1 模型文件缺失，且无法下载。</translation>
     </message>
     <message numerus="yes">
-        <source>Multilingual (~%Ln languages)</source>
+        <source>Multilingual (%Ln languages)</source>
         <comment>ASR model picker option — multilingual model</comment>
         <translation>
-            <numerusform>多语言（约 %Ln 种语言）</numerusform>
+            <numerusform>多语言（%Ln 种语言）</numerusform>
         </translation>
     </message>
     <message>
@@ -2895,10 +2905,6 @@
     <message>
         <source>Another language</source>
         <translation>其他语言</translation>
-    </message>
-    <message>
-        <source>Multilingual model, ~36 languages.</source>
-        <translation>多语言模型，约 36 种语言。</translation>
     </message>
     <message>
         <source>Primary language</source>
@@ -3579,6 +3585,13 @@
     <message>
         <source>Press once to start, press again to stop.</source>
         <translation>按一次开始，再按一次停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multilingual model, %Ln languages.</source>
+        <comment>Onboarding card for any language but English</comment>
+        <translation>
+            <numerusform>多语言模型，%Ln 种语言。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

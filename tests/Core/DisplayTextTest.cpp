@@ -41,7 +41,7 @@ TEST(DisplayTextTest, EnglishTextsAsTabled)
 {
     const struct { QString actual; const char16_t *expected; } cases[] = {
         {displayName(ModelKind::english), u"English (fast)"},
-        {displayName(ModelKind::multilingual), u"Multilingual (~36 languages)"},
+        {displayName(ModelKind::multilingual), u"Multilingual (28 languages)"},
         {shortName(ModelKind::multilingual), u"ML"},
         {blurb(ModelKind::english), u"English only · lower latency · smaller download"},
         {displayName(LatencyPreset::turbo), u"Turbo"},
@@ -67,7 +67,7 @@ TEST(DisplayTextTest, TextsAreLookedUpAtEveryReadWithTheirComment)
     QCoreApplication::installTranslator(&translator);
     EXPECT_EQ(displayName(LatencyPreset::balanced), u"Quenvo|Balanced|Latency preset — middle"_s);
     EXPECT_EQ(displayName(ModelKind::multilingual),
-              u"Quenvo|Multilingual (~36 languages)|ASR model picker option — multilingual model"_s);
+              u"Quenvo|Multilingual (28 languages)|ASR model picker option — multilingual model"_s);
     EXPECT_EQ(displayName(HUDPosition::nearCursor), u"Quenvo|Near cursor|HUD position"_s);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(displayName(LatencyPreset::balanced), u"Balanced"_s);

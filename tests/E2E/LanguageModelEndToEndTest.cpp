@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString button = u"push button"_s;
-const QString multilingual = u"Multilingual (~36 languages), dictation"_s;
+const QString multilingual = u"Multilingual (28 languages), dictation"_s;
 
 class LanguageModelEndToEndTest : public ::testing::Test
 {
@@ -116,7 +116,7 @@ TEST_F(LanguageModelEndToEndTest, AModelDownloadedThroughThePageBecomesReadyAndC
 
     ASSERT_TRUE(app->waitFor(button, u"Delete: "_s + multilingual, 20000)) << diagnosis();
     EXPECT_TRUE(app->waitFor(button, u"Show in File Manager: "_s + multilingual)) << diagnosis();
-    EXPECT_FALSE(app->waitForNameContaining(u"panel"_s, u"Multilingual (~36 languages), ready"_s, 3000).isEmpty())
+    EXPECT_FALSE(app->waitForNameContaining(u"panel"_s, u"Multilingual (28 languages), ready"_s, 3000).isEmpty())
         << diagnosis();
     EXPECT_EQ(hub->fileRequests(), 3) << "each file once";
     EXPECT_TRUE(QFileInfo::exists(modelFolder() + u"/1120ms/metadata.json"_s));

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHashFunctions>
+#include <QSet>
 
 namespace {
 
@@ -73,6 +74,16 @@ const QList<LanguageOption> &LanguageOption::all()
 {
     static const QList<LanguageOption> options = buildAll();
     return options;
+}
+
+int LanguageOption::languageCount()
+{
+    QSet<QString> languages;
+    for (const LanguageOption &option : all()) {
+        if (option.code != autoDetect().code)
+            languages.insert(option.code.section(u'-', 0, 0));
+    }
+    return int(languages.size());
 }
 
 QString LanguageOption::displayNameFor(const QString &code)

@@ -19,6 +19,10 @@ struct LanguageOption
     /// Built once, with the names of the locale current at the first call.
     static const QList<LanguageOption> &all();
 
+    /// How many languages all() covers: its distinct languages apart from
+    /// Auto-detect, each counted once whatever its regions ("en-US", "en-GB").
+    static int languageCount();
+
     /// The display name of the first entry of all() whose code equals `code`
     /// exactly (case-sensitive), or `code` itself when none does.
     static QString displayNameFor(const QString &code);

@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Models/ModelKind.h"
 
+#include "Core/Models/LanguageOption.h"
+
 #include <QCoreApplication>
 
 // Display texts use one translation context, "Quenvo", like one string table:
 // the English text is the key and the second argument the translator comment.
-
-namespace {
-
-// Fixed, not counted from any list: it is what the model card advertises.
-constexpr int multilingualLanguageCount = 36;
-
-} // namespace
 
 QString displayName(ModelKind value)
 {
     switch (value) {
     case ModelKind::english:
         return QCoreApplication::translate("Quenvo", "English (fast)", "ASR model picker option — English-only model");
-    case ModelKind::multilingual:
-        return QCoreApplication::translate("Quenvo", "Multilingual (~%Ln languages)",
-                                           "ASR model picker option — multilingual model", multilingualLanguageCount);
+    case ModelKind::multilingual: {
+        // Counted from the languages the picker offers, so the name promises no more than that.
+        const int languages = LanguageOption::languageCount();
+        return QCoreApplication::translate("Quenvo", "Multilingual (%Ln languages)",
+                                           "ASR model picker option — multilingual model", languages);
+    }
     }
     return {};
 }

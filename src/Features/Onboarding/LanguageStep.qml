@@ -39,7 +39,7 @@ StepScaffold {
             Layout.preferredWidth: 1
             title: QT_TRANSLATE_NOOP("Quenvo", "Another language")
             systemImage: "globe"
-            description: QT_TRANSLATE_NOOP("Quenvo", "Multilingual model, ~36 languages.")
+            description: language.anotherLanguageDescription
             isSelected: !language.englishSelected
             Accessible.name: qsTr("Another language, multilingual model")
             Accessible.onPressAction: language.chooseAnother()

@@ -4,6 +4,8 @@
 #include "Core/AppEnvironment.h"
 #include "Core/Settings/SettingsStore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString english = QStringLiteral("en-US");
@@ -79,6 +81,13 @@ QString LanguageStepModel::summaryBlurb() const
 {
     const SettingsStore *store = settings();
     return blurb(store ? store->primaryModel() : ModelKind::english);
+}
+
+QString LanguageStepModel::anotherLanguageDescription()
+{
+    const int languages = LanguageOption::languageCount();
+    return QCoreApplication::translate("Quenvo", "Multilingual model, %Ln languages.",
+                                       "Onboarding card for any language but English", languages);
 }
 
 void LanguageStepModel::appear()

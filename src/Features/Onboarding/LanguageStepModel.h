@@ -33,6 +33,8 @@ class LanguageStepModel : public OnboardingStepModel
     Q_PROPERTY(QString summaryTitle READ summaryTitle NOTIFY changed)
     Q_PROPERTY(QString summarySymbol READ summarySymbol NOTIFY changed)
     Q_PROPERTY(QString summaryBlurb READ summaryBlurb NOTIFY changed)
+    /// The "Another language" card's description, with the number of languages offered.
+    Q_PROPERTY(QString anotherLanguageDescription READ anotherLanguageDescription CONSTANT)
 
 public:
     using OnboardingStepModel::OnboardingStepModel;
@@ -52,6 +54,7 @@ public:
     QString summaryTitle() const;
     QString summarySymbol() const;
     QString summaryBlurb() const;
+    static QString anotherLanguageDescription();
 
     /// The page came into view: selects what the settings say, writing them
     /// when that differs from the starting "en-US".

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -194,6 +195,26 @@ TEST_F(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
     EXPECT_EQ(HistoryDayGroup::header(QDate(2025, 3, 2), today), u"Yesterday"_s);
     EXPECT_EQ(HistoryDayGroup::header(QDate(2025, 2, 28), QDate(2025, 3, 1)), u"Yesterday"_s);
     EXPECT_EQ(HistoryDayGroup::header(QDate(2025, 3, 1), today), u"Saturday, March 1, 2025"_s);
+}
+
+TEST(HistoryDayGroupTest, TodayAndYesterdayFollowTheInterfaceLanguage)
+{
+    // Answers the page's texts in capitals, so a header that skips the lookup stays as it was.
+    class ShoutingTranslator : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return qstrcmp(context, "HistoryPage") == 0 ? QString::fromUtf8(source).toUpper() : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    const QDate today(2025, 3, 3);
+    const QString headers[] = {HistoryDayGroup::header(today, today), HistoryDayGroup::header(today.addDays(-1), today)};
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(headers[0], u"TODAY"_s);
+    EXPECT_EQ(headers[1], u"YESTERDAY"_s);
 }
 
 TEST_F(HistoryViewModelTest, ToolbarTextsFollowTheVisibleAndLoadedCounts)

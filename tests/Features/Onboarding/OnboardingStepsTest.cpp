@@ -75,6 +75,7 @@ TEST_F(OnboardingStepsTest, TheLanguageCardsAndPickerSwitchTheModelAtOnce)
     EXPECT_EQ(settings().primaryModel(), ModelKind::english);
     EXPECT_EQ(settings().multilingualLanguage(), u"de-DE"_s) << "kept for a later switch";
     EXPECT_EQ(language.summaryBlurb(), u"English only · lower latency · smaller download"_s);
+    EXPECT_EQ(language.anotherLanguageDescription(), u"Multilingual model, 28 languages."_s);
 
     const QStringList codes = [] {
         QStringList out;

@@ -45,7 +45,7 @@ TEST(ProfileOverrides, NewProfileInheritsEverything)
 TEST(ProfileOverrides, PickerChoicesStartWithInheritAndFollowTheCases)
 {
     EXPECT_EQ(ProfileOverrides::modelChoices(),
-              (QStringList{u"Inherit"_s, u"English (fast)"_s, u"Multilingual (~36 languages)"_s}));
+              (QStringList{u"Inherit"_s, u"English (fast)"_s, u"Multilingual (28 languages)"_s}));
     EXPECT_EQ(ProfileOverrides::insertModeChoices(),
               (QStringList{u"Inherit"_s, u"Insert at cursor"_s, u"Copy to clipboard"_s, u"Insert & copy"_s}));
     EXPECT_EQ(ProfileOverrides::polishChoices(), (QStringList{u"Inherit"_s, u"Off"_s, u"On"_s}));
@@ -152,7 +152,7 @@ TEST(ProfileOverrides, ChipsOfAProfileThatOverridesEverythingKeepTheirOrder)
     profile.insertMode = InsertMode::both;
     profile.language = u"de-DE"_s;
     profile.model = ModelKind::multilingual;
-    const QStringList chips{u"Multilingual (~36 languages)"_s, u"Language"_s, u"Insert mode"_s, u"Polish"_s,
+    const QStringList chips{u"Multilingual (28 languages)"_s, u"Language"_s, u"Insert mode"_s, u"Polish"_s,
                             u"Formatting"_s};
     EXPECT_EQ(ProfileOverrides::overrideChips(profile), chips);
     EXPECT_EQ(ProfileOverrides::overridesAccessibleLabel(profile), u"Overrides: "_s + chips.join(u", "_s));
