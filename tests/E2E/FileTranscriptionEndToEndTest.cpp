@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Transcribe File page of the running application on the headless
 // desktop: a two-voice recording dragged in from another X client (as from
-// a file manager) comes back with two speakers. One application start serves
-// the file.
+// a file manager) comes back with two speakers, and its exports are saved
+// through the page's save dialog. One application start serves the file.
 #include "Core/Models/FileTranscriptionResult.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Features/FileTranscription/FileTranscriptionJob.h"
@@ -13,6 +13,7 @@
 #include "Support/TargetApp.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -137,18 +138,27 @@ protected:
     }
 
     // Saves the shown transcript in the format of `item` through the save
-    // dialog, which proposes `expected`.
-    static void exportAs(const QString &item, const QString &expected)
+    // dialog, which proposes the source's name with the format's suffix
+    // beside it; `typed` (when given) replaces that name. Returns what was
+    // written to `saved` in the source's folder.
+    static QString exportAs(const QString &item, const QString &typed, const QString &saved)
     {
-        ASSERT_TRUE(app->press(button, u"Export"_s)) << suite.diagnosis();
-        ASSERT_TRUE(app->press(u"menu item"_s, item)) << suite.diagnosis();
-        // Qt 6.4's own file dialog leaves the name field empty and labels
-        // its button "Open" even when it saves: type the name as a user would.
-        ASSERT_TRUE(app->waitFor(u"label"_s, u"File name"_s)) << suite.diagnosis();
-        ASSERT_TRUE(app->setText(u"text"_s, QString(), QFileInfo(expected).fileName())) << suite.diagnosis();
-        const QString accept = app->waitFor(button, u"Save"_s, 300) ? u"Save"_s : u"Open"_s;
-        ASSERT_TRUE(app->press(button, accept)) << suite.diagnosis();
-        ASSERT_TRUE(waitForFile(expected)) << suite.diagnosis();
+        const QString proposed = QFileInfo(recording()).completeBaseName() + u'.' + QFileInfo(saved).suffix();
+        const QString path = QFileInfo(recording()).dir().filePath(saved);
+        EXPECT_TRUE(app->press(button, u"Export"_s)) << suite.diagnosis();
+        EXPECT_TRUE(app->press(u"menu item"_s, item)) << suite.diagnosis();
+        EXPECT_EQ(app->text(u"text"_s, u"File name"_s), proposed) << suite.diagnosis();
+        if (!typed.isEmpty()) {
+            EXPECT_TRUE(xdotool({u"search"_s, u"--pid"_s, QString::number(suite.process()->pid()), u"--onlyvisible"_s,
+                                 u"--name"_s, u"Transcribe File"_s, u"windowactivate"_s, u"--sync"_s}));
+            EXPECT_TRUE(app->focus(u"text"_s, u"File name"_s)) << suite.diagnosis();
+            EXPECT_TRUE(xdotool({u"key"_s, u"ctrl+a"_s}));
+            EXPECT_TRUE(xdotool({u"type"_s, u"--delay"_s, u"20"_s, typed}));
+        }
+        EXPECT_TRUE(app->press(button, u"Save"_s)) << suite.diagnosis();
+        EXPECT_TRUE(waitForFile(path)) << suite.diagnosis();
+        EXPECT_TRUE(app->waitForGone(u"text"_s, u"File name"_s)) << suite.diagnosis();
+        return readAll(path);
     }
 
     static inline QuenvoSuite suite;
@@ -171,4 +181,13 @@ TEST_F(FileTranscriptionEndToEndTest, ADraggedRecordingComesBackWithTwoSpeakers)
 
     EXPECT_TRUE(app->waitFor(u"heading"_s, u"conversation.wav"_s)) << suite.diagnosis();
     EXPECT_TRUE(app->waitFor(button, u"Copy transcript"_s)) << suite.diagnosis();
+
+    // The Markdown export written through the page's save dialog, under the
+    // name it proposes, is the queue's own Markdown of the job; the JSON
+    // export (named by hand, without its suffix) tells the job as it was.
+    const QString markdown = exportAs(u"Markdown (.md)"_s, {}, u"conversation.md"_s);
+    const QString json = exportAs(u"JSON (.json)"_s, u"conversation data"_s, u"conversation data.json"_s);
+    const auto job = jobFromJson(recording(), QJsonDocument::fromJson(json.toUtf8()).object());
+    EXPECT_EQ(markdown, FileTranscriptionModel::markdown(*job));
+    EXPECT_TRUE(markdown.contains(u"**Speaker 1:**"_s) && markdown.contains(u"**Speaker 2:**"_s)) << markdown.toStdString();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.FileTranscription
@@ -75,16 +74,14 @@ RowLayout {
 
     function save(format) {
         root.exportFormat = format
-        const proposal = root.viewModel.exportProposal(format)
         saveDialog.nameFilters = [root.viewModel.exportFilter(format)]
         saveDialog.currentFolder = root.viewModel.exportFolder()
-        saveDialog.selectedFile = proposal
+        saveDialog.selectedFile = root.viewModel.exportProposal(format)
         saveDialog.open()
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
-        fileMode: FileDialog.SaveFile
         onAccepted: root.viewModel.writeExport(root.exportFormat, selectedFile)
     }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.History
@@ -78,11 +77,10 @@ ColumnLayout {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
         title: "Export History"
         acceptLabel: "Export"
-        fileMode: FileDialog.SaveFile
         onAccepted: content.actions.finishExport(selectedFile)
     }
 

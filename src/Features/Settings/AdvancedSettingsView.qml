@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.Main
@@ -174,11 +173,10 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
         title: qsTr("Export Diagnostics")
         acceptLabel: qsTr("Export")
-        fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Plain text (*.txt)")]
         onAccepted: advanced.finishExport(selectedFile)
         onRejected: advanced.finishExport("")

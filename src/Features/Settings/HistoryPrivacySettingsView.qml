@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.Main
@@ -209,9 +208,8 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
-        fileMode: FileDialog.SaveFile
         acceptLabel: "Export"
         nameFilters: viewModel.exportFormatIndex === 2 ? [qsTr("JSON files (*.json)")]
                    : viewModel.exportFormatIndex === 1 ? [qsTr("Markdown files (*.md)")]

@@ -52,14 +52,12 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: exportDialog
-        fileMode: FileDialog.SaveFile
         title: qsTr("Save your vocabulary as a plain-text list.")
         acceptLabel: qsTr("Export")
         currentFolder: viewModel.importFolder
         selectedFile: viewModel.proposedExportFile
-        defaultSuffix: "txt"
         nameFilters: [qsTr("Text files (*.txt)")]
         onAccepted: viewModel.exportTo(selectedFile)
     }
