@@ -51,6 +51,7 @@ Dialog {
         border.color: Theme.palette.hairline
     }
     header: Label {
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         text: dialog.title
         font: Theme.font.headline
         color: Theme.palette.ink
@@ -278,6 +279,19 @@ Dialog {
         padding: 16
         title: qsTr("Replace the file?")
         palette: dialog.palette
+        header: Label {
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            text: replaceDialog.title
+            font: Theme.font.headline
+            color: Theme.palette.ink
+            wrapMode: Text.Wrap
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 14
+            horizontalAlignment: Text.AlignLeft
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
         background: Rectangle {
             radius: 12
             color: Theme.current.surfaceRaised

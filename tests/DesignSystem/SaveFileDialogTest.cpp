@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,7 @@ import Quenvo.DesignSystem
 Item {
     id: root
     property url proposal
+    property bool askToReplace: false
     SaveFileDialog {
         id: dialog
         title: "Export Transcript"
@@ -161,9 +163,19 @@ Item {
     Timer {
         interval: 0
         running: true
-        onTriggered: dialog.open()
+        onTriggered: {
+            dialog.open()
+            if (root.askToReplace)
+                dialog.save()
+        }
     }
 })qml";
     EXPECT_TRUE(PageScreenshot::save(u"SaveFileDialog"_s, u"proposed-name"_s, qml, {720, 560},
                                      {{u"proposal"_s, url(u"interview.md"_s)}}, 300));
+    EXPECT_TRUE(PageScreenshot::save(u"SaveFileDialog"_s, u"replace-question"_s, qml, {720, 560},
+                                     {{u"proposal"_s, url(u"notes.md"_s)}, {u"askToReplace"_s, true}}, 300));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    EXPECT_TRUE(PageScreenshot::save(u"SaveFileDialog"_s, u"right-to-left"_s, qml, {720, 560},
+                                     {{u"proposal"_s, url(u"interview.md"_s)}}, 300));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }

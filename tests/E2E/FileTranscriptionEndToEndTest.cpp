@@ -186,6 +186,12 @@ TEST_F(FileTranscriptionEndToEndTest, ADraggedRecordingComesBackWithTwoSpeakers)
     // name it proposes, is the queue's own Markdown of the job; the JSON
     // export (named by hand, without its suffix) tells the job as it was.
     const QString markdown = exportAs(u"Markdown (.md)"_s, {}, u"conversation.md"_s);
+    // Saving it again asks before replacing the file.
+    ASSERT_TRUE(app->press(button, u"Export"_s)) << suite.diagnosis();
+    ASSERT_TRUE(app->press(u"menu item"_s, u"Markdown (.md)"_s)) << suite.diagnosis();
+    ASSERT_TRUE(app->press(button, u"Save"_s)) << suite.diagnosis();
+    ASSERT_TRUE(app->press(button, u"Replace"_s)) << suite.diagnosis();
+    EXPECT_TRUE(app->waitForGone(u"text"_s, u"File name"_s)) << suite.diagnosis();
     const QString json = exportAs(u"JSON (.json)"_s, u"conversation data"_s, u"conversation data.json"_s);
     const auto job = jobFromJson(recording(), QJsonDocument::fromJson(json.toUtf8()).object());
     EXPECT_EQ(markdown, FileTranscriptionModel::markdown(*job));
