@@ -9,7 +9,11 @@ import Quenvo.Features.Settings
 // size and the on-device label, the speed and accuracy bars (dictation) or
 // the whole-file caption, the status chip, the progress while it downloads,
 // and the buttons that fit its state.
-ColumnLayout {
+// A positioner, not a layout: each part takes the height its text needs at
+// the row's final width. As a layout, the row kept the heights its wrapped
+// texts had while it was still narrow and let its buttons run into the row
+// below.
+Column {
     id: root
 
     required property ModelManagerRowModel row
@@ -26,7 +30,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        Layout.fillWidth: true
+        width: parent.width
         spacing: 12
 
         IconTile {
@@ -143,7 +147,7 @@ ColumnLayout {
     }
 
     ColumnLayout {
-        Layout.fillWidth: true
+        width: parent.width
         visible: root.row.progressVisible
         spacing: 2
 
@@ -174,7 +178,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        Layout.fillWidth: true
+        width: parent.width
         spacing: 8
 
         Item {
