@@ -2,9 +2,7 @@
 #include "Features/FileTranscription/JobRowViewModel.h"
 
 #include "Features/FileTranscription/FileTranscriptionModel.h"
-
-#include <algorithm>
-#include <cmath>
+#include "Features/FileTranscription/JobProgress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,19 +34,6 @@ JobRowViewModel::Phase JobRowViewModel::phase() const
 QString JobRowViewModel::fileName() const
 {
     return m_job ? m_job->fileName() : QString();
-}
-
-int JobRowViewModel::percent(double fraction)
-{
-    if (!std::isfinite(fraction))
-        return 0;
-    // The small allowance keeps 0.29 at 29: 0.29 × 100 is 28.999… in binary.
-    return int(std::floor(std::clamp(fraction, 0.0, 1.0) * 100.0 + 1e-9));
-}
-
-double JobRowViewModel::barValue(double fraction)
-{
-    return std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
 }
 
 QString JobRowViewModel::statusSymbol() const
@@ -95,7 +80,7 @@ bool JobRowViewModel::showsProgress() const
 
 double JobRowViewModel::progress() const
 {
-    return m_job && showsProgress() ? barValue(m_job->fraction()) : 0.0;
+    return m_job && showsProgress() ? JobProgress::barValue(m_job->fraction()) : 0.0;
 }
 
 QString JobRowViewModel::subtitle() const
@@ -110,9 +95,9 @@ QString JobRowViewModel::subtitle() const
     case Phase::downloadingModel:
         return tr("Downloading file-transcription model %1% · one-time",
                   "Queue row while the batch model downloads; %1 is the percentage")
-            .arg(percent(m_job->fraction()));
+            .arg(JobProgress::percent(m_job->fraction()));
     case Phase::running:
-        return m_job->stageName() + u' ' + QString::number(percent(m_job->fraction())) + u'%';
+        return m_job->stageName() + u' ' + JobProgress::percentText(m_job->fraction());
     case Phase::done: {
         const auto &result = m_job->result();
         if (!result)
@@ -193,13 +178,13 @@ QString JobRowViewModel::accessibilityState(const FileTranscriptionJob &job)
     case Phase::downloadingModel:
         return tr("downloading the file-transcription model, %1 percent",
                   "Screen reader state for the one-time batch model download, with progress percentage")
-            .arg(percent(job.fraction()));
+            .arg(JobProgress::percent(job.fraction()));
     case Phase::running:
         return tr("%1, %2 percent",
                   "Screen reader state: current transcription phase and progress. First arg is the phase name "
                   "(e.g. Transcribing), second is the percentage.")
             .arg(job.stageName())
-            .arg(percent(job.fraction()));
+            .arg(JobProgress::percent(job.fraction()));
     case Phase::done:
         return u"done"_s;
     case Phase::failed:

@@ -69,11 +69,6 @@ public:
     QString retryLabel() const;
     QString accessibleName() const;
 
-    /// A progress fraction as a whole percentage: the whole part of
-    /// fraction × 100, within 0…100; 0 for a value that is not finite.
-    static int percent(double fraction);
-    /// A progress fraction for a progress bar: within 0…1, 0 when not finite.
-    static double barValue(double fraction);
     /// What a screen reader says of the job's state after its name.
     static QString accessibilityState(const FileTranscriptionJob &job);
 

@@ -4,7 +4,7 @@
 #include "Core/Logging/Log.h"
 #include "Core/Models/LanguageOption.h"
 #include "Core/Runtime/Clock.h"
-#include "Features/FileTranscription/JobRowViewModel.h"
+#include "Features/FileTranscription/JobProgress.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -146,12 +146,12 @@ QString ResultDetailViewModel::stageName() const
 
 double ResultDetailViewModel::progress() const
 {
-    return m_job && phase() == Phase::running ? JobRowViewModel::barValue(m_job->fraction()) : 0.0;
+    return m_job && phase() == Phase::running ? JobProgress::barValue(m_job->fraction()) : 0.0;
 }
 
 QString ResultDetailViewModel::percentText() const
 {
-    return QString::number(m_job ? JobRowViewModel::percent(m_job->fraction()) : 0) + u'%';
+    return JobProgress::percentText(m_job ? m_job->fraction() : 0.0);
 }
 
 QString ResultDetailViewModel::runningNote() const

@@ -10,6 +10,7 @@
 #include "Features/FileTranscription/FileJobListModel.h"
 #include "Features/FileTranscription/FileTranscriptionModel.h"
 #include "Features/FileTranscription/FileTranscriptionWorkspaceModel.h"
+#include "Features/FileTranscription/JobProgress.h"
 #include "Features/FileTranscription/JobRowViewModel.h"
 #include "Features/FileTranscription/ResultDetailViewModel.h"
 
@@ -115,10 +116,10 @@ TEST(JobRowTest, PercentIsTheWholePartAndZeroWhenNotFinite)
                                               {1.0, 100}, {1.5, 100},  {-0.2, 0},   {nan, 0},   {inf, 0},
                                               {-inf, 0}};
     for (const auto &[fraction, percent] : cases)
-        EXPECT_EQ(JobRowViewModel::percent(fraction), percent) << fraction;
-    EXPECT_EQ(JobRowViewModel::barValue(nan), 0.0);
-    EXPECT_EQ(JobRowViewModel::barValue(inf), 0.0);
-    EXPECT_EQ(JobRowViewModel::barValue(1.7), 1.0);
+        EXPECT_EQ(JobProgress::percent(fraction), percent) << fraction;
+    EXPECT_EQ(JobProgress::barValue(nan), 0.0);
+    EXPECT_EQ(JobProgress::barValue(inf), 0.0);
+    EXPECT_EQ(JobProgress::barValue(1.7), 1.0);
 
     // A report that is not a number shows as 0 in the row, the detail and the spoken state.
     Job job(media(u"talk.m4a"_s));
