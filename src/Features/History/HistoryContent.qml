@@ -79,8 +79,8 @@ ColumnLayout {
 
     SaveFileDialog {
         id: saveDialog
-        title: "Export History"
-        acceptLabel: "Export"
+        title: qsTr("Export History")
+        acceptLabel: qsTr("Export")
         onAccepted: content.actions.finishExport(selectedFile)
     }
 

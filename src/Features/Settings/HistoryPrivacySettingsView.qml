@@ -210,7 +210,7 @@ Item {
 
     SaveFileDialog {
         id: saveDialog
-        acceptLabel: "Export"
+        acceptLabel: qsTr("Export")
         nameFilters: viewModel.exportFormatIndex === 2 ? [qsTr("JSON files (*.json)")]
                    : viewModel.exportFormatIndex === 1 ? [qsTr("Markdown files (*.md)")]
                    : [qsTr("Text files (*.txt)")]
