@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the main window, the General page, the floating display and
-// the first steps of onboarding in
+// Pictures of the main window, the General page, the floating display, the
+// tray panel and the first steps of onboarding in
 // German (long words), Arabic (mirrored) and Japanese (CJK glyphs), with the
 // language applied as at launch: translations, locale and layout direction.
 #include "Core/AppEnvironment.h"
@@ -33,11 +33,13 @@ Item {
 }
 )";
 const QByteArray hud = "import Quenvo.Features.HUD\nHUDView {}";
+const QByteArray trayPanel = "import Quenvo.Features.MenuBar\nTrayPanelView {}";
 const QByteArray welcome = "import Quenvo.Features.Onboarding\nOnboardingView {}";
 const QByteArray microphoneStep = "import Quenvo.Features.Onboarding\nOnboardingView { Component.onCompleted: flow.goNext() }";
 constexpr QSize windowSize(1020, 680);
 constexpr QSize pageSize(788, 1260);
 constexpr QSize hudSize(448, 230);
+constexpr QSize trayPanelSize(320, 560);
 constexpr QSize onboardingSize(680, 600);
 
 /// The interface language `code` for the guard's life, then the desktop's again.
@@ -74,6 +76,7 @@ QImage saveAll(const QString &code)
     EXPECT_TRUE(PageScreenshot::save(page, code + u"-hud"_s, hud, hudSize,
                                      {{u"coordinator"_s, QVariant::fromValue<QObject *>(&coordinator)},
                                       {u"settings"_s, QVariant::fromValue<QObject *>(&app.settings())}}));
+    EXPECT_TRUE(PageScreenshot::save(page, code + u"-tray-panel"_s, trayPanel, trayPanelSize));
     CoroTest::run(coordinator.cancelDictation());
     // Long enough for the steps' slide to end.
     EXPECT_TRUE(PageScreenshot::save(page, code + u"-onboarding-welcome"_s, welcome, onboardingSize, {}, 500));

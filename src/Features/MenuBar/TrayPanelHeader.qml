@@ -55,18 +55,24 @@ RowLayout {
             PrivacyBadge {}
         }
 
+        // The status word always shows whole; "This processor" follows only
+        // when it fits beside it, as in longer languages it does not.
         RowLayout {
             id: statusLine
             objectName: "statusLine"
+            Layout.fillWidth: true
             spacing: 5
             Accessible.role: Accessible.StaticText
             Accessible.name: root.viewModel.statusAccessibleName
 
             StatusDot {
+                id: statusDot
                 color: root.viewModel.statusColor
                 pulsing: root.viewModel.listening
             }
             Text {
+                id: statusWord
+                Layout.minimumWidth: implicitWidth
                 text: root.viewModel.statusText
                 font: Theme.font.callout
                 color: root.viewModel.statusTextColor
@@ -80,26 +86,32 @@ RowLayout {
                     }
                 }
             }
-            Text {
-                text: "·"
-                font: Theme.font.caption
-                color: Theme.palette.inkTertiary
-                Accessible.ignored: true
+            RowLayout {
+                id: processor
+                // Counts the spacing before the filler too.
+                visible: statusDot.implicitWidth + statusWord.implicitWidth + implicitWidth + 3 * statusLine.spacing
+                         <= statusLine.width
+                spacing: statusLine.spacing
+                Text {
+                    text: "·"
+                    font: Theme.font.caption
+                    color: Theme.palette.inkTertiary
+                    Accessible.ignored: true
+                }
+                SymbolImage {
+                    name: "bolt.fill"
+                    size: 8
+                    color: Theme.palette.inkTertiary
+                }
+                Text {
+                    text: qsTr("This processor")
+                    font: Theme.font.caption
+                    color: Theme.palette.inkTertiary
+                    maximumLineCount: 1
+                    Accessible.ignored: true
+                }
             }
-            SymbolImage {
-                name: "bolt.fill"
-                size: 8
-                color: Theme.palette.inkTertiary
-            }
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("This processor")
-                font: Theme.font.caption
-                color: Theme.palette.inkTertiary
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                Accessible.ignored: true
-            }
+            Item { Layout.fillWidth: true }
         }
     }
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tray panel rendered offscreen, idle and listening, in both appearances.
+// The tray panel rendered offscreen, idle and listening, in both appearances;
+// and its longest status texts in German and Russian.
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Mocks/MockEnvironment.h"
+#include "Core/Settings/AppLanguage.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Support/CoroTest.h"
 #include "Support/FakeAudioCaptureService.h"
+#include "Support/FakeModelManager.h"
 #include "Support/MockAppContext.h"
 #include "Support/PageScreenshot.h"
 
@@ -41,4 +44,22 @@ TEST(TrayPanelScreenshotTest, IdleAndListening)
     EXPECT_TRUE(PageScreenshot::save(u"TrayPanel"_s, u"listening"_s, panel, size));
     CoroTest::run(coordinator.cancelDictation());
     audio.reset();
+}
+
+TEST(TrayPanelScreenshotTest, LongestStatusTextsInGermanAndRussian)
+{
+    const QByteArray panel = "import Quenvo.Features.MenuBar\nTrayPanelView {}";
+    const QSize size(320, 560);
+    for (const QString language : {u"de"_s, u"ru"_s}) {
+        AppLanguage::apply(language);
+        auto models = std::make_shared<FakeModelManager>();
+        models->states.insert(ModelKind::english, ModelDownloadState::downloading(0.42));
+        MockAppContext app([models](std::shared_ptr<SettingsStore> settings) {
+            return MockAppContext::withModels(*MockEnvironment::make(std::move(settings)), models);
+        });
+        CoroTest::run(app.coordinator().refreshDownloadStates());
+        ASSERT_TRUE(app.coordinator().selectedModelDownloadProgress());
+        EXPECT_TRUE(PageScreenshot::save(u"TrayPanel"_s, language + u"-downloading"_s, panel, size));
+    }
+    AppLanguage::apply(u"system"_s);
 }
