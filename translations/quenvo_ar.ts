@@ -3675,6 +3675,11 @@
             <numerusform>نموذج متعدد اللغات، %Ln لغة.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1. فعّل لتسجيل اختصار لوحة مفاتيح جديد.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

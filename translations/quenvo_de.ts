@@ -3619,6 +3619,11 @@
             <numerusform>Mehrsprachiges Modell, %Ln Sprachen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1. Aktivieren, um ein neues Tastenkürzel aufzunehmen.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3619,6 +3619,11 @@
             <numerusform>Modèle multilingue, %Ln langues.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1. Activez pour enregistrer un nouveau raccourci clavier.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

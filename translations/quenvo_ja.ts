@@ -3605,6 +3605,11 @@
             <numerusform>多言語モデル、%Ln言語。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1。アクティブにすると新しいキーボードショートカットを記録します。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3605,6 +3605,11 @@
             <numerusform>다국어 모델, %Ln개 언어.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1. 활성화하면 새 키보드 단축키를 기록합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

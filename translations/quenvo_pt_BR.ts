@@ -3619,6 +3619,11 @@
             <numerusform>Modelo multilíngue, %Ln idiomas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1. Ative para gravar um novo atalho de teclado.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3633,6 +3633,11 @@
             <numerusform>Многоязычная модель, %Ln языков.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1. Активируйте, чтобы записать новое сочетание клавиш.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

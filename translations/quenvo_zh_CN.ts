@@ -3605,6 +3605,11 @@
             <numerusform>多语言模型，%Ln 种语言。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1. Activate to record a new keyboard shortcut.</source>
+        <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
+        <translation>%1。激活以录制新的键盘快捷键。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

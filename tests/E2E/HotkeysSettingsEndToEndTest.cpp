@@ -24,6 +24,11 @@ namespace {
 const QString button = u"push button"_s;
 const QString primaryRecorder = u"Push-to-talk shortcut"_s;
 const QString recording = u"Recording, press a key combination"_s;
+// What a screen reader reads after the recorder's name: its value and how to use it.
+QString spoken(const QString &value)
+{
+    return value + u". Activate to record a new keyboard shortcut."_s;
+}
 constexpr quint16 keyJ = 38, keyK = 40;
 constexpr quint64 ctrlAlt = KeyCombo::control | KeyCombo::option;
 
@@ -92,7 +97,7 @@ protected:
 
     static bool waitForRecorderValue(const QString &recorder, const QString &value)
     {
-        return QTest::qWaitFor([&] { return app->description(button, recorder, 1000) == value; }, 5000);
+        return QTest::qWaitFor([&] { return app->description(button, recorder, 1000) == spoken(value); }, 5000);
     }
 
     static inline QuenvoSuite suite;
@@ -148,7 +153,7 @@ TEST_F(HotkeysSettingsEndToEndTest, ATakenCombinationIsNamedAndAClickElsewhereEn
     ASSERT_TRUE(app->press(button, u"Record another shortcut"_s)) << diagnosis();
     ASSERT_TRUE(waitForRecorderValue(recorder, recording)) << diagnosis();
     // The keyboard grab of the recording leaves it running.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return app->description(button, recorder, 1000) != recording; }, 800))
+    EXPECT_FALSE(QTest::qWaitFor([&] { return app->description(button, recorder, 1000) != spoken(recording); }, 800))
         << diagnosis();
 
     const QString otherWindow = DesktopQuery::output(

@@ -19,7 +19,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: editor.title
-    Accessible.description: editor.recorderValue
+    Accessible.description: editor.recorderDescription
     Accessible.onPressAction: control.clicked()
     ToolTip.visible: hovered
     ToolTip.delay: 600

@@ -43,6 +43,13 @@ QString ShortcutEditorViewModel::recorderValue() const
     return isRecording() ? u"Recording, press a key combination"_s : comboText();
 }
 
+QString ShortcutEditorViewModel::recorderDescription() const
+{
+    return QCoreApplication::translate("Quenvo", "%1. Activate to record a new keyboard shortcut.",
+                                       "%1 is the shortcut's combination, or that it is recording")
+        .arg(recorderValue());
+}
+
 QString ShortcutEditorViewModel::resetAccessibleName() const
 {
     return QCoreApplication::translate("Quenvo", "Reset %1 to default", "%1 is the spoken name of a shortcut")

@@ -39,6 +39,10 @@ class ShortcutEditorViewModel : public QObject
     Q_PROPERTY(QString title READ title NOTIFY changed)
     /// What a screen reader reads as the recorder's value.
     Q_PROPERTY(QString recorderValue READ recorderValue NOTIFY changed)
+    /// The recorder's accessible description: the value, then how to use it.
+    /// A button has no value of its own on the accessibility bus, so both
+    /// are read out after the name.
+    Q_PROPERTY(QString recorderDescription READ recorderDescription NOTIFY changed)
     /// The combination differs from the default.
     Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY changed)
     /// "Reset <title> to default".
@@ -60,6 +64,7 @@ public:
     QString recorderText() const;
     QString title() const { return m_title; }
     QString recorderValue() const;
+    QString recorderDescription() const;
     bool resetEnabled() const { return m_combo != m_default; }
     QString resetAccessibleName() const;
 

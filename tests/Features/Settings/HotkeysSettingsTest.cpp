@@ -181,7 +181,8 @@ TEST_F(HotkeysPageTest, RecordingEscapeForThePrimaryConflictsWithTheCancelKeyUnt
     EXPECT_TRUE(editor->isRecording());
     EXPECT_EQ(app.coordinator().hotkeyRecordingTarget(), primary->presetId().toUpper());
     EXPECT_EQ(editor->recorderText(), u"Press keys…"_s);
-    EXPECT_EQ(editor->recorderValue(), u"Recording, press a key combination"_s);
+    EXPECT_EQ(editor->recorderDescription(),
+              u"Recording, press a key combination. Activate to record a new keyboard shortcut."_s);
 
     // A second recorder takes over; the first keeps its combination.
     page.cancelEditor()->toggleRecording();
