@@ -12,6 +12,8 @@ Rectangle {
     property var names: []
     property int currentIndex: 0
     property string toolTip
+    // What a screen reader calls the whole choice.
+    property string accessibleName: qsTr("Model")
 
     signal activated(int index)
 
@@ -21,7 +23,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.palette.hairlineSoft
     Accessible.role: Accessible.PageTabList
-    Accessible.name: qsTr("Model")
+    Accessible.name: accessibleName
     ToolTip.visible: hover.hovered
     ToolTip.delay: 600
     ToolTip.text: root.toolTip
@@ -34,7 +36,9 @@ Rectangle {
 
         Repeater {
             model: root.names
-            delegate: T.Button {
+            // A tab button, so that screen readers hear a page tab; it is
+            // not checkable, the choice is its `selected` state alone.
+            delegate: T.TabButton {
                 id: segment
                 required property int index
                 required property string modelData
@@ -42,17 +46,15 @@ Rectangle {
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                checkable: true
-                checked: selected
+                checkable: false
                 text: modelData
                 font: selected ? Theme.font.bodyEmphasis : Theme.font.body
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData
+                Accessible.selectable: true
+                Accessible.selected: segment.selected
                 Accessible.onPressAction: clicked()
-                onClicked: {
-                    checked = Qt.binding(() => selected);
-                    root.activated(index);
-                }
+                onClicked: root.activated(index)
 
                 contentItem: Text {
                     text: segment.text
@@ -60,6 +62,7 @@ Rectangle {
                     color: segment.selected ? Theme.palette.ink : Theme.palette.inkSecondary
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                 }
                 background: Rectangle {
                     radius: 5

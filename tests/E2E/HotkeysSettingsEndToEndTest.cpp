@@ -119,6 +119,10 @@ TEST_F(HotkeysSettingsEndToEndTest, ARecordedCombinationStartsDictationAndTheOld
     xdotool({u"key"_s, u"ctrl+alt+j"_s});
     ASSERT_TRUE(waitForLogCount(hidden, before + 1, 10000)) << diagnosis();
 
+    // The activation choice keeps its own name on the accessibility bus.
+    EXPECT_TRUE(app->waitFor(u"page tab list"_s, u"Activation mode"_s)) << diagnosis();
+    EXPECT_TRUE(app->isSelected(u"page tab"_s, u"Toggle"_s)) << diagnosis();
+
     ASSERT_TRUE(app->press(button, primaryRecorder)) << diagnosis();
     ASSERT_TRUE(waitForRecorderValue(primaryRecorder, recording)) << diagnosis();
     xdotool({u"key"_s, u"ctrl+alt+k"_s});

@@ -34,10 +34,10 @@ Surface {
             title: QT_TRANSLATE_NOOP("Quenvo", "Activation")
             help: root.card.activationHelp
             systemImage: "hand.tap"
-            SegmentedPicker {
-                width: 180
+            ModelSegments {
+                implicitWidth: 180
                 accessibleName: qsTr("Activation mode")
-                choices: root.card.activationChoices
+                names: root.card.activationChoices
                 currentIndex: root.card.activationIndex
                 onActivated: index => root.card.chooseActivation(index)
             }
