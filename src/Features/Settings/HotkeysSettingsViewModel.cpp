@@ -2,6 +2,7 @@
 #include "Features/Settings/HotkeysSettingsViewModel.h"
 
 #include "Core/Models/ShortcutHolder.h"
+#include "Core/Support/Rebind.h"
 #include "Features/Settings/ShortcutRules.h"
 
 using namespace Qt::StringLiterals;
@@ -13,33 +14,28 @@ HotkeysSettingsViewModel::HotkeysSettingsViewModel(QObject *parent)
 
 void HotkeysSettingsViewModel::setCoordinator(AppCoordinator *coordinator)
 {
-    if (m_coordinator == coordinator)
+    const bool rebound = rebind(m_coordinator, coordinator, this, [this](AppCoordinator *c) {
+        connect(c, &AppCoordinator::takenCombosChanged, this, &HotkeysSettingsViewModel::cancelChanged);
+    });
+    if (!rebound)
         return;
-    if (m_coordinator)
-        disconnect(m_coordinator, nullptr, this, nullptr);
-    m_coordinator = coordinator;
-    if (coordinator)
-        connect(coordinator, &AppCoordinator::takenCombosChanged, this, &HotkeysSettingsViewModel::cancelChanged);
     Q_EMIT coordinatorChanged();
     rebuild();
 }
 
 void HotkeysSettingsViewModel::setSettings(SettingsStore *settings)
 {
-    if (m_settings == settings)
-        return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    m_settings = settings;
-    if (settings) {
-        connect(settings, &SettingsStore::presetsChanged, this, &HotkeysSettingsViewModel::followPrimary);
-        connect(settings, &SettingsStore::cancelKeyEnabledChanged, this, &HotkeysSettingsViewModel::cancelChanged);
-        connect(settings, &SettingsStore::cancelComboChanged, this, [this] {
+    const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
+        connect(s, &SettingsStore::presetsChanged, this, &HotkeysSettingsViewModel::followPrimary);
+        connect(s, &SettingsStore::cancelKeyEnabledChanged, this, &HotkeysSettingsViewModel::cancelChanged);
+        connect(s, &SettingsStore::cancelComboChanged, this, [this] {
             if (m_cancelEditor)
                 m_cancelEditor->refresh();
             Q_EMIT cancelChanged();
         });
-    }
+    });
+    if (!rebound)
+        return;
     Q_EMIT settingsChanged();
     rebuild();
 }
