@@ -6,9 +6,12 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/ngram_model.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -58,27 +61,76 @@ void silenceLibraryLog()
     std::call_once(once, [] { err_set_logfp(nullptr); });
 }
 
+struct LanguageModel {
+    logmath_t *math = nullptr;
+    ngram_model_t *model = nullptr;
+    ~LanguageModel()
+    {
+        if (model)
+            ngram_model_free(model);
+        if (math)
+            logmath_free(math);
+    }
+};
+
+// The search only ever proposes words the language model knows, yet the
+// library keeps every word of the dictionary in memory: the full one holds
+// half again as many (alternate spellings, names) for nothing. The
+// pronunciations of the known words go to `out`.
+bool writeKnownWords(const QString &dictionary, ngram_model_t *model, QFile &out)
+{
+    QFile in(dictionary);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const int32 unknown = ngram_unknown_wid(model);
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine();
+        QByteArray word = line.left(line.indexOf(' ')).trimmed();
+        // "read(2)" is the second pronunciation of "read".
+        if (const qsizetype paren = word.indexOf('('); paren > 0)
+            word.truncate(paren);
+        if (!word.isEmpty() && ngram_wid(model, word.constData()) != unknown && out.write(line) != line.size())
+            return false;
+    }
+    return out.flush();
+}
+
 } // namespace
 
 PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes, Search search)
 {
     silenceLibraryLog();
+    const QString damaged = u"The speech model in %1 is damaged or incomplete."_s.arg(folder);
     if (!looksLoadable(folder))
-        throw SpeechError(u"The speech model in %1 is damaged or incomplete."_s.arg(folder));
-    const QByteArray hmm = SpeechModelLayout::acousticFolder(folder).toLocal8Bit();
-    const QByteArray lm = SpeechModelLayout::languageModelFile(folder).toLocal8Bit();
-    const QByteArray dict = SpeechModelLayout::dictionaryFile(folder).toLocal8Bit();
+        throw SpeechError(damaged);
+    QTemporaryFile dictionary;
+    if (!dictionary.open())
+        throw SpeechError(damaged);
+    const QByteArray hmm = QFile::encodeName(SpeechModelLayout::acousticFolder(folder));
+    const QByteArray dict = QFile::encodeName(dictionary.fileName());
     const bool onePass = search == Search::onePass;
-    m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
-                           "-dict", dict.constData(), "-logfn", "/dev/null", "-remove_silence",
-                           exactTimes ? "no" : "yes", "-fwdflat", onePass ? "no" : "yes", "-pl_window",
-                           onePass ? "0" : "5", nullptr);
-    if (m_config)
+    m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                           "-logfn", "/dev/null", "-remove_silence", exactTimes ? "no" : "yes", "-fwdflat",
+                           onePass ? "no" : "yes", "-pl_window", onePass ? "0" : "5", nullptr);
+    // The language model is read first, as the decoder would read it (its
+    // weights from the same settings), so that the dictionary it gets holds
+    // only the words the model knows.
+    LanguageModel lm;
+    if (m_config) {
+        lm.math = logmath_init(cmd_ln_float_r(m_config, "-logbase"), 0, TRUE);
+        lm.model = ngram_model_read(m_config, QFile::encodeName(SpeechModelLayout::languageModelFile(folder)).constData(),
+                                    NGRAM_AUTO, lm.math);
+    }
+    if (lm.model && writeKnownWords(SpeechModelLayout::dictionaryFile(folder), lm.model, dictionary))
         m_decoder = ps_init(m_config);
+    if (m_decoder && (ps_set_lm(m_decoder, "words", lm.model) < 0 || ps_set_search(m_decoder, "words") < 0)) {
+        ps_free(m_decoder);
+        m_decoder = nullptr;
+    }
     if (!m_decoder) {
         if (m_config)
             cmd_ln_free_r(m_config);
-        throw SpeechError(u"The speech model in %1 is damaged or incomplete."_s.arg(folder));
+        throw SpeechError(damaged);
     }
 }
 

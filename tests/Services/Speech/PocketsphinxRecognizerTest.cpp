@@ -81,13 +81,24 @@ TEST_F(PocketsphinxRecognizerTest, ReleasedOrDamagedModelsFailWithALoadMessage)
     recognizer.cleanUp();
     EXPECT_THROW(recognizer.acceptAudio(std::vector<float>(1600, 0.f)), SpeechError);
 
-    QTemporaryDir damaged;
-    QDir().mkpath(damaged.path() + u"/acoustic"_s);
-    QFile(damaged.path() + u"/acoustic/mdef"_s).open(QIODevice::WriteOnly);
-    try {
-        PocketsphinxRecognizer broken(damaged.path(), 560);
-        ADD_FAILURE() << "a damaged model loaded";
-    } catch (const SpeechError &e) {
-        EXPECT_TRUE(e.message().contains(u"damaged"_s)) << qPrintable(e.message());
+    // A folder with one empty file, and a complete one whose language model is not one.
+    QTemporaryDir empty, garbled;
+    QDir().mkpath(empty.path() + u"/acoustic"_s);
+    QFile(empty.path() + u"/acoustic/mdef"_s).open(QIODevice::WriteOnly);
+    QDir().mkpath(garbled.path() + u"/acoustic"_s);
+    for (const QString &name : QDir(folder() + u"/acoustic"_s).entryList(QDir::Files))
+        QFile::link(folder() + u"/acoustic/"_s + name, garbled.path() + u"/acoustic/"_s + name);
+    QFile::link(SpeechModelLayout::dictionaryFile(folder()), SpeechModelLayout::dictionaryFile(garbled.path()));
+    QFile model(SpeechModelLayout::languageModelFile(garbled.path()));
+    ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+    model.write(QByteArray(4096, 'x'));
+    model.close();
+    for (const QString &damaged : {empty.path(), garbled.path()}) {
+        try {
+            PocketsphinxRecognizer broken(damaged, 560);
+            ADD_FAILURE() << "a damaged model loaded from " << qPrintable(damaged);
+        } catch (const SpeechError &e) {
+            EXPECT_TRUE(e.message().contains(u"damaged"_s)) << qPrintable(e.message());
+        }
     }
 }
