@@ -4,6 +4,11 @@
 // resident memory once loaded, and one 60-word dictation answered with 80
 // generated tokens. Target: under 3 s for the dictation. Baseline: the same
 // dictation through a tiny model of the same kind, measured in the same run.
+// The reply's two parts are timed apart, to hold beside the runtime's own
+// benchmark at the same shape: the dictation read in (a reply of one token)
+// and the rate of the tokens generated after it.
+// QUENVO_BENCH_MODEL_DIR=<folder> keeps the written models there, so that a
+// second run does not write them again (minutes for the large one).
 #include "Services/Polish/LlamaPolishRuntime.h"
 #include "Services/Polish/LocalModelPolisher.h"
 
@@ -15,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -22,7 +28,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString dictation = u"so I talked to the design team this morning and they want the new settings page "
+// Every reply gets a dictation whose start differs from the one before, as a
+// user's next dictation does: the runtime keeps what it read of the last one,
+// and the same words twice would skip reading them.
+const QString dictation = u"I talked to the design team this morning and they want the new settings page "
                           u"ready by friday, no wait, by next monday, because the review moved. can you check "
                           u"whether the export button still works on the history page and send me a short "
                           u"note about what is missing before the meeting"_s;
@@ -43,7 +52,9 @@ const QString &modelFile(bool fullSize)
     static QString paths[2];
     QString &path = paths[fullSize ? 1 : 0];
     if (path.isEmpty()) {
-        path = dir.path() + (fullSize ? u"/full.gguf"_s : u"/tiny.gguf"_s);
+        path = qEnvironmentVariable("QUENVO_BENCH_MODEL_DIR", dir.path()) + (fullSize ? u"/full.gguf"_s : u"/tiny.gguf"_s);
+        if (QFile::exists(path))
+            return path;
         TinyModel::Shape shape;
         if (fullSize)
             shape = {2048, 28, 6144, 16, 8, 128, true};
@@ -52,6 +63,8 @@ const QString &modelFile(bool fullSize)
     }
     return path;
 }
+
+constexpr int replyTokens = 80;
 
 void polishDictation(benchmark::State &state)
 {
@@ -69,14 +82,28 @@ void polishDictation(benchmark::State &state)
     runtime.warmUp(LocalModelPolisher::instructions());
     state.counters["load_s"] = double(load.elapsed()) / 1000.0;
     state.counters["resident_MB"] = residentMegabytes() - before;
+    double readIn = 0, whole = 0;
+    int said = 0;
+    const auto next = [&said] { return (++said % 2 ? u"so "_s : u"and "_s) + dictation; };
     for (auto _ : state) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         // A reply that misses the deadline comes back empty: its time is the deadline's, not the reply's.
-        if (!runtime.respond(LocalModelPolisher::instructions(), dictation, {deadline, 80})) {
+        state.PauseTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const bool firstToken = runtime.respond(LocalModelPolisher::instructions(), next(), {deadline, 1}).has_value();
+        readIn += double(clock.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+        clock.start();
+        if (!firstToken || !runtime.respond(LocalModelPolisher::instructions(), next(), {deadline, replyTokens})) {
             state.SkipWithError("no reply within 60 s");
-            break;
+            return;
         }
+        whole += double(clock.nsecsElapsed()) / 1e6;
     }
+    const double runs = double(state.iterations());
+    state.counters["read_in_ms"] = readIn / runs;
+    state.counters["generated_tok_s"] = (replyTokens - 1) * 1000.0 * runs / std::max(whole - readIn, 1.0);
 }
 
 } // namespace
