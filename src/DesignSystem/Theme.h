@@ -107,6 +107,8 @@ public:
     Q_INVOKABLE int filledSegments(double value, int segments) const;
     /// The stat figure's size for a text `naturalWidth` wide at full size in `availableWidth`.
     Q_INVOKABLE qreal statValueSize(qreal naturalWidth, qreal availableWidth) const;
+    /// The font to set the live transcript `text` in (ThemeFonts::transcriptFor).
+    Q_INVOKABLE QFont transcriptFont(const QString &text) const { return ThemeFonts::transcriptFor(text); }
     /// The raw values of every theme, in order.
     Q_INVOKABLE QStringList themeNames() const;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignSystem/ThemeFonts.h"
 
+#include <algorithm>
+
 namespace {
 
 QFont monospaced(qreal pixelSize, QFont::Weight weight)
@@ -44,6 +46,20 @@ QFont ThemeFonts::text(qreal pixelSize, QFont::Weight weight)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setWeight(weight);
+    return font;
+}
+
+QFont ThemeFonts::transcriptFor(const QString &line)
+{
+    const bool latin = std::all_of(line.begin(), line.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Common || script == QChar::Script_Inherited;
+    });
+    if (latin)
+        return shared().transcript;
+    QFont font = text(shared().transcript.pixelSize(), shared().transcript.weight());
+    // Inter has no Arabic; other scripts fall back to the desktop's faces.
+    font.setFamilies({textFamily(), QStringLiteral("Noto Sans Arabic")});
     return font;
 }
 

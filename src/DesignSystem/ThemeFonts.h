@@ -34,6 +34,11 @@ public:
     /// A font of the text family at `pixelSize` and `weight`, for the few
     /// sizes outside the scale (stat figures, symbols beside text).
     static QFont text(qreal pixelSize, QFont::Weight weight);
+    /// The font of a live transcript `line`: `transcript` for text in Latin
+    /// script, else the text family at the same size with an Arabic face
+    /// behind it, as monospaced faces set right-to-left and other non-Latin
+    /// scripts poorly or not at all.
+    static QFont transcriptFor(const QString &line);
     /// The text family's name.
     static QString textFamily();
     /// The monospaced family's name.

@@ -3,10 +3,25 @@
 #include "Core/Settings/ThemeCurrent.h"
 #include "DesignSystem/Theme.h"
 
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The faces that draw `text` in `font`, as the text layout picks them.
+QStringList facesOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        faces.append(run.rawFont().familyName());
+    return faces;
+}
 
 /// Leaves the shared holder at its initial theme after each test.
 class ThemeTest : public ::testing::Test
@@ -83,4 +98,21 @@ TEST_F(ThemeTest, PreviewsAndTintsNameTheirTheme)
     EXPECT_EQ(theme.themedTint(0x5B6CE0, QStringLiteral("graphite"), true), QColor::fromRgb(0xE0E0E0));
     EXPECT_EQ(theme.themeNames(),
               (QStringList{QStringLiteral("violet"), QStringLiteral("ocean"), QStringLiteral("teal"), QStringLiteral("forest"), QStringLiteral("rose"), QStringLiteral("graphite")}));
+}
+
+TEST(ThemeFontsTest, ArabicAndOtherScriptsLeaveTheMonospacedTranscriptFace)
+{
+    const QFont monospaced = ThemeFonts::shared().transcript;
+    const QString latin = QStringLiteral("send the report, then call me");
+    const QString arabic = QStringLiteral("أرسل التقرير ثم اتصل بي");
+    EXPECT_EQ(ThemeFonts::transcriptFor(latin), monospaced);
+    EXPECT_EQ(ThemeFonts::transcriptFor(QString()), monospaced);
+    for (const QString &text : QStringList{arabic, latin + u' ' + arabic, QStringLiteral("聞き取り中…")}) {
+        const QFont font = ThemeFonts::transcriptFor(text);
+        EXPECT_FALSE(font.fixedPitch()) << text.toStdString();
+        EXPECT_EQ(font.pixelSize(), monospaced.pixelSize());
+    }
+    const QStringList faces = facesOf(arabic, ThemeFonts::transcriptFor(arabic));
+    EXPECT_TRUE(faces.contains(QStringLiteral("Noto Sans Arabic"))) << faces.join(u", ").toStdString();
+    EXPECT_FALSE(faces.contains(ThemeFonts::monospacedFamily())) << faces.join(u", ").toStdString();
 }

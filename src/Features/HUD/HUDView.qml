@@ -226,8 +226,10 @@ Item {
                     anchors.right: caret.visible ? caret.left : parent.right
                     anchors.rightMargin: caret.visible ? 4 : 0
                     visible: !vm.showsWarmUp
-                    text: HUDLooks.transcriptTail(vm.transcriptText, Theme.font.transcript, width, 2)
-                    font: Theme.font.transcript
+                    // Arabic and other non-Latin text is set in a face that has it.
+                    readonly property font face: Theme.transcriptFont(vm.transcriptText)
+                    text: HUDLooks.transcriptTail(vm.transcriptText, face, width, 2)
+                    font: face
                     color: root.tone(vm.transcriptTone)
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     maximumLineCount: 2
@@ -237,7 +239,7 @@ Item {
 
                     FontMetrics {
                         id: transcriptMetrics
-                        font: Theme.font.transcript
+                        font: transcript.face
                     }
                 }
                 TranscriptCaret {

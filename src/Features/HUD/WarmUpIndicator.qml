@@ -24,7 +24,7 @@ RowLayout {
     Text {
         id: label
         text: qsTr("Preparing model…")
-        font: Theme.font.transcript
+        font: Theme.transcriptFont(text)
         color: Theme.palette.inkSecondary
         Accessible.ignored: true
 
