@@ -35,15 +35,23 @@ Item {
         offsetY: root.shadow.offsetY
         color: root.shadow.color
     }
+    // The banner floats over the page with nothing blurring what lies
+    // beneath, so an opaque base keeps the page's text from showing through;
+    // the red tint goes over the material so it stays visible.
     Rectangle {
         anchors.fill: parent
         radius: 11
-        color: Qt.rgba(Theme.palette.danger.r, Theme.palette.danger.g, Theme.palette.danger.b, 0.1)
+        color: Theme.current.bg
     }
     Rectangle {
         anchors.fill: parent
         radius: 11
         color: Theme.material("regular", Theme.dark)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 11
+        color: Qt.rgba(Theme.palette.danger.r, Theme.palette.danger.g, Theme.palette.danger.b, 0.1)
     }
     Rectangle {
         anchors.fill: parent
