@@ -246,13 +246,12 @@ Item {
         spacing: 8
         opacity: enabled ? 1 : 0.45
 
-        Slider {
+        AccentSlider {
             id: slider
             width: 160
             anchors.verticalCenter: parent.verticalCenter
             snapMode: Slider.SnapAlways
             value: valueSlider.value
-            palette.highlight: Theme.current.accent
             Accessible.name: valueSlider.accessibleName
             Accessible.description: valueSlider.accessibleValue
             onMoved: valueSlider.moved(value)

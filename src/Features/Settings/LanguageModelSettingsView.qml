@@ -169,14 +169,13 @@ Item {
                         Layout.fillWidth: true
                         spacing: 8
                         SymbolImage { name: "hare.fill"; size: 11; color: Theme.palette.inkTertiary }
-                        Slider {
+                        AccentSlider {
                             Layout.fillWidth: true
                             from: 0
                             to: 2
                             stepSize: 1
                             snapMode: Slider.SnapAlways
                             value: page.latencyIndex
-                            palette.highlight: Theme.current.accent
                             Accessible.name: qsTr("Latency and accuracy")
                             Accessible.description: page.latencyName
                             onMoved: page.moveLatency(value)
