@@ -53,7 +53,10 @@ T.Switch {
         x: control.mirrored ? 0 : control.width - width
         y: (control.height - height) / 2
         radius: height / 2
-        color: control.checked ? Theme.current.accent : Theme.current.surfaceSunken
+        // Off, the track is a plain tint of the ink: the sunken surface alone
+        // all but vanishes on a light card.
+        color: control.checked ? Theme.current.accent
+                               : Qt.rgba(Theme.palette.ink.r, Theme.palette.ink.g, Theme.palette.ink.b, 0.16)
         border.width: control.checked ? 0 : 1
         border.color: Theme.palette.hairline
         Behavior on color {
