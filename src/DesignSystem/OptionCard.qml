@@ -44,6 +44,7 @@ T.AbstractButton {
             }
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: qsTranslate("Quenvo", root.title)
                 font: Theme.font.bodyEmphasis
                 color: Theme.palette.ink
@@ -63,6 +64,7 @@ T.AbstractButton {
         }
         Text {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             visible: root.description !== ""
             text: qsTranslate("Quenvo", root.description)
             font: Theme.font.caption

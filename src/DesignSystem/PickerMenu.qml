@@ -12,8 +12,9 @@ T.ComboBox {
 
     implicitWidth: 240
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, 26)
-    leftPadding: 10
-    rightPadding: 28
+    // The chevron sits at the trailing edge, so the wide padding follows it.
+    leftPadding: mirrored ? 28 : 10
+    rightPadding: mirrored ? 10 : 28
     font: Theme.font.body
     Accessible.onPressAction: popup.open()
 
@@ -21,6 +22,9 @@ T.ComboBox {
         text: control.displayText
         font: control.font
         color: Theme.palette.ink
+        // Set, so that a right-to-left layout mirrors it even for a
+        // left-to-right choice such as a language's own name.
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
@@ -44,8 +48,8 @@ T.ComboBox {
         required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 26
-        leftPadding: 26
-        rightPadding: 10
+        leftPadding: control.mirrored ? 10 : 26
+        rightPadding: control.mirrored ? 26 : 10
         highlighted: control.highlightedIndex === index
         text: modelData
         font: control.font
@@ -56,6 +60,7 @@ T.ComboBox {
             text: choice.text
             font: choice.font
             color: choice.highlighted ? Theme.palette.onAccent : Theme.palette.ink
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }

@@ -42,6 +42,7 @@ Item {
 
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: qsTranslate("Quenvo", root.title)
                 font: Theme.font.body
                 color: Theme.palette.ink
@@ -50,6 +51,7 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: root.help !== ""
                 text: qsTranslate("Quenvo", root.help)
                 font: Theme.font.caption
