@@ -293,6 +293,16 @@ TEST_F(HotkeysPageTest, ATakenShortcutIsNamedWhileItIsEnabled)
     EXPECT_TRUE(page.primary()->taken().isEmpty());
 }
 
+TEST_F(HotkeysPageTest, ATakenShortcutReportedBeforeThePageOpenedIsNamedWhenItOpens)
+{
+    hotkeys->setTaken({{space, option}});
+    HotkeysSettingsViewModel opened;
+    opened.setCoordinator(&app.coordinator());
+    opened.setSettings(&app.settings());
+    ASSERT_NE(opened.primary(), nullptr);
+    EXPECT_TRUE(opened.primary()->taken().contains(u"Alt+Space"_s));
+}
+
 TEST_F(HotkeysPageTest, WithNoPresetStoredOnlyTheEmptyStatesShow)
 {
     settings().setPresets({});
