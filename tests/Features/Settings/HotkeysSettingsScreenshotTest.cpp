@@ -9,6 +9,9 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Features/Settings/ShortcutRules.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -54,10 +57,17 @@ TEST_F(HotkeysSettingsScreenshot, RecordingWhileThePrimaryIsTaken)
 {
     hotkeys->setTaken({{49, KeyCombo::option}});
     const QString target = ShortcutRules::recordingTarget(app.settings().presets().first().id);
-    app.coordinator().beginHotkeyRecording(target, [](const KeyCombo &) {});
-    ASSERT_EQ(app.coordinator().hotkeyRecordingTarget(), target);
-    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"recording-taken"_s, page));
-    app.coordinator().endHotkeyRecording();
+    // Each picture starts its own recording: a page that closes ends the one it showed.
+    for (const bool dark : {false, true}) {
+        app.coordinator().beginHotkeyRecording(target, [](const KeyCombo &) {});
+        ASSERT_EQ(app.coordinator().hotkeyRecordingTarget(), target);
+        const QImage picture = PageScreenshot::render(page, dark);
+        ASSERT_FALSE(picture.isNull());
+        const QString file = PageScreenshot::path(u"HotkeysSettings"_s, u"recording-taken"_s, dark);
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(picture.save(file));
+        app.coordinator().endHotkeyRecording();
+    }
 }
 
 TEST_F(HotkeysSettingsScreenshot, NoShortcutAtAllWithTheCancelKeyOff)
