@@ -18,7 +18,8 @@
 
 namespace PageScreenshot {
 
-QImage render(const QByteArray &qml, bool dark, QSize size, const QVariantMap &properties, int settleMs)
+QImage render(const QByteArray &qml, bool dark, QSize size, const QVariantMap &properties, int settleMs,
+              const std::function<void(QQuickItem *)> &inspect)
 {
     MockDesktopAppearance desktop;
     Theme theme(ThemeCurrent::shared(), &desktop);
@@ -46,6 +47,8 @@ QImage render(const QByteArray &qml, bool dark, QSize size, const QVariantMap &p
             if (QTest::qWaitForWindowExposed(&window)) {
                 QTest::qWait(settleMs);
                 picture = window.grabWindow();
+                if (inspect)
+                    inspect(item);
             } else {
                 ADD_FAILURE() << "the screenshot window was never exposed";
             }

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
+class QQuickItem;
+
 /// Pictures of pages for a person to look at, rendered offscreen.
 ///
 /// A page is given as a QML document (usually one line that imports its
@@ -25,9 +29,10 @@ inline constexpr QSize pageSize{788, 680};
 /// with `properties` set on the root object before it completes. Returns
 /// the picture, or a null image after adding a test failure with the QML
 /// errors. Events are processed for `settleMs` first, so loaders and
-/// bindings finish.
+/// bindings finish; then `inspect`, when given, sees the root item as it
+/// is drawn.
 QImage render(const QByteArray &qml, bool dark, QSize size = pageSize, const QVariantMap &properties = {},
-              int settleMs = 50);
+              int settleMs = 50, const std::function<void(QQuickItem *)> &inspect = {});
 
 /// Renders both appearances and saves them for `page` in `state`; returns
 /// true when both pictures were made and saved. `settleMs` as for render()
