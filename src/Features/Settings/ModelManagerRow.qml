@@ -18,6 +18,7 @@ Column {
 
     required property ModelManagerRowModel row
 
+    objectName: "modelManagerRow"
     spacing: 8
     Layout.fillWidth: true
     Layout.topMargin: 2

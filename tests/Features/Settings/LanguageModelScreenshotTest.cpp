@@ -11,6 +11,7 @@
 #include "Core/Mocks/MockEnvironment.h"
 #include "Core/Settings/SettingsStore.h"
 
+#include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -73,4 +74,22 @@ TEST_F(LanguageModelScreenshot, Failed)
     put(ModelKind::multilingual, true, failed);
     put(ModelKind::english, false, State::ready());
     ASSERT_TRUE(PageScreenshot::save(u"LanguageModelSettings"_s, u"failed"_s, page, tall));
+}
+
+// Rows with one line of text and with wrapped text, each with its buttons
+// inside it rather than over the divider below.
+TEST_F(LanguageModelScreenshot, EveryModelRowHoldsItsParts)
+{
+    put(ModelKind::english, false, State::ready());
+    put(ModelKind::multilingual, true, State::downloading(0.3));
+    PageScreenshot::render(page, false, tall, {}, 50, [](QQuickItem *root) {
+        const QList<QQuickItem *> rows = root->findChildren<QQuickItem *>(u"modelManagerRow"_s);
+        ASSERT_EQ(rows.size(), 4);
+        for (const QQuickItem *row : rows) {
+            for (const QQuickItem *part : row->childItems()) {
+                if (part->isVisible())
+                    EXPECT_LE(part->y() + part->height(), row->height()) << part->metaObject()->className();
+            }
+        }
+    });
 }
