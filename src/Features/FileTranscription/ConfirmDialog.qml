@@ -5,7 +5,7 @@ import Quenvo.DesignSystem
 
 // Asks before something the user made is dropped: a title, why it matters,
 // the action's button and Cancel.
-Dialog {
+ThemedDialog {
     id: root
 
     property string message
@@ -28,15 +28,16 @@ Dialog {
         text: root.message
         font: Theme.font.body
     }
-    footer: DialogButtonBox {
-        Button {
+    footer: DialogFooter {
+        PrimaryButtonStyle {
+            tint: Theme.palette.danger
             text: root.action
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             Accessible.name: text
             Accessible.onPressAction: clicked()
             onClicked: root.accept()
         }
-        Button {
+        SecondaryButtonStyle {
             text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             Accessible.name: text

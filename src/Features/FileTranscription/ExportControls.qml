@@ -85,7 +85,7 @@ RowLayout {
         onAccepted: root.viewModel.writeExport(root.exportFormat, selectedFile)
     }
 
-    Dialog {
+    ThemedDialog {
         id: errorDialog
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -99,8 +99,8 @@ RowLayout {
             text: root.viewModel.exportError
             font: Theme.font.body
         }
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogFooter {
+            PrimaryButtonStyle {
                 text: qsTr("OK")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text

@@ -84,7 +84,7 @@ ColumnLayout {
         onAccepted: content.actions.finishExport(selectedFile)
     }
 
-    Dialog {
+    ThemedDialog {
         id: confirmDialog
         anchors.centerIn: Overlay.overlay
         modal: true
@@ -96,8 +96,9 @@ ColumnLayout {
             text: content.viewModel.clearAllMessage
             font: Theme.font.body
         }
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogFooter {
+            PrimaryButtonStyle {
+                tint: Theme.palette.danger
                 text: qsTr("Clear All History")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
@@ -107,7 +108,7 @@ ColumnLayout {
                     content.actions.clearAll()
                 }
             }
-            Button {
+            SecondaryButtonStyle {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text

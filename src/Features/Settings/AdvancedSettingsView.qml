@@ -182,7 +182,7 @@ Item {
         onRejected: advanced.finishExport("")
     }
 
-    Dialog {
+    ThemedDialog {
         id: resetDialog
         anchors.centerIn: Overlay.overlay
         modal: true
@@ -194,8 +194,9 @@ Item {
             text: qsTr("Your hotkeys, vocabulary, snippets, and per-app profiles will all return to their defaults.")
             font: Theme.font.body
         }
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogFooter {
+            PrimaryButtonStyle {
+                tint: Theme.palette.danger
                 text: qsTr("Reset")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
@@ -205,7 +206,7 @@ Item {
                     advanced.resetToDefaults()
                 }
             }
-            Button {
+            SecondaryButtonStyle {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text
@@ -215,7 +216,7 @@ Item {
         }
     }
 
-    Dialog {
+    ThemedDialog {
         id: exportFailed
         anchors.centerIn: Overlay.overlay
         modal: true

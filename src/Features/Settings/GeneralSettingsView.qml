@@ -191,7 +191,7 @@ Item {
         }
     }
 
-    Dialog {
+    ThemedDialog {
         id: relaunchDialog
         anchors.centerIn: Overlay.overlay
         modal: true
@@ -206,15 +206,15 @@ Item {
             text: qsTr("Quenvo will relaunch to finish changing the language.")
             font: Theme.font.body
         }
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogFooter {
+            PrimaryButtonStyle {
                 text: qsTr("Relaunch Now")
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
                 onClicked: general.relaunchNow()
             }
-            Button {
+            SecondaryButtonStyle {
                 text: qsTr("Later")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text
@@ -224,7 +224,7 @@ Item {
         }
     }
 
-    Dialog {
+    ThemedDialog {
         id: relaunchFailed
         anchors.centerIn: Overlay.overlay
         modal: true

@@ -218,7 +218,7 @@ Item {
         onRejected: viewModel.cancelExport()
     }
 
-    Dialog {
+    ThemedDialog {
         id: confirmDialog
         anchors.centerIn: Overlay.overlay
         modal: true
@@ -230,8 +230,9 @@ Item {
             text: qsTr("This permanently deletes every saved transcript on this computer. This can’t be undone.")
             font: Theme.font.body
         }
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogFooter {
+            PrimaryButtonStyle {
+                tint: Theme.palette.danger
                 text: qsTr("Clear Everything")
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
@@ -241,7 +242,7 @@ Item {
                     viewModel.clearAll()
                 }
             }
-            Button {
+            SecondaryButtonStyle {
                 text: qsTr("Cancel")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text

@@ -72,7 +72,7 @@ Item {
         onAccepted: viewModel.importFrom(selectedFile)
     }
 
-    Dialog {
+    ThemedDialog {
         id: alert
         objectName: "fileErrorAlert"
         anchors.centerIn: Overlay.overlay
@@ -82,22 +82,6 @@ Item {
         closePolicy: Popup.CloseOnEscape
         title: qsTr("Couldn’t finish that")
         onClosed: viewModel.dismissFileError()
-        // The theme's colours in place of the style's fixed light ones.
-        palette.window: Theme.current.surfaceRaised
-        palette.windowText: Theme.palette.ink
-        palette.base: Theme.current.surfaceSunken
-        palette.button: Theme.current.surface
-        palette.buttonText: Theme.palette.ink
-        palette.light: Theme.current.surface
-        palette.midlight: Theme.current.surfaceSunken
-        palette.mid: Theme.palette.hairline
-        palette.dark: Theme.palette.hairline
-        background: Rectangle {
-            radius: 12
-            color: Theme.current.surfaceRaised
-            border.width: 1
-            border.color: Theme.palette.hairline
-        }
         Label {
             width: alert.availableWidth
             wrapMode: Text.Wrap
@@ -105,8 +89,8 @@ Item {
             font: Theme.font.body
             color: Theme.palette.inkSecondary
         }
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogFooter {
+            PrimaryButtonStyle {
                 text: qsTr("OK")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text
