@@ -45,6 +45,13 @@ TEST_F(HUDScreenshotTest, Listening)
     EXPECT_TRUE(save(u"listening-long"_s));
 }
 
+// Arabic words, as the multilingual model writes them, in the text face.
+TEST_F(HUDScreenshotTest, ListeningInArabic)
+{
+    listenTo(u"أرسل لي التقرير قبل الاجتماع غدًا واتصل بي عندما تصبح الأرقام جاهزة"_s);
+    EXPECT_TRUE(save(u"listening-arabic"_s));
+}
+
 TEST_F(HUDScreenshotTest, Processing)
 {
     engine->finishGate.close();
