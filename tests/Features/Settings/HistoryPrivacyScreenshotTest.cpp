@@ -20,6 +20,8 @@ namespace {
 
 const QByteArray page = "import Quenvo.Features.Settings\nHistoryPrivacySettingsView {}\n";
 const QSize tall{788, 1200};
+// Longer than the status note's fade-in.
+constexpr int fadeInMs = 400;
 
 class HistoryPrivacyPictures : public ::testing::Test
 {
@@ -46,10 +48,12 @@ TEST_F(HistoryPrivacyPictures, ExclusionsDebugAudioAndAFailedExport)
          u"Tk"_s});
     app.settings().setKeepAudioForDebug(true);
     app.settings().setHistoryRetentionDays(45);
-    // An export of the empty history fails at once with its banner.
+    // An export of the empty history fails at once with its banner, which
+    // fades in: the picture waits for the fade to end.
     const QByteArray failed = "import Quenvo.Features.Settings\n"
                               "HistoryPrivacySettingsView { Component.onCompleted: viewModel.beginExport() }\n";
-    EXPECT_TRUE(PageScreenshot::save(u"HistoryPrivacySettingsView"_s, u"excluded-failed-export"_s, failed, tall));
+    EXPECT_TRUE(PageScreenshot::save(u"HistoryPrivacySettingsView"_s, u"excluded-failed-export"_s, failed, tall, {},
+                                     fadeInMs));
 }
 
 TEST_F(HistoryPrivacyPictures, HistoryOffAndCleared)
@@ -58,7 +62,8 @@ TEST_F(HistoryPrivacyPictures, HistoryOffAndCleared)
     app.settings().setHistoryEnabled(false);
     const QByteArray cleared = "import Quenvo.Features.Settings\n"
                                "HistoryPrivacySettingsView { Component.onCompleted: viewModel.clearAll() }\n";
-    EXPECT_TRUE(PageScreenshot::save(u"HistoryPrivacySettingsView"_s, u"history-off-cleared"_s, cleared, tall));
+    EXPECT_TRUE(PageScreenshot::save(u"HistoryPrivacySettingsView"_s, u"history-off-cleared"_s, cleared, tall, {},
+                                     fadeInMs));
 }
 
 TEST_F(HistoryPrivacyPictures, PickerWithAppsAndEmpty)
