@@ -3680,6 +3680,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. فعّل لتسجيل اختصار لوحة مفاتيح جديد.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>معرّف تطبيق غير معروف</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

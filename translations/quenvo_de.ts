@@ -3624,6 +3624,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. Aktivieren, um ein neues Tastenkürzel aufzunehmen.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>Unbekannte Anwendungs-ID</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3624,6 +3624,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. Actívalo para grabar un atajo de teclado nuevo.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>ID de aplicación desconocido</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3624,6 +3624,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. Activez pour enregistrer un nouveau raccourci clavier.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>Identifiant d’application inconnu</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

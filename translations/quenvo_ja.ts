@@ -3610,6 +3610,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1。アクティブにすると新しいキーボードショートカットを記録します。</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>不明なアプリ ID</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3610,6 +3610,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. 활성화하면 새 키보드 단축키를 기록합니다.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>알 수 없는 앱 ID</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3624,6 +3624,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. Ative para gravar um novo atalho de teclado.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>ID do aplicativo desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

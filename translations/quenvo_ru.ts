@@ -3638,6 +3638,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1. Активируйте, чтобы записать новое сочетание клавиш.</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>Неизвестный идентификатор приложения</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3610,6 +3610,10 @@
         <comment>%1 is the shortcut&apos;s combination, or that it is recording</comment>
         <translation>%1。激活以录制新的键盘快捷键。</translation>
     </message>
+    <message>
+        <source>Unknown app ID</source>
+        <translation>未知的应用 ID</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

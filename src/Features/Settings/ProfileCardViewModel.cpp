@@ -24,7 +24,7 @@ ProfileCardViewModel::ProfileCardViewModel(SettingsStore *settings, QUuid id, Ic
 
 QString ProfileCardViewModel::bundleIDText() const
 {
-    return m_profile.bundleID.isEmpty() ? u"Unknown bundle ID"_s : m_profile.bundleID;
+    return m_profile.bundleID.isEmpty() ? QCoreApplication::translate("Quenvo", "Unknown app ID") : m_profile.bundleID;
 }
 
 QString ProfileCardViewModel::removeAccessibleName() const

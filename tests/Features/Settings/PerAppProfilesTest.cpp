@@ -131,7 +131,7 @@ TEST_F(PerAppProfilesPage, EditsReachTheStoreWithoutRebuildingRows)
     ProfileCardViewModel *mail = list->card(0);
     ProfileCardViewModel *chat = list->card(2);
     EXPECT_EQ(mail->iconSource(), QUrl(u"file:///icons/mail.png"_s));
-    EXPECT_EQ(list->card(1)->bundleIDText(), u"Unknown bundle ID"_s);
+    EXPECT_EQ(list->card(1)->bundleIDText(), u"Unknown app ID"_s);
     EXPECT_TRUE(list->card(1)->iconSource().isEmpty());
 
     // Typing a name and picking overrides change the profile, not the rows.
