@@ -10,7 +10,8 @@
 /// into 16 kHz mono 32-bit float samples, one packet at a time (the file is
 /// never held in memory at its own rate). The mono mix is the mean of the
 /// channels. Only local files are read: the libraries get a "file:" address
-/// and may open no other protocol.
+/// and may open no other protocol. The libraries live in a module of their
+/// own (see MediaModule.h), loaded on the first decode.
 class MediaDecoder
 {
 public:

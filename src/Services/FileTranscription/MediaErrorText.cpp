@@ -39,11 +39,9 @@ bool mentions(const QString &text, std::initializer_list<const char *> words)
 
 } // namespace
 
-QString MediaErrorText::forCode(int code, const QString &context)
+QString MediaErrorText::forCode(int code, const QString &context, const QString &libraryText)
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    Log::engine().error(u"Media decoding failed (%1): %2 (%3)"_s.arg(context, QString::fromUtf8(text)).arg(code));
+    Log::engine().error(u"Media decoding failed (%1): %2 (%3)"_s.arg(context, libraryText).arg(code));
     switch (code) {
     case AVERROR_INVALIDDATA:
         return damaged();

@@ -8,9 +8,9 @@
 /// The media libraries' own diagnostics go to the log only.
 namespace MediaErrorText {
 
-/// The sentence for an error code of the media libraries; the code's own
-/// text is logged with `context`.
-QString forCode(int code, const QString &context);
+/// The sentence for an error code of the media libraries; the libraries'
+/// own text for the code is logged with `context`.
+QString forCode(int code, const QString &context, const QString &libraryText);
 
 /// The sentence for what the media converter wrote to its error output,
 /// which is logged (its last part, when long).

@@ -61,6 +61,12 @@ protected:
     std::unique_ptr<FileTranscriptionService> m_service;
 };
 
+bool mediaLibrariesLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libavformat");
+}
+
 double peak(const std::vector<float> &samples)
 {
     float p = 0;
@@ -85,6 +91,8 @@ TEST_F(MediaDecodingTest, EveryContainerDecodesToTheExpectedLength)
                                        u"-shortest"_s, u"-c:v"_s, u"mpeg4"_s, u"-c:a"_s, u"aac"_s, mp4}));
     ASSERT_TRUE(MediaFixtures::ffmpeg({u"-i"_s, wav, u"-ac"_s, u"1"_s, u"-ar"_s, u"16000"_s, mono16k}));
     FileTranscriptionService &s = service();
+    // The media libraries cost an idle application nothing: they load with the first file.
+    EXPECT_FALSE(mediaLibrariesLoaded());
     for (const QString &file : {wav, mp3, m4a, mp4, mono16k}) {
         std::vector<double> reports;
         const std::vector<float> samples = s.decodeToMono16k(file, [&](double f) { reports.push_back(f); });
@@ -95,6 +103,7 @@ TEST_F(MediaDecodingTest, EveryContainerDecodesToTheExpectedLength)
         for (double f : reports)
             EXPECT_TRUE(f > 0 && f <= 0.99) << f;
     }
+    EXPECT_TRUE(mediaLibrariesLoaded());
     EXPECT_TRUE(MediaFixtures::converterLeftovers().isEmpty());
 }
 
