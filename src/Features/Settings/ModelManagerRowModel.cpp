@@ -138,7 +138,7 @@ QString ModelManagerRowModel::progressCaption() const
     if (!progressVisible())
         return {};
     const QLocale locale;
-    const QString percent = locale.toString(qRound(m_status.fraction() * 100.0)) + locale.percent();
+    const QString percent = locale.toString(m_status.percent()) + locale.percent();
     return Texts::tr("%1 of ≈ %2 MB", "Download progress caption: percent done of the approximate size")
         .arg(percent, locale.toString(approximateMegabytes()));
 }

@@ -118,7 +118,7 @@ TEST_F(LanguageModelPage, EachStateShowsItsChipProgressButtonsAndSpokenState)
          "English (fast), not downloaded, approximately 450 megabytes"},
         {ModelKind::multilingual, false, State::downloading(0.5), "Downloading 50%", "50% of ≈ 980 MB",
          "download(off)", "Multilingual (28 languages), downloading, 50 percent"},
-        {ModelKind::multilingual, false, State::downloading(0.427), "Downloading 42%", "43% of ≈ 980 MB",
+        {ModelKind::multilingual, false, State::downloading(0.427), "Downloading 42%", "42% of ≈ 980 MB",
          "download(off)", "Multilingual (28 languages), downloading, 42 percent"},
         {ModelKind::multilingual, true, State::compiling(), "", "", "download(off)",
          "Multilingual (28 languages), compiling"},
