@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Drop an audio or video file — or click the panel on the left — and its transcript will appear right here.</source>
-        <translation>أفلت ملف صوت أو فيديو — أو انقر اللوحة على اليسار — وسيظهر نصه المفرَّغ هنا.</translation>
+        <translation>أفلت ملف صوت أو فيديو — أو انقر اللوحة على اليمين — وسيظهر نصه المفرَّغ هنا.</translation>
     </message>
 </context>
 <context>
