@@ -31,7 +31,8 @@ Surface {
             symbol: "waveform.badge.mic"
             label: qsTr("Model")
             ModelSegments {
-                implicitWidth: 164
+                // Room for "Multilingual" in the longer languages too.
+                implicitWidth: 184
                 names: root.workspace.modelNames
                 currentIndex: root.workspace.modelIndex
                 onActivated: index => root.workspace.modelIndex = index
@@ -82,27 +83,32 @@ Surface {
             size: 12
             color: Theme.palette.inkSecondary
         }
+        // The texts take the room the control leaves them, so a long label
+        // (a translation) wraps or elides instead of pushing the control out
+        // of the card. The row's control follows (an instance's children come
+        // after the component's own).
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
             spacing: 1
             Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: row.label
                 font: Theme.font.body
                 color: row.labelColor
+                elide: Text.ElideRight
                 maximumLineCount: 1
             }
             Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: row.detail !== ""
                 text: row.detail
                 font: Theme.font.caption
                 color: Theme.palette.inkTertiary
-                maximumLineCount: 1
+                wrapMode: Text.Wrap
             }
-        }
-        // The row's control follows this spacer (an instance's children
-        // come after the component's own).
-        Item {
-            Layout.fillWidth: true
-            Layout.minimumWidth: 8
         }
     }
 }
