@@ -59,6 +59,7 @@ T.AbstractButton {
                 }
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.title
                     font: Theme.font.bodyEmphasis
                     color: Theme.palette.ink
@@ -76,6 +77,7 @@ T.AbstractButton {
             Text {
                 id: blurbText
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.card.blurb
                 font: Theme.font.caption
                 color: Theme.palette.inkSecondary
@@ -83,6 +85,7 @@ T.AbstractButton {
             }
             Text {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: root.card.modelName
                 font: Theme.font.metadata
                 color: Theme.palette.inkTertiary
