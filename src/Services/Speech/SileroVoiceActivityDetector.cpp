@@ -3,8 +3,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
 
+// The runtime is loaded with the first detector, not at start (see runtimeApi()).
+#define ORT_API_MANUAL_INIT
 #include <onnxruntime_cxx_api.h>
+#undef ORT_API_MANUAL_INIT
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,9 +20,32 @@ constexpr int kContext = 64;
 constexpr float kHysteresis = 0.15F;
 constexpr int kMinSilenceSamples = VoiceActivityDetector::kSampleRate / 10; // 100 ms
 
+// The inference runtime is a large library that only the detector uses, and
+// the detector only while dictating: it is loaded when the first detector is
+// made (installed beside the application's private libraries; in a build
+// folder, where the build found it) and stays for the process's life.
+const OrtApi *runtimeApi()
+{
+    static const OrtApi *api = [] {
+        using GetApiBase = const OrtApiBase *(*)();
+        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/quenvo/libonnxruntime.so.1");
+        for (const QString &place : {installed, QStringLiteral(QUENVO_ONNXRUNTIME_LIBRARY)}) {
+            if (!QFileInfo::exists(place))
+                continue;
+            if (auto base = reinterpret_cast<GetApiBase>(QLibrary(place).resolve("OrtGetApiBase")))
+                return base()->GetApi(ORT_API_VERSION);
+        }
+        return static_cast<const OrtApi *>(nullptr);
+    }();
+    if (!api)
+        throw std::runtime_error("Couldn't load the voice-activity runtime.");
+    return api;
+}
+
 Ort::Env &environment()
 {
     static Ort::Env env = [] {
+        Ort::InitApi(runtimeApi());
         // Unless told before its first environment exists, the runtime's
         // telemetry writes a device id and a database into the user's cache
         // folder; nothing of ours is reported anywhere.
@@ -39,11 +66,12 @@ struct SileroVoiceActivityDetector::Session {
 };
 
 SileroVoiceActivityDetector::SileroVoiceActivityDetector(const QString &modelPath, float threshold)
-    : m_session(std::make_unique<Session>())
-    , m_threshold(threshold)
+    : m_threshold(threshold)
 {
     if (!QFileInfo::exists(modelPath))
         throw std::runtime_error("Voice-activity model not found: " + modelPath.toStdString());
+    Ort::Env &env = environment(); // before any other object of the runtime
+    m_session = std::make_unique<Session>();
     try {
         Ort::SessionOptions options;
         // One detector call per 0.256 s of audio: a single thread is plenty
@@ -51,7 +79,7 @@ SileroVoiceActivityDetector::SileroVoiceActivityDetector(const QString &modelPat
         options.SetIntraOpNumThreads(1);
         options.SetInterOpNumThreads(1);
         options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
-        m_session->session = Ort::Session(environment(), modelPath.toStdString().c_str(), options);
+        m_session->session = Ort::Session(env, modelPath.toStdString().c_str(), options);
     } catch (const Ort::Exception &error) {
         throw std::runtime_error(std::string("Couldn't load the voice-activity model: ") + error.what());
     }

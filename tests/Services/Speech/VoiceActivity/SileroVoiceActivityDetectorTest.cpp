@@ -4,6 +4,7 @@
 #include "Services/Speech/SileroVoiceActivityDetector.h"
 #include "Support/SpeechAudio.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,12 @@ double agreement(SileroVoiceActivityDetector &detector, const std::vector<float>
     return double(right) / double(truth.size());
 }
 
+bool runtimeLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libonnxruntime");
+}
+
 } // namespace
 
 TEST(SileroVoiceActivityDetector, FlagsSpeechChunksInCleanAndNoisyAudio)
@@ -78,7 +85,10 @@ TEST(SileroVoiceActivityDetector, FlagsSpeechChunksInCleanAndNoisyAudio)
     QTemporaryDir dir;
     const Utterance u = makeUtterance(dir.path());
     ASSERT_GT(u.truth.size(), 20u);
+    // The inference runtime costs an idle application nothing: it loads with the first detector.
+    EXPECT_FALSE(runtimeLoaded());
     SileroVoiceActivityDetector detector(SileroVoiceActivityDetector::defaultModelPath(), 0.5F);
+    EXPECT_TRUE(runtimeLoaded());
     EXPECT_GE(agreement(detector, u.samples, u.truth), 0.9);
     EXPECT_GE(agreement(detector, withNoise(u.samples, 10.0), u.truth), 0.85);
 }
