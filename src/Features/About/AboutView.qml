@@ -303,6 +303,7 @@ Item {
                 spacing: 2
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: attribution.title
                     font: Theme.font.bodyEmphasis
                     color: Theme.palette.ink
@@ -311,6 +312,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
                     text: attribution.credit
                     font: Theme.font.caption
                     color: Theme.palette.inkSecondary

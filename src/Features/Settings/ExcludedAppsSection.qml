@@ -110,6 +110,7 @@ ColumnLayout {
 
                             Text {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: entry.modelData.name
                                 font: Theme.font.body
                                 color: Theme.palette.ink
@@ -117,6 +118,7 @@ ColumnLayout {
                             }
                             Text {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: entry.modelData.bundleID
                                 font: Theme.font.metadata
                                 color: Theme.palette.inkTertiary

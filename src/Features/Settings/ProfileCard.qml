@@ -35,6 +35,7 @@ Surface {
                     objectName: "appName"
                     Layout.fillWidth: true
                     text: root.card.appName
+                    horizontalAlignment: TextInput.AlignLeft
                     placeholderText: qsTr("App name")
                     font: Theme.font.headline
                     color: Theme.palette.ink
@@ -50,6 +51,7 @@ Surface {
                 }
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.bundleIDText
                     font: Theme.font.metadata
                     color: Theme.palette.inkTertiary
