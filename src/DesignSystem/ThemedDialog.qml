@@ -33,7 +33,10 @@ Dialog {
         border.width: 1
         border.color: Theme.palette.hairline
     }
+    // A popup sits on the window's overlay, outside the page's mirroring, so
+    // the header and footer follow the interface's direction themselves.
     header: Label {
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         text: root.title
         visible: text !== ""
         font: Theme.font.headline
