@@ -124,7 +124,8 @@ Popup {
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: row.modelData.bundleID
+                                visible: text !== ""
+                                text: row.modelData.identifier
                                 font: Theme.font.metadata
                                 color: Theme.palette.inkTertiary
                                 elide: Text.ElideMiddle

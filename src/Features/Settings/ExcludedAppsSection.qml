@@ -119,7 +119,8 @@ ColumnLayout {
                             Text {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignLeft
-                                text: entry.modelData.bundleID
+                                visible: text !== ""
+                                text: entry.modelData.identifier
                                 font: Theme.font.metadata
                                 color: Theme.palette.inkTertiary
                                 elide: Text.ElideMiddle

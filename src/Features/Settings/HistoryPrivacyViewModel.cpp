@@ -283,6 +283,12 @@ QString HistoryPrivacyViewModel::displayName(const QString &name)
     return name.endsWith(suffix) && name.size() > suffix.size() ? name.chopped(suffix.size()) : name;
 }
 
+QString HistoryPrivacyViewModel::identifierLine(const QString &bundleID, const QString &name)
+{
+    // An app known only by its identifier already shows it as its name.
+    return bundleID == name ? QString() : bundleID;
+}
+
 QString HistoryPrivacyViewModel::nameFor(const QString &bundleID) const
 {
     const QString name = m_names ? m_names(bundleID) : QString();
@@ -300,6 +306,7 @@ QVariantList HistoryPrivacyViewModel::excludedApps() const
         const QUrl icon = m_icons ? m_icons(ids.at(i)) : QUrl();
         rows << QVariantMap{{u"bundleID"_s, ids.at(i)},
                             {u"name"_s, name},
+                            {u"identifier"_s, identifierLine(ids.at(i), name)},
                             {u"iconUrl"_s, icon},
                             {u"removeLabel"_s, tr("Stop excluding %1").arg(name)},
                             // Equal entries share one identity: the divider goes by the value.
@@ -320,6 +327,7 @@ void HistoryPrivacyViewModel::presentAppPicker()
         m_pickerApps << QVariantMap{
             {u"bundleID"_s, app.bundleID},
             {u"name"_s, app.name},
+            {u"identifier"_s, identifierLine(app.bundleID, app.name)},
             {u"iconUrl"_s, app.iconPath.isEmpty() ? QUrl() : QUrl::fromLocalFile(app.iconPath)},
             {u"excluded"_s, isExcluded},
             {u"accessibleName"_s,

@@ -55,12 +55,13 @@ class HistoryPrivacyViewModel : public QObject
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
 
     /// The excluded applications, in stored order: maps of bundleID, name,
-    /// iconUrl (empty when none), removeLabel and isLast.
+    /// identifier (the line under the name: bundleID, or empty when the name
+    /// is the bundleID), iconUrl (empty when none), removeLabel and isLast.
     Q_PROPERTY(QVariantList excludedApps READ excludedApps NOTIFY excludedChanged)
     /// The picker sheet shows.
     Q_PROPERTY(bool isPickingApp READ isPickingApp NOTIFY pickerChanged)
-    /// The picker's applications: maps of bundleID, name, iconUrl, excluded
-    /// and accessibleName.
+    /// The picker's applications: maps of bundleID, name, identifier (as
+    /// above), iconUrl, excluded and accessibleName.
     Q_PROPERTY(QVariantList pickerApps READ pickerApps NOTIFY pickerChanged)
 
 public:
@@ -133,6 +134,9 @@ public:
 
     /// A name for display: a trailing ".desktop" dropped, nothing else.
     static QString displayName(const QString &name);
+    /// The identifier line under an app's name: `bundleID`, or empty when
+    /// `name` is the same text.
+    static QString identifierLine(const QString &bundleID, const QString &name);
     /// The retention value a stored one shows as: clamped to 0…maxRetentionDays.
     static int clampRetention(int days);
     /// The proposed file name of an export in `format`.

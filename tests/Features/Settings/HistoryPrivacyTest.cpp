@@ -237,7 +237,9 @@ TEST_F(HistoryPrivacyPage, ExcludingAppendsOnceAndRemovingTakesEveryCopy)
     const QVariantList rows = page.excludedApps();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].toMap()[u"name"_s], u"org.example.Zed"_s) << "not installed: shown by its identifier";
+    EXPECT_EQ(rows[0].toMap()[u"identifier"_s], QString()) << "not repeated under itself";
     EXPECT_EQ(rows[1].toMap()[u"name"_s], u"Notes"_s);
+    EXPECT_EQ(rows[1].toMap()[u"identifier"_s], u"org.example.Notes"_s);
     EXPECT_EQ(rows[1].toMap()[u"removeLabel"_s], u"Stop excluding Notes"_s);
     EXPECT_FALSE(rows[0].toMap()[u"isLast"_s].toBool());
     EXPECT_TRUE(rows[1].toMap()[u"isLast"_s].toBool());
