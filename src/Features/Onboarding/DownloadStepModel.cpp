@@ -14,9 +14,15 @@ using Kind = ModelDownloadState::Kind;
 
 } // namespace
 
-int DownloadStepModel::displaySizeMB(ModelKind kind)
+DownloadStepModel::DownloadStepModel(QObject *parent)
+    : DownloadStepModel(SpeechModelFacts::probe(), parent)
 {
-    return kind == ModelKind::multilingual ? 980 : 620;
+}
+
+DownloadStepModel::DownloadStepModel(SpeechModelFacts facts, QObject *parent)
+    : OnboardingStepModel(parent)
+    , m_facts(std::move(facts))
+{
 }
 
 ModelKind DownloadStepModel::kind() const
@@ -38,7 +44,7 @@ QString DownloadStepModel::detailLine() const
 {
     return QCoreApplication::translate("Quenvo", "About %1 MB · %2",
                                        "Model size in megabytes, then the model's trade-offs")
-        .arg(Fmt::plain(displaySizeMB(kind())), blurb(kind()));
+        .arg(Fmt::plain(m_facts.approximateMegabytes(kind(), false)), blurb(kind()));
 }
 
 QString DownloadStepModel::chipText() const

@@ -5,6 +5,7 @@
 #include "Core/Models/ModelKind.h"
 #include "Features/Main/ModelDownloadStatus.h"
 #include "Features/Onboarding/OnboardingStepModel.h"
+#include "Features/Settings/SpeechModelFacts.h"
 
 #include <QString>
 #include <QtQmlIntegration>
@@ -19,7 +20,9 @@ class DownloadStepModel : public OnboardingStepModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The primary model's name, symbol and "About 620 MB · …" line.
+    /// The primary model's name, symbol and "About 620 MB · …" line (the
+    /// size measured on disk when the system's English model is installed,
+    /// as the Language & Model page gives it).
     Q_PROPERTY(QString modelName READ modelName NOTIFY changed)
     Q_PROPERTY(QString modelSymbol READ modelSymbol NOTIFY changed)
     Q_PROPERTY(QString detailLine READ detailLine NOTIFY changed)
@@ -41,10 +44,9 @@ class DownloadStepModel : public OnboardingStepModel
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
 
 public:
-    using OnboardingStepModel::OnboardingStepModel;
-
-    /// The size the page names for `kind`, in megabytes.
-    static int displaySizeMB(ModelKind kind);
+    /// With the facts of this computer.
+    explicit DownloadStepModel(QObject *parent = nullptr);
+    explicit DownloadStepModel(SpeechModelFacts facts, QObject *parent = nullptr);
 
     ModelKind kind() const;
     /// The coordinator's state of the primary model; not downloaded when none is known.
@@ -74,6 +76,7 @@ protected:
     void watch(AppCoordinator &coordinator) override;
 
 private:
+    SpeechModelFacts m_facts;
     /// The primary model's files, as the settings pages show them too.
     ModelDownloadStatus m_files;
 };

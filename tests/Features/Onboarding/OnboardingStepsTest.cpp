@@ -149,7 +149,7 @@ TEST_F(OnboardingStepsTest, TheModelStepDescribesEachStateOfThePrimaryModel)
         {State::ready(), "ready", "Ready", "success", true},
         {State::failed(u"disk full"_s), "failed", "Failed", "danger", false},
     };
-    DownloadStepModel model;
+    DownloadStepModel model{SpeechModelFacts{}};
     model.setCoordinator(&coordinator());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +170,16 @@ TEST_F(OnboardingStepsTest, TheModelStepDescribesEachStateOfThePrimaryModel)
     EXPECT_EQ(model.stateName(), u"notDownloaded"_s) << "the other kind has its own state";
     EXPECT_EQ(model.modelSymbol(), u"globe"_s);
     EXPECT_TRUE(model.detailLine().startsWith(u"About 980 MB"_s));
+
+    // The system's English model installed: its size on disk, as the
+    // Language & Model page names it.
+    SpeechModelFacts installed;
+    installed.systemEnglish = true;
+    installed.systemEnglishBytes = 38'400'000;
+    DownloadStepModel measured{installed};
+    measured.setCoordinator(&coordinator());
+    settings().setPrimaryModel(ModelKind::english);
+    EXPECT_TRUE(measured.detailLine().startsWith(u"About 38 MB ·"_s)) << measured.detailLine().toStdString();
 }
 
 TEST_F(OnboardingStepsTest, ThePercentageIsTruncatedToAWholeNumber)
