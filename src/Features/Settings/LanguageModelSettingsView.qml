@@ -243,14 +243,8 @@ Item {
                     systemImage: "clock"
                     Row {
                         spacing: 8
-                        RetentionStepper {
-                            anchors.verticalCenter: parent.verticalCenter
-                            accessibleName: qsTr("Idle timeout")
-                            valueText: page.idleMinutesText
-                            canStepUp: root.settings.idleUnloadMinutes < 120
-                            canStepDown: root.settings.idleUnloadMinutes > 1
-                            onStepped: delta => page.setIdleMinutes(root.settings.idleUnloadMinutes + delta)
-                        }
+                        // The value, then its stepper, as the retention row of
+                        // History & Privacy has them.
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.max(52, implicitWidth)
@@ -258,6 +252,14 @@ Item {
                             text: page.idleMinutesText
                             font: Theme.font.metadata
                             color: Theme.palette.inkSecondary
+                        }
+                        RetentionStepper {
+                            anchors.verticalCenter: parent.verticalCenter
+                            accessibleName: qsTr("Idle timeout")
+                            valueText: page.idleMinutesText
+                            canStepUp: root.settings.idleUnloadMinutes < 120
+                            canStepDown: root.settings.idleUnloadMinutes > 1
+                            onStepped: delta => page.setIdleMinutes(root.settings.idleUnloadMinutes + delta)
                         }
                     }
                 }
