@@ -22,7 +22,15 @@ void FeedPump::enqueue(AudioBuffer buffer)
 
 QList<AudioBuffer> FeedPump::takePending()
 {
-    return std::exchange(m_pending, {});
+    QList<AudioBuffer> joined;
+    for (AudioBuffer &buffer : std::exchange(m_pending, {})) {
+        if (!joined.isEmpty() && joined.last().sampleRate == buffer.sampleRate
+            && joined.last().channels == buffer.channels)
+            joined.last().samples.append(buffer.samples);
+        else
+            joined.append(std::move(buffer));
+    }
+    return joined;
 }
 
 void FeedPump::ensureRunning()

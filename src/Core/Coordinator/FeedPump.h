@@ -17,6 +17,10 @@ class TranscriptionEngineProtocol;
 /// queue keeps the newest `capacity` buffers, so a slow model load cannot
 /// hold unbounded audio; the pump takes the whole queue as one batch and
 /// feeds it in order, so buffers queued meanwhile form the next batch.
+/// A batch reaches the engine joined (one buffer per run of one format):
+/// each feed is a trip to the engine's thread and back to this one, and
+/// capture delivers about a hundred small buffers a second, so a busy main
+/// thread would otherwise hold the recogniser back buffer by buffer.
 /// Main thread only.
 class FeedPump : public QObject
 {
@@ -30,7 +34,8 @@ public:
 
     /// Appends a buffer, dropping the oldest beyond `capacity`.
     void enqueue(AudioBuffer buffer);
-    /// Takes every waiting buffer, leaving the queue empty.
+    /// Takes every waiting buffer, leaving the queue empty; consecutive
+    /// buffers of one format come joined into one.
     QList<AudioBuffer> takePending();
     /// Buffers waiting.
     qsizetype pendingCount() const { return m_pending.size(); }

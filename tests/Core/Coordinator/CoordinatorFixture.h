@@ -117,11 +117,14 @@ protected:
             audio->bufferStream->push(buffer(i));
         settle();
     }
+    // The tags of the buffers fed, in order, wherever the road joined them.
     static QList<int> tags(const QList<AudioBuffer> &buffers)
     {
         QList<int> out;
         for (const auto &b : buffers)
-            out << int(b.samples.value(0));
+            for (float sample : b.samples)
+                if (sample != 0.25f)
+                    out << int(sample);
         return out;
     }
     int cues(CueSound *sound) const { return int(sounds->played.count(sound->wav())); }

@@ -362,9 +362,10 @@ TEST_F(SessionRoadTest, TheNewest900BuffersReachTheEngineInOrder)
     for (int i = 1; i < 901; ++i)
         expected << i;
     EXPECT_EQ(tags(engine->fed), expected);
+    EXPECT_EQ(engine->fed.size(), 1) << "what waited reaches the engine joined, in one trip";
     pushBuffers(901, 903);
     stop();
-    EXPECT_EQ(engine->fed.size(), 902);
+    EXPECT_EQ(tags(engine->fed).size(), 902);
     EXPECT_EQ(tags(engine->fed).last(), 902);
 }
 
