@@ -60,20 +60,18 @@ QList<LanguageOption> buildAll()
 
 } // namespace
 
-const LanguageOption &LanguageOption::autoDetect()
+LanguageOption LanguageOption::autoDetect()
 {
-    static const LanguageOption option{
+    return {
         QStringLiteral("auto"),
         QCoreApplication::translate("Quenvo", "Auto-detect",
                                     "Dictation language picker — automatically detect the spoken language"),
     };
-    return option;
 }
 
-const QList<LanguageOption> &LanguageOption::all()
+QList<LanguageOption> LanguageOption::all()
 {
-    static const QList<LanguageOption> options = buildAll();
-    return options;
+    return buildAll();
 }
 
 int LanguageOption::languageCount()

@@ -13,11 +13,12 @@ struct LanguageOption
     QString displayName{};
 
     /// The "auto" entry, "Auto-detect". (`auto` itself is a C++ keyword.)
-    static const LanguageOption &autoDetect();
+    static LanguageOption autoDetect();
 
-    /// The 33 options in picker order: autoDetect() first, Estonian last.
-    /// Built once, with the names of the locale current at the first call.
-    static const QList<LanguageOption> &all();
+    /// The 33 options in picker order: autoDetect() first, Estonian last,
+    /// named in the interface language current at the call (a list built
+    /// once would keep the names of whatever language was set first).
+    static QList<LanguageOption> all();
 
     /// How many languages all() covers: its distinct languages apart from
     /// Auto-detect, each counted once whatever its regions ("en-US", "en-GB").

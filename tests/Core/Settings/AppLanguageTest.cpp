@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Core/Settings/AppLanguage.h"
 
+#include "Core/Models/LanguageOption.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
@@ -27,6 +29,17 @@ TEST(AppLanguageTest, AppliesAChoiceAndGoesBackToTheDesktopsLanguage)
     EXPECT_EQ(QLocale().language(), QLocale::German);
     AppLanguage::apply(QStringLiteral("system"));
     EXPECT_EQ(QLocale(), QLocale::system());
+}
+
+TEST(AppLanguageTest, RecognitionLanguageNamesFollowTheLanguageInPlace)
+{
+    const QString french = QStringLiteral("fr-FR");
+    EXPECT_EQ(LanguageOption::displayNameFor(french), QStringLiteral("French"));
+    AppLanguage::apply(QStringLiteral("de"));
+    EXPECT_EQ(LanguageOption::displayNameFor(french), QStringLiteral("Französisch"));
+    EXPECT_EQ(LanguageOption::all().first().displayName, QStringLiteral("Automatisch erkennen"));
+    AppLanguage::apply(QStringLiteral("system"));
+    EXPECT_EQ(LanguageOption::displayNameFor(french), QStringLiteral("French"));
 }
 
 TEST(AppLanguageTest, OffersTenLanguagesWithTheirFormattingLocales)
