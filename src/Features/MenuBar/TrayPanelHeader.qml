@@ -56,8 +56,10 @@ RowLayout {
         }
 
         // The status word always shows whole; "This processor" follows only
-        // when it fits beside it, as in longer languages it does not.
-        RowLayout {
+        // when it fits beside it, as in longer languages it does not. A plain
+        // row: a layout kept the word's width from before its text changed,
+        // and the note was drawn over the new, longer word.
+        Row {
             id: statusLine
             objectName: "statusLine"
             Layout.fillWidth: true
@@ -67,12 +69,13 @@ RowLayout {
 
             StatusDot {
                 id: statusDot
+                anchors.verticalCenter: parent.verticalCenter
                 color: root.viewModel.statusColor
                 pulsing: root.viewModel.listening
             }
             Text {
                 id: statusWord
-                Layout.minimumWidth: implicitWidth
+                anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.statusText
                 font: Theme.font.callout
                 color: root.viewModel.statusTextColor
@@ -86,24 +89,27 @@ RowLayout {
                     }
                 }
             }
-            RowLayout {
+            Row {
                 id: processor
-                // Counts the spacing before the filler too.
-                visible: statusDot.implicitWidth + statusWord.implicitWidth + implicitWidth + 3 * statusLine.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                visible: statusDot.width + statusWord.width + implicitWidth + 2 * statusLine.spacing
                          <= statusLine.width
                 spacing: statusLine.spacing
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: "·"
                     font: Theme.font.caption
                     color: Theme.palette.inkTertiary
                     Accessible.ignored: true
                 }
                 SymbolImage {
+                    anchors.verticalCenter: parent.verticalCenter
                     name: "bolt.fill"
                     size: 8
                     color: Theme.palette.inkTertiary
                 }
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("This processor")
                     font: Theme.font.caption
                     color: Theme.palette.inkTertiary
@@ -111,7 +117,6 @@ RowLayout {
                     Accessible.ignored: true
                 }
             }
-            Item { Layout.fillWidth: true }
         }
     }
 }
