@@ -10,13 +10,30 @@ import Quenvo.DesignSystem
 T.ComboBox {
     id: control
 
-    implicitWidth: 240
+    /// Sized to its widest choice instead of the usual fixed width, for
+    /// short pickers at the end of a row.
+    property bool fitsWidestChoice: false
+    // The stock widest-text sizing measures only an editable field.
+    readonly property real widestChoiceWidth: {
+        const choices = control.model; // re-measured when the choices change
+        let widest = 0;
+        for (let i = 0; i < control.count; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(control.textAt(i)));
+        return Math.ceil(widest);
+    }
+
+    implicitWidth: fitsWidestChoice ? widestChoiceWidth + leftPadding + rightPadding : 240
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, 26)
     // The chevron sits at the trailing edge, so the wide padding follows it.
     leftPadding: mirrored ? 28 : 10
     rightPadding: mirrored ? 10 : 28
     font: Theme.font.body
     Accessible.onPressAction: popup.open()
+
+    FontMetrics {
+        id: metrics
+        font: control.font
+    }
 
     contentItem: Text {
         text: control.displayText

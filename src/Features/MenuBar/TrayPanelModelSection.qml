@@ -49,13 +49,13 @@ ColumnLayout {
             label: qsTr("Language")
             labelColor: root.viewModel.languageLabelColor
             iconColor: root.viewModel.languageIconColor
-            control: ComboBox {
+            control: PickerMenu {
                 objectName: "language"
                 enabled: root.viewModel.multilingual
+                opacity: enabled ? 1 : 0.45
                 model: root.viewModel.languageNames
                 currentIndex: root.viewModel.languageIndex
-                implicitContentWidthPolicy: ComboBox.WidestText
-                font: Theme.font.body
+                fitsWidestChoice: true
                 Accessible.name: qsTr("Language")
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
@@ -69,11 +69,11 @@ ColumnLayout {
             label: qsTr("Latency")
             labelColor: Theme.palette.ink
             iconColor: Theme.palette.inkSecondary
-            control: ComboBox {
+            control: PickerMenu {
                 objectName: "latency"
                 model: root.viewModel.latencyNames
                 currentIndex: root.viewModel.latencyIndex
-                font: Theme.font.body
+                fitsWidestChoice: true
                 Accessible.name: qsTr("Latency")
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
