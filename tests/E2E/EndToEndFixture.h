@@ -137,7 +137,8 @@ protected:
 
     void expectRecognised(const QString &text)
     {
-        EXPECT_FALSE(text.isEmpty()) << m_quenvo.log().toStdString();
+        // Stops here when nothing came: the first letter of no text can't be read.
+        ASSERT_FALSE(text.isEmpty()) << m_quenvo.log().toStdString();
         EXPECT_TRUE(text.at(0).isUpper()) << text.toStdString(); // enhanced: capitalised
         EXPECT_LE(SynthesizedSpeech::wordErrors(sentence, text), 3) << text.toStdString();
     }
