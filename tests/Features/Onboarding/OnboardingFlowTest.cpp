@@ -136,4 +136,9 @@ TEST_F(OnboardingFlowTest, StartDictatingOnTheLastStepCompletesOnboardingAndClos
     EXPECT_TRUE(settings().hasCompletedOnboarding());
     EXPECT_EQ(dismissed, QStringList{u"onboarding"_s});
     EXPECT_EQ(flow.step(), 6);
+    // Finishing starts the model's download; it ends before the test does,
+    // or its coroutines stay parked on the test's clock past the test.
+    app.clock.advance(std::chrono::seconds(10));
+    settle();
+    EXPECT_EQ(models->downloads.size(), 1);
 }
