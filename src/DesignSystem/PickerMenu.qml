@@ -15,6 +15,8 @@ T.ComboBox {
     property bool fitsWidestChoice: false
     // The stock widest-text sizing measures only an editable field.
     readonly property real widestChoiceWidth: {
+        if (!control.fitsWidestChoice)
+            return 0;
         const choices = control.model; // re-measured when the choices change
         let widest = 0;
         for (let i = 0; i < control.count; ++i)

@@ -48,21 +48,14 @@ struct InterfaceLanguage {
     ~InterfaceLanguage() { AppLanguage::apply(u"system"_s); }
 };
 
-std::shared_ptr<AppEnvironment> withAudio(std::shared_ptr<SettingsStore> settings,
-                                          std::shared_ptr<FakeAudioCaptureService> audio)
-{
-    auto mocks = MockEnvironment::make(settings, true);
-    return std::make_shared<AppEnvironment>(settings, mocks->engine, audio, mocks->vad, mocks->enhancer,
-                                            mocks->insertion, mocks->hotkeys, mocks->history, mocks->profiles,
-                                            mocks->permissions, mocks->models, mocks->polishModels, mocks->updates);
-}
-
 /// Saves the three pictures of language `code`; the main window's light picture.
 QImage saveAll(const QString &code)
 {
     const InterfaceLanguage language(code);
     auto audio = std::make_shared<FakeAudioCaptureService>();
-    MockAppContext app([audio](std::shared_ptr<SettingsStore> settings) { return withAudio(settings, audio); });
+    MockAppContext app([audio](std::shared_ptr<SettingsStore> settings) {
+        return MockAppContext::withAudio(*MockEnvironment::make(settings, true), audio);
+    });
     app.settings().setUiLanguage(code);
     AppCoordinator &coordinator = app.coordinator();
     coordinator.startStreamRouters();

@@ -88,25 +88,13 @@ TEST(MainWindowViewScreenshotTest, RendersInBothAppearances)
     EXPECT_GT(qGray(light.pixel(600, 600)), qGray(dark.pixel(600, 600)));
 }
 
-namespace {
-
-/// The mock services with a capture service the test controls.
-std::shared_ptr<AppEnvironment> withAudio(std::shared_ptr<SettingsStore> settings,
-                                          std::shared_ptr<FakeAudioCaptureService> audio)
-{
-    auto mocks = MockEnvironment::make(settings, true);
-    return std::make_shared<AppEnvironment>(settings, mocks->engine, audio, mocks->vad, mocks->enhancer,
-                                            mocks->insertion, mocks->hotkeys, mocks->history, mocks->profiles,
-                                            mocks->permissions, mocks->models, mocks->polishModels, mocks->updates);
-}
-
-} // namespace
-
 // The window with each status in its footer: idle, listening and failed.
 TEST(MainWindowViewScreenshotTest, IdleListeningAndError)
 {
     auto audio = std::make_shared<FakeAudioCaptureService>();
-    MockAppContext app([audio](std::shared_ptr<SettingsStore> settings) { return withAudio(settings, audio); });
+    MockAppContext app([audio](std::shared_ptr<SettingsStore> settings) {
+        return MockAppContext::withAudio(*MockEnvironment::make(settings, true), audio);
+    });
     AppCoordinator &coordinator = app.coordinator();
     coordinator.startStreamRouters();
     coordinator.refreshPermissions();

@@ -40,6 +40,14 @@ std::shared_ptr<AppEnvironment> MockAppContext::withModels(const AppEnvironment 
                                             env.polishModels, env.updates);
 }
 
+std::shared_ptr<AppEnvironment> MockAppContext::withAudio(const AppEnvironment &env,
+                                                         std::shared_ptr<AudioCaptureServiceProtocol> audio)
+{
+    return std::make_shared<AppEnvironment>(env.settings, env.engine, std::move(audio), env.vad, env.enhancer,
+                                            env.insertion, env.hotkeys, env.history, env.profiles, env.permissions,
+                                            env.models, env.polishModels, env.updates);
+}
+
 MockAppContext::~MockAppContext()
 {
     AppContext::setInstance(nullptr);

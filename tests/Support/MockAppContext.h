@@ -10,6 +10,7 @@
 class AppContext;
 class AppCoordinator;
 class AppEnvironment;
+class AudioCaptureServiceProtocol;
 class CoordinatorCommands;
 class FakeFileTranscriptionService;
 class FileTranscriptionModel;
@@ -33,6 +34,10 @@ public:
     /// The services of `env` with `models` as the model manager.
     static std::shared_ptr<AppEnvironment> withModels(const AppEnvironment &env,
                                                       std::shared_ptr<ModelManagerProtocol> models);
+
+    /// The services of `env` with `audio` as the capture service.
+    static std::shared_ptr<AppEnvironment> withAudio(const AppEnvironment &env,
+                                                     std::shared_ptr<AudioCaptureServiceProtocol> audio);
 
     VirtualClock clock;
     SettingsStore &settings() const { return *m_settings; }
