@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Support/QuenvoProcess.h"
 
+#include "Support/DiesWithTest.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -25,6 +27,7 @@ bool QuenvoProcess::start(const QString &runtimeDir, const QProcessEnvironment &
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
+    dieWithTest(m_process);
     m_process.start(program.isEmpty() ? QuenvoProcess::program() : program, {});
     return m_process.waitForStarted(10000);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TargetApp.h"
 
+#include "Support/DiesWithTest.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -56,6 +58,7 @@ bool TargetApp::start(const QString &program, const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     m_process.setProcessEnvironment(env);
+    dieWithTest(m_process);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(5000))
         return false;

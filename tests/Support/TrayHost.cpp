@@ -2,6 +2,7 @@
 #include "Support/TrayHost.h"
 
 #include "Support/DesktopQuery.h"
+#include "Support/DiesWithTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -87,6 +88,8 @@ bool TrayHost::start()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"XDG_CONFIG_HOME"_s, m_config.path());
     m_settingsDaemon.setProcessEnvironment(env);
+    dieWithTest(m_settingsDaemon);
+    dieWithTest(m_tray);
     m_settingsDaemon.start(settingsDaemonPath(), {});
     m_tray.setProcessEnvironment(env);
     m_tray.setProcessChannelMode(QProcess::ForwardedErrorChannel);

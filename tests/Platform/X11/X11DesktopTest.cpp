@@ -93,27 +93,38 @@ TEST(X11ActiveAppTracker, ReportsChangesAndActivatesAnEarlierWindow)
 {
     X11ActiveAppTracker tracker;
     QSignalSpy changes(&tracker, &ActiveAppTracker::activeAppChanged);
+    // One question per check: between two questions the window manager may
+    // have cleared the active window on its way to the next one.
+    auto isActive = [&](qint64 pid) {
+        return eventually([&] {
+            const auto app = tracker.activeApp();
+            return app && app->pid == pid;
+        });
+    };
     TargetApp first;
     ASSERT_TRUE(first.start(TargetApp::pasteTargetPath()));
-    ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+    ASSERT_TRUE(isActive(first.pid()));
     const AppIdentity firstApp = *tracker.activeApp();
 
     TargetApp second;
     ASSERT_TRUE(second.start(TargetApp::pasteTargetPath()));
-    ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == second.pid(); }));
+    ASSERT_TRUE(isActive(second.pid()));
     EXPECT_TRUE(eventually([&] { return !changes.isEmpty(); }));
 
     ASSERT_TRUE(tracker.activate(firstApp));
-    EXPECT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+    EXPECT_TRUE(isActive(first.pid()));
 
     // By identifier alone, as a dictation's target is remembered.
     TargetApp tk;
     ASSERT_TRUE(tk.start(TargetApp::tkEntryCommand().first(), TargetApp::tkEntryCommand().mid(1)));
-    auto tkIsActive = [&] { return tracker.activeApp() && tracker.activeApp()->identifier() == u"Tk"_s; };
+    EXPECT_TRUE(isActive(tk.pid())) << "Tk sets no _NET_WM_PID; the X server knows its process";
+    auto tkIsActive = [&] {
+        const auto app = tracker.activeApp();
+        return app && app->identifier() == u"Tk"_s;
+    };
     ASSERT_TRUE(eventually(tkIsActive));
-    EXPECT_EQ(tracker.activeApp()->pid, tk.pid()) << "Tk sets no _NET_WM_PID; the X server knows its process";
     ASSERT_TRUE(tracker.activate(firstApp));
-    ASSERT_TRUE(eventually([&] { return tracker.activeApp() && tracker.activeApp()->pid == first.pid(); }));
+    ASSERT_TRUE(isActive(first.pid()));
     EXPECT_TRUE(tracker.activateByIdentifier(u"Tk"_s));
     EXPECT_TRUE(eventually(tkIsActive));
     EXPECT_FALSE(tracker.activateByIdentifier(u"no.such.App"_s));
