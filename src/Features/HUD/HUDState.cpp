@@ -124,6 +124,19 @@ QString HUDState::transcriptTone() const
     return u"ink"_s;
 }
 
+bool HUDState::transcriptRightToLeft() const
+{
+    // The first strong letter decides, as it decides the direction of the
+    // text's own line; digits, marks and spaces decide nothing.
+    const QString text = transcriptText();
+    if (text.isRightToLeft())
+        return true;
+    const QList<uint> codePoints = text.toUcs4();
+    const bool hasLetter = std::any_of(codePoints.begin(), codePoints.end(),
+                                       [](uint c) { return QChar::direction(c) == QChar::DirL; });
+    return !hasLetter && interfaceDirection == Qt::RightToLeft;
+}
+
 QString HUDState::transcriptAccessibleValue() const
 {
     const QString text = transcriptText();

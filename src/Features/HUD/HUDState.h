@@ -24,6 +24,8 @@ struct HUDState
     bool isWarmingUp = false;
     bool isPolishing = false;
     bool showWaveformSetting = true;
+    /// The interface's direction, for a transcript without letters.
+    Qt::LayoutDirection interfaceDirection = Qt::LeftToRight;
 
     bool listening() const { return status.kind == DictationStatus::Kind::listening; }
     /// The English status word, also its key in the string table.
@@ -41,6 +43,11 @@ struct HUDState
     bool showsCaret() const { return listening() && !partialText.isEmpty(); }
     QString transcriptText() const;
     QString transcriptTone() const;
+    /// The transcript reads right to left: its first letter is of a
+    /// right-to-left script (Arabic, Hebrew…), or it has no letter and the
+    /// interface reads right to left. It then sits at the right and the
+    /// caret after its last word, at its left.
+    bool transcriptRightToLeft() const;
     /// The transcript, or "Empty" when there is none.
     QString transcriptAccessibleValue() const;
     /// "Status, m:ss.t elapsed, Language", with the English status word.

@@ -219,36 +219,49 @@ Item {
                     visible: vm.showsWarmUp
                     reduceMotion: root.reduceMotion
                 }
-                Text {
-                    id: transcript
-                    objectName: "transcript"
+                // Laid out for left-to-right text and mirrored as a whole for
+                // right-to-left text, whatever the interface's direction, so
+                // the caret stays after the last word.
+                Item {
                     anchors.left: parent.left
-                    anchors.right: caret.visible ? caret.left : parent.right
-                    anchors.rightMargin: caret.visible ? 4 : 0
-                    visible: !vm.showsWarmUp
-                    // Arabic and other non-Latin text is set in a face that has it.
-                    readonly property font face: Theme.transcriptFont(vm.transcriptText)
-                    text: HUDLooks.transcriptTail(vm.transcriptText, face, width, 2)
-                    font: face
-                    color: root.tone(vm.transcriptTone)
-                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                    maximumLineCount: 2
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: transcriptMetrics.height + 3
-                    Accessible.ignored: true
-
-                    FontMetrics {
-                        id: transcriptMetrics
-                        font: transcript.face
-                    }
-                }
-                TranscriptCaret {
-                    id: caret
                     anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.topMargin: 2
-                    visible: vm.showsCaret
-                    reduceMotion: root.reduceMotion
+                    height: transcript.height
+                    visible: !vm.showsWarmUp
+                    LayoutMirroring.enabled: vm.transcriptRightToLeft
+                    LayoutMirroring.childrenInherit: true
+
+                    Text {
+                        id: transcript
+                        objectName: "transcript"
+                        anchors.left: parent.left
+                        anchors.right: caret.visible ? caret.left : parent.right
+                        anchors.rightMargin: caret.visible ? 4 : 0
+                        horizontalAlignment: Text.AlignLeft
+                        // Arabic and other non-Latin text is set in a face that has it.
+                        readonly property font face: Theme.transcriptFont(vm.transcriptText)
+                        text: HUDLooks.transcriptTail(vm.transcriptText, face, width, 2)
+                        font: face
+                        color: root.tone(vm.transcriptTone)
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        maximumLineCount: 2
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: transcriptMetrics.height + 3
+                        Accessible.ignored: true
+
+                        FontMetrics {
+                            id: transcriptMetrics
+                            font: transcript.face
+                        }
+                    }
+                    TranscriptCaret {
+                        id: caret
+                        objectName: "caret"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.topMargin: 2
+                        visible: vm.showsCaret
+                        reduceMotion: root.reduceMotion
+                    }
                 }
             }
         }

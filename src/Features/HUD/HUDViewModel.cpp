@@ -6,6 +6,7 @@
 #include "Core/Settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -78,6 +79,8 @@ void HUDViewModel::connectInputs()
     m_connections << connect(c, &AppCoordinator::elapsedChanged, this, &HUDViewModel::elapsedChanged);
     m_connections << connect(c, &AppCoordinator::audioLevelChanged, this, &HUDViewModel::levelChanged);
     m_connections << connect(m_settings, &SettingsStore::hudShowWaveformChanged, this, state);
+    if (qGuiApp)
+        m_connections << connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, state);
     m_connections << connect(m_settings, &SettingsStore::cancelComboChanged, this, &HUDViewModel::combosChanged);
     m_connections << connect(m_settings, &SettingsStore::presetsChanged, this, &HUDViewModel::combosChanged);
 }
@@ -98,6 +101,7 @@ HUDState HUDViewModel::state() const
     state.isWarmingUp = c.isWarmingUp();
     state.isPolishing = c.isPolishing();
     state.showWaveformSetting = m_settings->hudShowWaveform();
+    state.interfaceDirection = QGuiApplication::layoutDirection();
     return state;
 }
 

@@ -60,6 +60,9 @@ class HUDViewModel : public QObject
     Q_PROPERTY(QString transcriptText READ transcriptText NOTIFY stateChanged)
     /// Colour role of the transcript.
     Q_PROPERTY(QString transcriptTone READ transcriptTone NOTIFY stateChanged)
+    /// The transcript reads right to left, whatever the interface's direction:
+    /// it is right-aligned and the caret sits at its left, after its last word.
+    Q_PROPERTY(bool transcriptRightToLeft READ transcriptRightToLeft NOTIFY stateChanged)
     /// What a screen reader reads for the transcript ("Empty" for no text).
     Q_PROPERTY(QString transcriptAccessibleValue READ transcriptAccessibleValue NOTIFY stateChanged)
     /// "Status, m:ss.t elapsed, Language", the card's accessible value.
@@ -100,6 +103,7 @@ public:
     bool showsCaret() const { return state().showsCaret(); }
     QString transcriptText() const { return state().transcriptText(); }
     QString transcriptTone() const { return state().transcriptTone(); }
+    bool transcriptRightToLeft() const { return state().transcriptRightToLeft(); }
     QString transcriptAccessibleValue() const { return state().transcriptAccessibleValue(); }
     QString accessibilitySummary() const { return state().accessibilitySummary(); }
     double levelPeak() const;

@@ -2,7 +2,10 @@
 // Pictures of the floating display in the states a dictation passes through,
 // over a real coordinator driven by the fixture's fakes.
 #include "Core/Coordinator/CoordinatorFixture.h"
+#include "Core/Settings/AppLanguage.h"
 #include "Support/PageScreenshot.h"
+
+#include <QQuickItem>
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -18,12 +21,12 @@ const QSize hudSize{448, 230};
 class HUDScreenshotTest : public CoordinatorFixture
 {
 protected:
-    bool save(const QString &state)
+    QVariantMap properties()
     {
-        return PageScreenshot::save(u"HUD"_s, state, hudView, hudSize,
-                                    {{u"coordinator"_s, QVariant::fromValue<QObject *>(coordinator.get())},
-                                     {u"settings"_s, QVariant::fromValue<QObject *>(settings.get())}});
+        return {{u"coordinator"_s, QVariant::fromValue<QObject *>(coordinator.get())},
+                {u"settings"_s, QVariant::fromValue<QObject *>(settings.get())}};
     }
+    bool save(const QString &state) { return PageScreenshot::save(u"HUD"_s, state, hudView, hudSize, properties()); }
     void listenTo(const QString &partial)
     {
         start();
@@ -45,11 +48,51 @@ TEST_F(HUDScreenshotTest, Listening)
     EXPECT_TRUE(save(u"listening-long"_s));
 }
 
-// Arabic words, as the multilingual model writes them, in the text face.
-TEST_F(HUDScreenshotTest, ListeningInArabic)
+/// The interface language `code` for the guard's life, then the desktop's again.
+struct InterfaceLanguage {
+    explicit InterfaceLanguage(const QString &code) { AppLanguage::apply(code); }
+    ~InterfaceLanguage() { AppLanguage::apply(u"system"_s); }
+};
+
+// The live text sits on its own script's side and the caret after its last
+// word, whichever way the interface reads. Arabic words as the multilingual
+// model writes them, in the text face.
+TEST_F(HUDScreenshotTest, CaretFollowsTheTranscriptsDirection)
 {
-    listenTo(u"أرسل لي التقرير قبل الاجتماع غدًا واتصل بي عندما تصبح الأرقام جاهزة"_s);
-    EXPECT_TRUE(save(u"listening-arabic"_s));
+    const QString arabic = u"أرسل لي التقرير قبل الاجتماع غدًا واتصل بي عندما تصبح الأرقام جاهزة"_s;
+    const QString latin = u"please send me the report before the"_s;
+    struct Case
+    {
+        const char *language;
+        QString text;
+        const char *state;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"en", arabic, "listening-arabic", true},
+        {"ar", latin, "arabic-interface-latin-text", false},
+        {"ar", arabic, "arabic-interface-arabic-text", true},
+    };
+    listenTo(cases[0].text);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        const InterfaceLanguage language(QString::fromLatin1(c.language));
+        engine->stream->push(TranscriptionEvent::partial(c.text));
+        settle();
+        const auto caretSide = [&c](QQuickItem *root) {
+            auto *caret = root->findChild<QQuickItem *>(u"caret"_s);
+            auto *text = root->findChild<QQuickItem *>(u"transcript"_s);
+            ASSERT_TRUE(caret && text);
+            ASSERT_TRUE(caret->isVisible());
+            const double caretX = caret->mapToScene({0, 0}).x();
+            const double textX = text->mapToScene({0, 0}).x();
+            EXPECT_EQ(caretX < textX, c.rightToLeft) << "caret at " << caretX << ", text at " << textX;
+            EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(),
+                      int(c.rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        };
+        PageScreenshot::render(hudView, false, hudSize, properties(), 50, caretSide);
+        EXPECT_TRUE(save(QString::fromLatin1(c.state)));
+    }
 }
 
 TEST_F(HUDScreenshotTest, Processing)

@@ -122,6 +122,46 @@ TEST(HUDState, EachStateHasItsWordColourSlotAndText)
     }
 }
 
+// The transcript's own script decides its side, not the interface's; text
+// without letters goes with the interface.
+TEST(HUDState, TranscriptDirectionFollowsItsFirstLetter)
+{
+    struct Case
+    {
+        const char *text;
+        Qt::LayoutDirection interface;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"please send the report", Qt::LeftToRight, false},
+        {"please send the report", Qt::RightToLeft, false},
+        {"أرسل لي التقرير", Qt::LeftToRight, true},
+        {"أرسل لي التقرير", Qt::RightToLeft, true},
+        {"שלח לי את הדוח", Qt::LeftToRight, true},
+        {"3 تقارير", Qt::LeftToRight, true},            // digits first decide nothing
+        {"«Quenvo» أرسل", Qt::RightToLeft, false},      // the first letter is Latin
+        {"أرسل PDF", Qt::LeftToRight, true},            // the first letter is Arabic
+        {"2026, 15:30!", Qt::LeftToRight, false},
+        {"2026, 15:30!", Qt::RightToLeft, true},
+        {"𝐀 bold", Qt::RightToLeft, false},            // a letter outside the basic plane
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        HUDState state;
+        state.status = DictationStatus::listening();
+        state.partialText = QString::fromUtf8(c.text);
+        state.interfaceDirection = c.interface;
+        EXPECT_EQ(state.transcriptRightToLeft(), c.rightToLeft);
+    }
+    // The placeholder and an error message are transcripts too.
+    HUDState failed;
+    failed.status = DictationStatus::error(u"تعذر فتح الميكروفون"_s);
+    EXPECT_TRUE(failed.transcriptRightToLeft());
+    HUDState idle;
+    idle.interfaceDirection = Qt::RightToLeft;
+    EXPECT_TRUE(idle.transcriptRightToLeft()) << "the blank line of an idle display sits as the interface reads";
+}
+
 TEST(HUDState, AccessibleTextsSayEmptyAndSummariseInEnglish)
 {
     HUDState state;

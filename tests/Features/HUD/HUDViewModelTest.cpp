@@ -3,6 +3,7 @@
 
 #include "Features/HUD/HUDViewModel.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 #include <limits>
@@ -41,6 +42,26 @@ TEST_F(HUDViewModelTest, FollowsASessionFromListeningToItsText)
     EXPECT_GT(elapsed.count(), 0);
     EXPECT_EQ(vm.elapsedText(), u"0:01.5"_s);
     EXPECT_EQ(vm.accessibilitySummary(), u"Listening, 0:01.5 elapsed, English"_s);
+}
+
+// An Arabic transcript in an English interface sits at the right with the
+// caret at its left; a change of the interface's direction is seen at once.
+TEST_F(HUDViewModelTest, TranscriptSideFollowsTheTextAndThenTheInterface)
+{
+    start();
+    engine->stream->push(TranscriptionEvent::partial(u"أرسل لي التقرير"_s));
+    settle();
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(vm.transcriptRightToLeft());
+    engine->stream->push(TranscriptionEvent::partial(u"42"_s));
+    settle();
+    EXPECT_FALSE(vm.transcriptRightToLeft());
+    QSignalSpy state(&vm, &HUDViewModel::stateChanged);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const bool followed = vm.transcriptRightToLeft();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_GT(state.count(), 0);
+    EXPECT_TRUE(followed);
 }
 
 TEST_F(HUDViewModelTest, TooltipsNameTheKeysAndFollowTheSettings)
