@@ -120,20 +120,29 @@ Item {
 
         Divider1px { Layout.fillWidth: true }
 
-        ScrollView {
+        // The step's area: the page scrolls inside it whenever it is taller,
+        // so the footer never covers it, and the scroll bar then stays drawn
+        // to say there is more.
+        Flickable {
             id: scroll
+            objectName: "stepArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
-            contentHeight: pages.height + 48
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            contentWidth: width
+            contentHeight: pages.height + 2 * pages.y
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: ScrollBar {
+                objectName: "stepScrollBar"
+                policy: scroll.contentHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
             StackView {
                 id: pages
-                width: Math.min(root.contentMaxWidth, scroll.availableWidth - 64)
+                width: Math.min(root.contentMaxWidth, scroll.width - 64)
                 height: currentItem ? currentItem.implicitHeight : 0
-                x: (scroll.availableWidth - width) / 2
+                x: (scroll.width - width) / 2
                 y: 24
                 initialItem: pageFor(root.flow.step)
 
@@ -151,6 +160,7 @@ Item {
         Divider1px { Layout.fillWidth: true }
 
         ColumnLayout {
+            objectName: "footer"
             Layout.fillWidth: true
             Layout.maximumWidth: root.contentMaxWidth + 64
             Layout.alignment: Qt.AlignHCenter
@@ -242,7 +252,11 @@ Item {
     }
 
     readonly property int step: flow.step
-    onStepChanged: pages.replace(null, pageFor(step), {}, Theme.reduceMotion ? StackView.Immediate : StackView.ReplaceTransition)
+    onStepChanged: {
+        // Each page starts at its top, wherever the last one was scrolled to.
+        scroll.contentY = 0
+        pages.replace(null, pageFor(step), {}, Theme.reduceMotion ? StackView.Immediate : StackView.ReplaceTransition)
+    }
 
     function pageFor(step) {
         return [welcome, microphone, accessibility, language, hotkey, download, tryIt][step]
