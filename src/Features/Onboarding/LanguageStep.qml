@@ -27,6 +27,8 @@ StepScaffold {
 
         OptionCard {
             Layout.preferredWidth: 1
+            // Titles stay level when one description wraps further.
+            Layout.alignment: Qt.AlignTop
             title: QT_TRANSLATE_NOOP("Quenvo", "English")
             systemImage: "bolt.fill"
             description: QT_TRANSLATE_NOOP("Quenvo", "Fastest, smallest model. Lowest latency.")
@@ -37,6 +39,7 @@ StepScaffold {
         }
         OptionCard {
             Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
             title: QT_TRANSLATE_NOOP("Quenvo", "Another language")
             systemImage: "globe"
             description: language.anotherLanguageDescription

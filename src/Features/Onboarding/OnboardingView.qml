@@ -80,30 +80,36 @@ Item {
                     Accessible.ignored: true
                 }
                 Item { Layout.fillWidth: true }
-                Row {
+                // On one baseline: the digits' face and a fallback face for
+                // other scripts stand at different heights.
+                RowLayout {
                     spacing: 4
                     Accessible.role: Accessible.StaticText
                     Accessible.name: root.flow.counterAccessibleName
 
                     Text {
+                        Layout.alignment: Qt.AlignBaseline
                         text: root.flow.stepNumberText
                         font: Theme.font.metadata
                         color: Theme.palette.inkSecondary
                         Accessible.ignored: true
                     }
                     Text {
+                        Layout.alignment: Qt.AlignBaseline
                         text: root.flow.ofCountText
                         font: Theme.font.metadata
                         color: Theme.palette.inkTertiary
                         Accessible.ignored: true
                     }
                     Text {
+                        Layout.alignment: Qt.AlignBaseline
                         text: "·"
                         font: Theme.font.metadata
                         color: Theme.palette.inkTertiary
                         Accessible.ignored: true
                     }
                     Text {
+                        Layout.alignment: Qt.AlignBaseline
                         text: root.flow.stepTitle
                         font: Theme.font.metadata
                         color: Theme.palette.inkSecondary
@@ -182,12 +188,18 @@ Item {
                     onClicked: root.flow.goBack()
                 }
                 Item { Layout.fillWidth: true }
-                Row {
+                // Gives way to the buttons in a narrow window: the words wrap
+                // onto a second line instead of pushing them out of it.
+                RowLayout {
                     id: warning
                     // The last warning stays drawn while it fades out.
                     property string shown
 
                     Component.onCompleted: shown = root.flow.skipWarning
+
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    Layout.minimumWidth: 0
 
                     opacity: root.flow.skipWarning !== "" ? 1 : 0
                     visible: opacity > 0
@@ -207,14 +219,16 @@ Item {
                     }
 
                     SymbolImage {
-                        anchors.verticalCenter: parent.verticalCenter
                         name: "exclamationmark.triangle.fill"
                         size: 11
                         color: Theme.palette.warning
                     }
                     Text {
-                        anchors.verticalCenter: parent.verticalCenter
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
                         text: warning.shown
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignRight
                         font: Theme.font.caption
                         color: Theme.palette.warning
                         Accessible.ignored: true

@@ -42,14 +42,16 @@ StepScaffold {
                     size: 13
                     color: Theme.palette.ink
                 }
+                // Wraps in a narrow window, leaving the pill its room.
                 Text {
+                    Layout.fillWidth: true
                     text: permission.cardTitle
                     font: Theme.font.body
                     color: Theme.palette.ink
+                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Item { Layout.fillWidth: true }
                 PermissionStatusPill {
                     text: permission.pillText
                     systemImage: permission.pillSymbol
@@ -90,12 +92,20 @@ StepScaffold {
                 sourceComponent: PermissionGrantedRow { message: permission.grantedMessage }
             }
 
-            RowLayout {
+            // Side by side while both fit; in a narrow window the settings
+            // button moves under the request.
+            GridLayout {
+                id: actions
                 Layout.fillWidth: true
                 visible: !permission.granted
-                spacing: 12
+                // Measured against the card: the grid itself is only as wide as
+                // its buttons while they are stacked.
+                columns: request.implicitWidth + columnSpacing + settingsButton.implicitWidth <= parent.width ? 3 : 1
+                columnSpacing: 12
+                rowSpacing: 12
 
                 PrimaryButtonStyle {
+                    id: request
                     large: true
                     text: permission.requestTitle
                     systemImage: permission.requestSymbol
@@ -105,13 +115,17 @@ StepScaffold {
                     onClicked: permission.request()
                 }
                 SecondaryButtonStyle {
+                    id: settingsButton
                     visible: permission.settingsTitle !== ""
                     text: permission.settingsTitle
                     Accessible.name: text
                     Accessible.onPressAction: permission.openSettings()
                     onClicked: permission.openSettings()
                 }
-                Item { Layout.fillWidth: true }
+                Item {
+                    Layout.fillWidth: true
+                    visible: actions.columns > 1
+                }
             }
 
             Text {

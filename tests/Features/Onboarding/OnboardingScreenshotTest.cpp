@@ -37,21 +37,43 @@ bool drawn(const QQuickItem *item)
     return true;
 }
 
-/// The lowest bottom edge, in `root`'s coordinates, of the texts, fields and
-/// controls drawn below `item`.
-qreal lowestContent(const QQuickItem *item, const QQuickItem *root)
+/// Whether `item` is one a person reads or presses.
+bool isContent(const QQuickItem *item)
 {
-    qreal lowest = 0;
-    for (const QQuickItem *child : item->childItems()) {
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")
+           || item->inherits("QQuickControl");
+}
+
+/// The texts, fields and controls drawn below `item`.
+void collectContent(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : item->childItems()) {
         if (!drawn(child))
             continue;
-        const bool content = child->inherits("QQuickText") || child->inherits("QQuickTextInput")
-                             || child->inherits("QQuickTextEdit") || child->inherits("QQuickControl");
-        if (content && child->height() > 0)
-            lowest = std::max(lowest, child->mapToItem(root, QPointF(0, child->height())).y());
-        lowest = std::max(lowest, lowestContent(child, root));
+        if (isContent(child) && child->height() > 0)
+            found.append(child);
+        collectContent(child, found);
     }
-    return lowest;
+}
+
+/// The horizontal extent of `item` in `root`'s coordinates.
+std::pair<qreal, qreal> span(const QQuickItem *item, const QQuickItem *root)
+{
+    const qreal left = item->mapToItem(root, QPointF(0, 0)).x();
+    return {left, left + item->width()};
+}
+
+/// How far `item` reaches past the sides of the card it sits on, if any.
+qreal pastItsCard(const QQuickItem *item, const QQuickItem *root)
+{
+    const QQuickItem *card = item->parentItem();
+    while (card && !card->inherits("QQuickPane"))
+        card = card->parentItem();
+    if (!card)
+        return 0;
+    const auto [left, right] = span(item, root);
+    const auto [cardLeft, cardRight] = span(card, root);
+    return std::max(cardLeft - left, right - cardRight);
 }
 
 /// How the step's content fits its area between the header and the footer.
@@ -61,6 +83,9 @@ struct Fit
     /// (or the footer's top, if higher) once scrolled to the end; at most 0
     /// when all of it can be seen.
     qreal overhang = 0;
+    /// How far the step's area or the footer reaches past the window's
+    /// sides, or a text or control past the card it sits on.
+    qreal sideways = 0;
     bool overflows = false;
     bool scrollBarShown = false;
 };
@@ -75,6 +100,10 @@ Fit measure(QQuickItem *root)
         ADD_FAILURE() << "the step area, its scroll bar or the footer is missing";
         return fit;
     }
+    for (const QQuickItem *part : {area, footer}) {
+        const auto [left, right] = span(part, root);
+        fit.sideways = std::max({fit.sideways, -left, right - root->width()});
+    }
     const qreal extent = area->property("contentHeight").toReal() - area->height();
     fit.overflows = extent > 0;
     // Read before scrolling: a scroll bar that shows only while it moves
@@ -84,7 +113,14 @@ Fit measure(QQuickItem *root)
     area->setProperty("contentY", std::max<qreal>(0, extent));
     const qreal areaBottom = area->mapToItem(root, QPointF(0, area->height())).y();
     const qreal footerTop = footer->mapToItem(root, QPointF(0, 0)).y();
-    fit.overhang = lowestContent(area, root) - std::min(areaBottom, footerTop);
+    QList<QQuickItem *> content;
+    collectContent(area, content);
+    qreal lowest = 0;
+    for (const QQuickItem *item : std::as_const(content)) {
+        lowest = std::max(lowest, item->mapToItem(root, QPointF(0, item->height())).y());
+        fit.sideways = std::max(fit.sideways, pastItsCard(item, root));
+    }
+    fit.overhang = lowest - std::min(areaBottom, footerTop);
     return fit;
 }
 
@@ -157,43 +193,65 @@ TEST_F(OnboardingScreenshotTest, TryIt)
     EXPECT_TRUE(shoot(6, u"7-try-it"_s));
 }
 
-TEST_F(OnboardingScreenshotTest, EveryStepInGerman)
+// Every step in the languages with the longest words (German, Russian), a
+// mirrored one (Arabic) and one of CJK glyphs (Japanese).
+class OnboardingLanguageScreenshotTest : public OnboardingScreenshotTest, public testing::WithParamInterface<const char *>
 {
-    AppLanguage::apply(u"de"_s);
+};
+
+TEST_P(OnboardingLanguageScreenshotTest, EveryStep)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    AppLanguage::apply(language);
     for (int step = 0; step < 7; ++step)
-        EXPECT_TRUE(shoot(step, u"de-%1"_s.arg(step + 1)));
+        EXPECT_TRUE(shoot(step, u"%1-%2"_s.arg(language).arg(step + 1)));
+    EXPECT_TRUE(shoot(2, u"%1-3-smallest-window"_s.arg(language), QSize(520, 480)));
     AppLanguage::apply(u"system"_s);
 }
 
-// Every step, in its longest state, in the languages with the longest texts
-// and in the smallest window: the footer never covers the step, the step
-// scrolls to its end, and a scroll bar says so whenever there is more.
-TEST_F(OnboardingScreenshotTest, EveryStepEndsAboveTheFooterOrScrollsToIt)
+INSTANTIATE_TEST_SUITE_P(Languages, OnboardingLanguageScreenshotTest, testing::Values("de", "ru", "ar", "ja"),
+                         [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// Every step in its longest state, in English, in the languages with the
+// longest texts and in a CJK one, at the default and the smallest window
+// size: the footer never covers the step,
+// the step scrolls to its end with a scroll bar that says so whenever there
+// is more, and nothing reaches past the window's sides or its card's.
+class OnboardingFitTest : public OnboardingScreenshotTest, public testing::WithParamInterface<QSize>
 {
-    grant(PermissionKind::microphone, PermissionStatus::denied);
-    grant(PermissionKind::accessibility, PermissionStatus::denied);
-    grant(PermissionKind::inputMonitoring, PermissionStatus::denied);
-    hotkeys->setTaken({HotkeyPreset::primaryDefault().combo});
-    modelState(ModelDownloadState::failed(u"Model download failed: Couldn't connect to server."_s));
-    struct Case
+protected:
+    void SetUp() override
     {
-        const char *language;
-        QSize size;
-    };
-    for (const Case &c : {Case{"en", window}, Case{"de", window}, Case{"ru", window}, Case{"de", QSize(520, 480)}}) {
-        AppLanguage::apply(QString::fromLatin1(c.language));
+        grant(PermissionKind::microphone, PermissionStatus::denied);
+        grant(PermissionKind::accessibility, PermissionStatus::denied);
+        grant(PermissionKind::inputMonitoring, PermissionStatus::denied);
+        hotkeys->setTaken({HotkeyPreset::primaryDefault().combo});
+        modelState(ModelDownloadState::failed(u"Model download failed: Couldn't connect to server."_s));
+    }
+    void TearDown() override { AppLanguage::apply(u"system"_s); }
+};
+
+TEST_P(OnboardingFitTest, EveryStepEndsAboveTheFooterOrScrollsToIt)
+{
+    const QSize size = GetParam();
+    for (const char *language : {"en", "de", "ru", "ja"}) {
+        AppLanguage::apply(QString::fromLatin1(language));
         for (int step = 0; step < 7; ++step) {
-            SCOPED_TRACE(testing::Message() << c.language << " " << c.size.width() << "x" << c.size.height()
-                                            << " step " << step + 1);
+            SCOPED_TRACE(testing::Message() << language << " step " << step + 1);
             Fit fit;
-            PageScreenshot::render(atStep(step), false, c.size, {}, 300,
+            PageScreenshot::render(atStep(step), false, size, {}, 300,
                                    [&fit](QQuickItem *root) { fit = measure(root); });
             EXPECT_LE(fit.overhang, 0);
+            EXPECT_LE(fit.sideways, 0);
             EXPECT_TRUE(fit.scrollBarShown || !fit.overflows);
         }
     }
-    AppLanguage::apply(u"system"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, OnboardingFitTest, testing::Values(window, QSize(520, 480)),
+                         [](const testing::TestParamInfo<QSize> &info) {
+                             return info.param == window ? std::string("DefaultSize") : std::string("SmallestSize");
+                         });
 
 TEST_F(OnboardingScreenshotTest, TheNextStepStartsAtItsTop)
 {
