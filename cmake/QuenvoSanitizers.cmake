@@ -16,9 +16,12 @@ if(QUENVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     add_compile_definitions(QUENVO_LSAN_SUPPRESSIONS="${QUENVO_LSAN_SUPPRESSIONS}")
     set(QUENVO_SANITIZER_ENVIRONMENT
-        # The slow unwinder walks through the system libraries (built without
-        # frame pointers): leak reports and their suppressions see whole stacks.
-        "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:fast_unwind_on_malloc=0"
+        # Allocations keep the frame-pointer unwinder: the slow one, which also
+        # walks the system libraries built without frame pointers, made speech
+        # recognition and detection tens of times slower, too slow for live
+        # audio. For a leak's whole stack, run its test executable again with
+        # fast_unwind_on_malloc=0 added to these ASAN_OPTIONS.
+        "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
         "LSAN_OPTIONS=suppressions=${QUENVO_LSAN_SUPPRESSIONS}:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
