@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 QuenvoProcess::~QuenvoProcess()
 {
     stop();
@@ -43,10 +45,26 @@ bool QuenvoProcess::waitForLog(const QByteArray &text, int timeoutMs)
 
 void QuenvoProcess::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000))
-        m_process.kill();
-    m_process.waitForFinished(2000);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    m_log += m_process.readAll();
+    expectNoSanitizerReport();
+}
+
+void QuenvoProcess::expectNoSanitizerReport()
+{
+    // A sanitizer build's application reports into its own output, which no
+    // test reads once its checks passed: the report fails the test here.
+    for (const char *mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+        const qsizetype at = m_log.indexOf(mark, m_checked);
+        if (at >= 0) {
+            ADD_FAILURE() << "Quenvo's sanitizer report:\n" << m_log.mid(at).toStdString();
+            break;
+        }
+    }
+    m_checked = m_log.size();
 }

@@ -29,7 +29,8 @@ public:
     bool start(const QString &runtimeDir, const QProcessEnvironment &extra = {}, const QString &program = {});
     /// Waits for a log line holding `text`; false on time-out or exit.
     bool waitForLog(const QByteArray &text, int timeoutMs);
-    /// Asks it to quit and waits; kills it when it does not.
+    /// Asks it to quit and waits; kills it when it does not. A sanitizer
+    /// report in what it printed fails the running test.
     void stop();
 
     /// Its process id (for AtSpiDriver); 0 when not running.
@@ -39,6 +40,9 @@ public:
     QByteArray log() const { return m_log; }
 
 private:
+    void expectNoSanitizerReport();
+
     QProcess m_process;
     QByteArray m_log;
+    qsizetype m_checked = 0; // the log up to here holds no report
 };
