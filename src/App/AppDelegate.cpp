@@ -8,6 +8,7 @@
 #include "Core/Logging/Log.h"
 #include "Core/Runtime/SystemClock.h"
 #include "Core/Runtime/Tasks.h"
+#include "Core/Runtime/ThreadAnchor.h"
 #include "Core/Settings/AppLanguage.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Core/Settings/ThemeCurrent.h"
@@ -67,6 +68,11 @@ AppDelegate::~AppDelegate()
     // The coordinator's tasks reach into the container: it goes first.
     m_hud.reset();
     m_coordinator.reset();
+    // The services end their streams as they go, which wakes the stream
+    // routers from the event loop. At quit the loop has stopped: the routers
+    // are let finish here instead of staying parked with what they hold.
+    m_env.reset();
+    QCoreApplication::sendPostedEvents(ThreadAnchor::forCurrentThread());
     if (Theme::instance() == m_theme.get())
         Theme::setInstance(nullptr);
 }
