@@ -71,7 +71,8 @@ TEST_F(MainWindowNavigationTest, TabReachesEverySectionAndShortcutsOpenTheirs)
     for (int press = 0; press < 60 && reached.size() < sections.size(); ++press) {
         key(u"Tab"_s);
         QString focused;
-        QTest::qWaitFor([&] { return !(focused = app->focused()).isEmpty(); }, 1000);
+        if (!QTest::qWaitFor([&] { return !(focused = app->focused()).isEmpty(); }, 1000))
+            continue;
         if (focused.startsWith(u"list item: "_s))
             reached.insert(focused.mid(11));
     }

@@ -75,8 +75,9 @@ TEST_F(OnboardingEndToEndTest, AFirstRunIsSteppedThroughDictatedIntoAndEndedForG
 
     // The English model installs from the system's package, without network.
     ASSERT_TRUE(m_app->waitFor(u"label"_s, u"Step 6 of 7, Download"_s)) << diagnosis();
-    if (m_app->waitFor(button, u"Download Model"_s, 3000))
+    if (m_app->waitFor(button, u"Download Model"_s, 3000)) {
         ASSERT_TRUE(m_app->press(button, u"Download Model"_s)) << diagnosis();
+    }
     ASSERT_TRUE(m_app->waitFor(u"label"_s, u"Your model is downloaded and ready to use."_s, 60000)) << diagnosis();
     ASSERT_TRUE(goOn()) << diagnosis();
 
