@@ -340,8 +340,9 @@ TEST_F(HistoryViewModelTest, TheNewestShowAtOnceAndASearchTypedMeanwhileFindsIts
 TEST(HistoryCatalogTest, LocalDaysFollowTheProcessZone)
 {
     const QByteArray zone = qgetenv("TZ");
-    if (!zone.isEmpty() && zone != "UTC")
+    if (!zone.isEmpty() && zone != "UTC") {
         ASSERT_NE(QDateTime(QDate(2025, 7, 1), QTime(12, 0), Qt::UTC).toLocalTime().offsetFromUtc(), 0) << zone.data();
+    }
     QList<HistoryEntry> entries;
     // Every 20 minutes through a year, newest first, as the store gives them.
     const QDateTime start(QDate(2025, 1, 1), QTime(0, 7), Qt::UTC);

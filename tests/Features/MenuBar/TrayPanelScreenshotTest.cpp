@@ -50,7 +50,7 @@ TEST(TrayPanelScreenshotTest, LongestStatusTextsInGermanAndRussian)
 {
     const QByteArray panel = "import Quenvo.Features.MenuBar\nTrayPanelView {}";
     const QSize size(320, 560);
-    for (const QString language : {u"de"_s, u"ru"_s}) {
+    for (const QString &language : {u"de"_s, u"ru"_s}) {
         AppLanguage::apply(language);
         auto models = std::make_shared<FakeModelManager>();
         models->states.insert(ModelKind::english, ModelDownloadState::downloading(0.42));

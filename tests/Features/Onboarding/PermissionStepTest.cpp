@@ -54,8 +54,9 @@ TEST_F(PermissionStepTest, EachMicrophoneStateNamesWhatIsMissingAndWhatFixesIt)
         EXPECT_EQ(mic.settingsTitle(), QString::fromUtf8(c.settingsButton));
         // A null note "starts" with no empty text, so an empty start is only checked by emptiness.
         EXPECT_EQ(mic.note().isEmpty(), QByteArray(c.noteStart).isEmpty());
-        if (*c.noteStart)
+        if (*c.noteStart) {
             EXPECT_TRUE(mic.note().startsWith(QString::fromUtf8(c.noteStart))) << mic.note().toStdString();
+        }
         EXPECT_EQ(mic.granted(), c.status == S::granted);
     }
 }

@@ -87,8 +87,9 @@ TEST_F(LanguageModelScreenshot, EveryModelRowHoldsItsParts)
         ASSERT_EQ(rows.size(), 4);
         for (const QQuickItem *row : rows) {
             for (const QQuickItem *part : row->childItems()) {
-                if (part->isVisible())
+                if (part->isVisible()) {
                     EXPECT_LE(part->y() + part->height(), row->height()) << part->metaObject()->className();
+                }
             }
         }
     });
