@@ -142,15 +142,23 @@ TEST(PulseCaptureBackend, UnpluggingTheSourceEndsTheStreamOnce)
 {
     VirtualMicrophone mic(QStringLiteral("unplug"));
     ASSERT_TRUE(mic.isValid());
-    PulseCaptureBackend backend;
-    std::atomic<int> changes = 0;
-    backend.setChangeHandler([&] { ++changes; });
+    // Declared before the backend, whose handlers use them until it is gone.
     Recorder recorder;
+    std::atomic<int> changes = 0;
+    PulseCaptureBackend backend;
+    // The device list's change may come before or after the stream's end.
+    backend.setChangeHandler([&] {
+        {
+            std::lock_guard lock(recorder.mutex);
+            ++changes;
+        }
+        recorder.changed.notify_all();
+    });
     ASSERT_TRUE(std::holds_alternative<CaptureFormat>(
         backend.open(mic.source(), 4096, recorder.onBuffer(), recorder.onLoss())));
     ASSERT_TRUE(mic.unplug());
     ASSERT_TRUE(recorder.waitFor([&] { return recorder.loss.has_value(); }));
     EXPECT_EQ(recorder.loss->kind, CaptureFailure::Kind::NoSource);
-    EXPECT_GT(changes.load(), 0);
+    EXPECT_TRUE(recorder.waitFor([&] { return changes.load() > 0; }));
     EXPECT_TRUE(find(backend.sources(), mic.source()) == nullptr);
 }
