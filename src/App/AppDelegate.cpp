@@ -128,8 +128,7 @@ void AppDelegate::applicationDidFinishLaunching()
             [this] { Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel())); });
     applyActivationPolicy();
     applyAppearance();
-    // Measurements of the display's cost run the same dictation without it.
-    if (!qEnvironmentVariableIsSet("QUENVO_DISABLE_HUD"))
+    if (m_showsHud)
         m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock, [this] { return theme().reduceMotion(); });
     watchCoordinator();
     announceSession();
