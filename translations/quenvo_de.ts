@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Audio oder Video hierher ziehen</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Mehrsprachig: noch nicht verfügbar. Für diese Spracherkennung ist im Modell-Hub kein mehrsprachiges Modell veröffentlicht.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Sie verwenden Version %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Dieser Build von Quenvo sucht nicht nach Aktualisierungen: Er hat keinen Release-Feed.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Einmal am Tag nach einer neuen Version suchen und Bescheid geben, wenn eine erschienen ist. Quenvo installiert nie selbst etwas.</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +1962,6 @@
         <translation>Automatische Aktualisierungen</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Regelmäßig auf der Website von Quenvo nach neuen Versionen suchen und diese automatisch installieren.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Nach Aktualisierungen suchen</translation>
     </message>
@@ -2831,10 +2842,6 @@
         <translation>%1 % von %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Herunterladen (≈ 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Wird heruntergeladen …</translation>
     </message>
@@ -3627,6 +3634,11 @@
     <message>
         <source>Unknown app ID</source>
         <translation>Unbekannte Anwendungs-ID</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Herunterladen (%1)</translation>
     </message>
 </context>
 <context>

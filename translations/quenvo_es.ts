@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Suelte audio o vídeo</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Multilingüe: aún no disponible. No hay ningún modelo multilingüe para este reconocedor publicado en el repositorio de modelos.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Tienes la versión %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Esta compilación de Quenvo no busca actualizaciones: no tiene un canal de versiones.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Busca una versión nueva una vez al día y te avisa cuando sale. Quenvo nunca instala nada por sí mismo.</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +1962,6 @@
         <translation>Actualizaciones automáticas</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Busca periódicamente nuevas versiones en el sitio web de Quenvo y las instala automáticamente.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
@@ -2831,10 +2842,6 @@
         <translation>%1&#xa0;% de %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Descargar (≈ 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Descargando…</translation>
     </message>
@@ -3627,6 +3634,11 @@
     <message>
         <source>Unknown app ID</source>
         <translation>ID de aplicación desconocido</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Descargar (%1)</translation>
     </message>
 </context>
 <context>

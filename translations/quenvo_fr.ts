@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Déposez un audio ou une vidéo</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Multilingue : pas encore disponible. Aucun modèle multilingue pour ce moteur de reconnaissance n’est publié sur le dépôt de modèles.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Vous utilisez la version %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Cette version de Quenvo ne recherche pas de mises à jour : elle n’a pas de flux de versions.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Recherche une nouvelle version une fois par jour et vous prévient quand elle sort. Quenvo n’installe jamais rien lui-même.</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +1962,6 @@
         <translation>Mises à jour automatiques</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Recherche régulièrement de nouvelles versions sur le site de Quenvo et les installe automatiquement.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
@@ -2831,10 +2842,6 @@
         <translation>%1&#xa0;% de %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Télécharger (≈ 1 Go)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Téléchargement…</translation>
     </message>
@@ -3627,6 +3634,11 @@
     <message>
         <source>Unknown app ID</source>
         <translation>Identifiant d’application inconnu</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Télécharger (%1)</translation>
     </message>
 </context>
 <context>

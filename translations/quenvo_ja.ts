@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>音声・動画をドロップ</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>多言語：まだ利用できません。この認識エンジン用の多言語モデルはモデルハブで公開されていません。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>現在のバージョンは %1 です。</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>このビルドの Quenvo はアップデートを確認しません：リリースフィードがありません。</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>1 日に 1 回新しいバージョンを確認し、公開されたらお知らせします。Quenvo が自分で何かをインストールすることはありません。</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1951,6 @@
         <translation>自動アップデート</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Quenvo のウェブサイトで新しいバージョンを定期的に確認し、自動的にインストールします。</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>アップデートを確認</translation>
     </message>
@@ -2819,10 +2830,6 @@
         <translation>%2 中 %1%</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>ダウンロード (約 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>ダウンロード中…</translation>
     </message>
@@ -3613,6 +3620,11 @@
     <message>
         <source>Unknown app ID</source>
         <translation>不明なアプリ ID</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>ダウンロード (%1)</translation>
     </message>
 </context>
 <context>

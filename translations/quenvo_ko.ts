@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>오디오나 동영상을 놓으세요</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>다국어: 아직 사용할 수 없습니다. 이 인식기용 다국어 모델이 모델 허브에 게시되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>현재 버전은 %1입니다.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>이 빌드의 Quenvo는 업데이트를 확인하지 않습니다. 릴리스 피드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>하루에 한 번 새 버전을 확인하고 나오면 알려 줍니다. Quenvo는 직접 아무것도 설치하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1951,6 @@
         <translation>자동 업데이트</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Quenvo 웹사이트에서 새 버전을 주기적으로 확인하고 자동으로 설치합니다.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>업데이트 확인</translation>
     </message>
@@ -2819,10 +2830,6 @@
         <translation>%2 중 %1%</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>다운로드(약 1GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>다운로드 중…</translation>
     </message>
@@ -3613,6 +3620,11 @@
     <message>
         <source>Unknown app ID</source>
         <translation>알 수 없는 앱 ID</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>다운로드(%1)</translation>
     </message>
 </context>
 <context>

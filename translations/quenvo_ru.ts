@@ -432,6 +432,11 @@
         <source>Drop audio or video</source>
         <translation>Перетащите аудио или видео</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Многоязычная: пока недоступна. Многоязычная модель для этого распознавателя в хранилище моделей не опубликована.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -539,6 +544,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Установлена версия %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Эта сборка Quenvo не проверяет обновления: у неё нет ленты выпусков.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Раз в день проверять, вышла ли новая версия, и сообщать об этом. Quenvo никогда ничего не устанавливает сам.</translation>
     </message>
 </context>
 <context>
@@ -1958,10 +1973,6 @@
         <translation>Автоматические обновления</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Периодически проверять сайт Quenvo на наличие новых версий и устанавливать их автоматически.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Проверить обновления</translation>
     </message>
@@ -2843,10 +2854,6 @@
         <translation>%1&#xa0;% из %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Загрузить (≈ 1 ГБ)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Загрузка…</translation>
     </message>
@@ -3641,6 +3648,11 @@
     <message>
         <source>Unknown app ID</source>
         <translation>Неизвестный идентификатор приложения</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Загрузить (%1)</translation>
     </message>
 </context>
 <context>
