@@ -51,6 +51,8 @@ Surface {
             font: Theme.font.caption
             color: Theme.palette.inkTertiary
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Divider1px {}
         OptionRow {
