@@ -131,4 +131,5 @@ TEST_F(LastingProblemTest, ADamagedHistoryKeptAsideIsToldUntilTheUserDismissesIt
         << "dismissed, it goes";
     ASSERT_TRUE(app.press(u"list item"_s, u"History"_s)) << m_suite.diagnosis();
     EXPECT_FALSE(app.waitForNameContaining(u"label"_s, told, 5000).isEmpty()) << m_suite.diagnosis();
+    saveScreen(u"history-page-damaged"_s);
 }
