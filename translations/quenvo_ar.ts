@@ -3696,6 +3696,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>تنزيل (%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>كانت نافذة Quenvo نفسها في المقدمة، لذا نصك موجود في الحافظة. انقر حيث يجب أن يذهب في تطبيق آخر والصقه باستخدام Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>غير جاهز</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>هناك ما يحتاج إلى إصلاح</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>تعذر تثبيت النموذج %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>القرص ممتلئ: يحتاج هذا إلى %1 إضافية، ولا يتوفر سوى %2 في %3. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3640,6 +3640,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>Herunterladen (%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Quenvos eigenes Fenster war im Vordergrund, daher liegt dein Text in der Zwischenablage. Klicke in einer anderen App an die gewünschte Stelle und füge ihn mit Ctrl+V ein.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Nicht bereit</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Etwas muss behoben werden</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Das Modell %1 konnte nicht installiert werden: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Der Datenträger ist voll: Dafür werden %1 mehr benötigt, in %3 sind aber nur %2 frei. Schaffe etwas Platz und versuche es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

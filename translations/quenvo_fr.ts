@@ -3640,6 +3640,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>Télécharger (%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>La fenêtre de Quenvo était au premier plan : votre texte est donc dans le presse-papiers. Cliquez là où il doit aller dans une autre application et collez-le avec Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Pas prêt</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Un problème est à régler</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Le modèle %1 n’a pas pu être installé : %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Le disque est plein : il faut %1 de plus, et seuls %2 sont libres dans %3. Libérez de l’espace, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

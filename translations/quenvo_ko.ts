@@ -3626,6 +3626,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>다운로드(%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Quenvo 자체 창이 앞에 있었기 때문에 텍스트가 클립보드에 있습니다. 다른 앱에서 넣을 곳을 클릭하고 Ctrl+V로 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>준비 안 됨</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>해결해야 할 문제가 있습니다</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>%1 모델을 설치할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>디스크가 가득 찼습니다. %1이(가) 더 필요하지만 %3에는 %2만 남아 있습니다. 공간을 확보한 다음 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
