@@ -937,10 +937,6 @@
         <translation>تعذّر تحويل السجل إلى JSON، لذا لم يُصدَّر شيء.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>ليس ملفًا على هذا الحاسوب.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>تعذّر حفظ الملف: %1</translation>
@@ -3852,10 +3848,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>نص عادي (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>ليس ملفًا على هذا الحاسوب.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3932,6 +3924,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1، مجلد</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>اسم الملف طويل جدًا. اختر اسمًا أقصر.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» رابط إلى «%2». اختر اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>تعذّر على Quenvo قراءة ملف إعداداته %1، لذا يستخدم الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>تعذّر على Quenvo قراءة ملف إعداداته، لذا يستخدم الإعدادات الافتراضية. حُفظ الملف التالف باسم %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة جزء من ملف إعدادات Quenvo؛ والباقي قيد الاستخدام. حُفظت نسخة من الملف التالف باسم %1.</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@
         <translation>Der Verlauf konnte nicht in JSON umgewandelt werden, daher wurde nichts exportiert.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>Keine Datei auf diesem Computer.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
@@ -3792,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Reiner Text (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Keine Datei auf diesem Computer.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3872,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Der Dateiname ist zu lang. Wähle einen kürzeren.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>„%1“ ist eine Verknüpfung zu „%2“. Wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Keine Datei auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo konnte seine Einstellungsdatei %1 nicht lesen und verwendet daher die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo konnte seine Einstellungsdatei nicht lesen und verwendet daher die Standardeinstellungen. Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Ein Teil der Einstellungsdatei von Quenvo konnte nicht gelesen werden; der Rest wird verwendet. Eine Kopie der beschädigten Datei wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

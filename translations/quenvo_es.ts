@@ -925,10 +925,6 @@
         <translation>No se pudo convertir el historial a JSON, así que no se ha exportado nada.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>No es un archivo de este ordenador.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>No se pudo guardar el archivo: %1</translation>
@@ -3792,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texto sin formato (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>No es un archivo de este ordenador.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3872,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>El nombre del archivo es demasiado largo. Elige uno más corto.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» es un enlace a «%2». Elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>No es un archivo de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo no pudo leer su archivo de ajustes %1, así que usa los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo no pudo leer su archivo de ajustes, así que usa los ajustes predeterminados. El archivo dañado se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>No se pudo leer parte del archivo de ajustes de Quenvo; el resto está en uso. Se guardó una copia del archivo dañado como %1.</translation>
     </message>
 </context>
 <context>

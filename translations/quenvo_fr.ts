@@ -925,10 +925,6 @@
         <translation>Impossible de convertir l’historique en JSON&#xa0;: rien n’a été exporté.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>Impossible d’enregistrer ce fichier&#xa0;: %1</translation>
@@ -3792,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texte brut (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3872,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Le nom du fichier est trop long. Choisissez-en un plus court.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>« %1 » est un lien vers « %2 ». Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo n’a pas pu lire son fichier de réglages %1 ; il utilise donc les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo n’a pas pu lire son fichier de réglages ; il utilise donc les réglages par défaut. Le fichier endommagé a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Une partie du fichier de réglages de Quenvo n’a pas pu être lue ; le reste est utilisé. Une copie du fichier endommagé a été conservée sous %1.</translation>
     </message>
 </context>
 <context>

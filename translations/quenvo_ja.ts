@@ -922,10 +922,6 @@
         <translation>履歴を JSON に変換できなかったため、何もエクスポートしませんでした。</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>このコンピューター上のファイルではありません。</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>ファイルを保存できませんでした: %1</translation>
@@ -3777,10 +3773,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>プレーンテキスト (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>このコンピューター上のファイルではありません。</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3857,6 +3849,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1、フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>ファイル名が長すぎます。短い名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>「%1」は「%2」へのリンクです。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>このコンピューター上のファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo は設定ファイル %1 を読み込めなかったため、既定の設定を使用しています。</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo は設定ファイルを読み込めなかったため、既定の設定を使用しています。破損したファイルは %1 として保存されました。</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Quenvo の設定ファイルの一部を読み込めませんでした。残りは使用中です。破損したファイルのコピーは %1 として保存されました。</translation>
     </message>
 </context>
 <context>

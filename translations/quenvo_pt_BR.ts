@@ -925,10 +925,6 @@
         <translation>Não foi possível converter o histórico para JSON, então nada foi exportado.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>Não é um arquivo deste computador.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>Não foi possível salvar o arquivo: %1</translation>
@@ -3792,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texto simples (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Não é um arquivo deste computador.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3872,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>O nome do arquivo é longo demais. Escolha um mais curto.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>“%1” é um link para “%2”. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Não é um arquivo deste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>O Quenvo não conseguiu ler o arquivo de configurações %1 e por isso usa as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>O Quenvo não conseguiu ler o arquivo de configurações e por isso usa as configurações padrão. O arquivo danificado foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Parte do arquivo de configurações do Quenvo não pôde ser lida; o restante está em uso. Uma cópia do arquivo danificado foi guardada como %1.</translation>
     </message>
 </context>
 <context>

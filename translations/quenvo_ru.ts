@@ -928,10 +928,6 @@
         <translation>Не удалось преобразовать историю в JSON, поэтому ничего не экспортировано.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>Это не файл на этом компьютере.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>Не удалось сохранить файл: %1</translation>
@@ -3807,10 +3803,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Простой текст (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Это не файл на этом компьютере.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3887,6 +3879,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, папка</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Слишком длинное имя файла. Выберите имя покороче.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» — это ссылка на «%2». Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Это не файл на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo не удалось прочитать файл настроек %1, поэтому используются настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo не удалось прочитать файл настроек, поэтому используются настройки по умолчанию. Повреждённый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Часть файла настроек Quenvo прочитать не удалось; остальное используется. Копия повреждённого файла сохранена как %1.</translation>
     </message>
 </context>
 <context>

@@ -137,10 +137,15 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::announceSession()
 {
-    const std::optional<QString> notice = DesktopSession::detect().notice();
-    if (notice)
-        Log::app().notice(*notice);
-    coordinator().setSessionNotice(notice);
+    const std::optional<QString> session = DesktopSession::detect().notice();
+    if (session)
+        Log::app().notice(*session);
+    // A damaged settings file is told once, with the session's notice.
+    QStringList notices;
+    for (const std::optional<QString> &notice : {settings().damageNotice(), session})
+        if (notice)
+            notices.append(*notice);
+    coordinator().setSessionNotice(notices.isEmpty() ? std::nullopt : std::optional(notices.join(u"\n\n"_s)));
 }
 
 void AppDelegate::watchCoordinator()
