@@ -15,7 +15,7 @@
 #include "Core/Support/WindowId.h"
 #include "DesignSystem/Theme.h"
 #include "Features/HUD/LiveHUD.h"
-#include "Platform/X11/AppDeactivationMonitor.h"
+#include "Platform/Desktop/AppDeactivationMonitor.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
