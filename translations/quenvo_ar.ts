@@ -937,10 +937,6 @@
         <translation>تعذّر تحويل السجل إلى JSON، لذا لم يُصدَّر شيء.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>ليس ملفًا على هذا الحاسوب.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>تعذّر حفظ الملف: %1</translation>
@@ -3696,6 +3692,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>تنزيل (%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>كانت نافذة Quenvo نفسها في المقدمة، لذا نصك موجود في الحافظة. انقر حيث يجب أن يذهب في تطبيق آخر والصقه باستخدام Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>غير جاهز</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>هناك ما يحتاج إلى إصلاح</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>تعذر تثبيت النموذج %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>القرص ممتلئ: يحتاج هذا إلى %1 إضافية، ولا يتوفر سوى %2 في %3. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3827,10 +3848,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>نص عادي (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>ليس ملفًا على هذا الحاسوب.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3907,6 +3924,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1، مجلد</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>اسم الملف طويل جدًا. اختر اسمًا أقصر.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» رابط إلى «%2». اختر اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>تعذّر على Quenvo قراءة ملف إعداداته %1، لذا يستخدم الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>تعذّر على Quenvo قراءة ملف إعداداته، لذا يستخدم الإعدادات الافتراضية. حُفظ الملف التالف باسم %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة جزء من ملف إعدادات Quenvo؛ والباقي قيد الاستخدام. حُفظت نسخة من الملف التالف باسم %1.</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@
         <translation>Impossible de convertir l’historique en JSON&#xa0;: rien n’a été exporté.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>Impossible d’enregistrer ce fichier&#xa0;: %1</translation>
@@ -3640,6 +3636,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>Télécharger (%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>La fenêtre de Quenvo était au premier plan : votre texte est donc dans le presse-papiers. Cliquez là où il doit aller dans une autre application et collez-le avec Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Pas prêt</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Un problème est à régler</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Le modèle %1 n’a pas pu être installé : %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Le disque est plein : il faut %1 de plus, et seuls %2 sont libres dans %3. Libérez de l’espace, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3767,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texte brut (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3847,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Le nom du fichier est trop long. Choisissez-en un plus court.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>« %1 » est un lien vers « %2 ». Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo n’a pas pu lire son fichier de réglages %1 ; il utilise donc les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo n’a pas pu lire son fichier de réglages ; il utilise donc les réglages par défaut. Le fichier endommagé a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Une partie du fichier de réglages de Quenvo n’a pas pu être lue ; le reste est utilisé. Une copie du fichier endommagé a été conservée sous %1.</translation>
     </message>
 </context>
 <context>

@@ -925,10 +925,6 @@
         <translation>Não foi possível converter o histórico para JSON, então nada foi exportado.</translation>
     </message>
     <message>
-        <source>Not a file on this computer.</source>
-        <translation>Não é um arquivo deste computador.</translation>
-    </message>
-    <message>
         <source>Couldn’t save that file: %1</source>
         <comment>Export failed; %1 is the system&apos;s description</comment>
         <translation>Não foi possível salvar o arquivo: %1</translation>
@@ -3640,6 +3636,31 @@
         <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
         <translation>Baixar (%1)</translation>
     </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>A própria janela do Quenvo estava na frente, então seu texto está na área de transferência. Clique onde ele deve ir em outro aplicativo e cole com Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Não está pronto</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Algo precisa ser corrigido</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Não foi possível instalar o modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>O disco está cheio: isto precisa de mais %1, e só há %2 livres em %3. Libere espaço e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3767,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texto simples (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Não é um arquivo deste computador.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3847,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>O nome do arquivo é longo demais. Escolha um mais curto.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>“%1” é um link para “%2”. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Não é um arquivo deste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>O Quenvo não conseguiu ler o arquivo de configurações %1 e por isso usa as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>O Quenvo não conseguiu ler o arquivo de configurações e por isso usa as configurações padrão. O arquivo danificado foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Parte do arquivo de configurações do Quenvo não pôde ser lida; o restante está em uso. Uma cópia do arquivo danificado foi guardada como %1.</translation>
     </message>
 </context>
 <context>

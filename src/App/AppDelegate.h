@@ -77,7 +77,8 @@ private:
     void dismissWindow(const QString &id);
     void applyPalette();
     void watchCoordinator();
-    /// Tells the user (log and coordinator) what works in this desktop session.
+    /// Tells the user (log and coordinator) what works in this desktop session,
+    /// and about a settings file found damaged.
     void announceSession();
 
     std::unique_ptr<Clock> m_clock;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Speech/SpeechModelStore.h"
 
+#include "Core/Support/DiskSpace.h"
 #include "Core/Support/StagedFolder.h"
 #include "Services/Speech/SpeechError.h"
 #include "Services/Speech/SpeechModelLayout.h"
@@ -47,8 +48,12 @@ void copyWithProgress(const CopyItem &item, const QString &target, const std::fu
     qint64 done = 0;
     while (!in.atEnd()) {
         const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() || out.write(block) != block.size())
+        if (block.isEmpty() || out.write(block) != block.size()) {
+            // A short write leaves no error text: most often the disk is full.
+            if (const auto full = DiskSpace::shortfall(target, item.size - done))
+                throw SpeechError(*full);
             throw SpeechError(u"Couldn't install the English model: writing %1 failed (%2)."_s.arg(target, out.errorString()));
+        }
         done += block.size();
         copied(done);
     }
@@ -115,11 +120,13 @@ void SpeechModelStore::fetchEnglish(int chunkMs, const HubProgressHandler &progr
 
 void SpeechModelStore::installSystemEnglish(const QString &folder, const HubProgressHandler &progress) const
 {
+    const std::vector<CopyItem> items = systemModelFiles(m_systemEnglish);
+    qint64 total = 0;
+    for (const CopyItem &item : items)
+        total += item.size;
+    if (const auto full = DiskSpace::shortfall(folder, total))
+        throw SpeechError(*full);
     StagedFolder::replace(folder, [&](const QString &staging) {
-        const std::vector<CopyItem> items = systemModelFiles(m_systemEnglish);
-        qint64 total = 0;
-        for (const CopyItem &item : items)
-            total += item.size;
         qint64 done = 0;
         int completed = 0;
         const int count = int(items.size());
