@@ -96,6 +96,11 @@ QString SpeechModelStore::batchRepository(bool multilingual)
     return multilingual ? u"quenvo/pocketsphinx-batch-multilingual"_s : u"quenvo/pocketsphinx-batch-en-us"_s;
 }
 
+bool SpeechModelStore::hubMayPublishMultilingual() const
+{
+    return m_hub.baseUrl() != HubClient::publicBaseUrl();
+}
+
 bool SpeechModelStore::hasSystemEnglishModel() const
 {
     return !m_systemEnglish.isEmpty()
@@ -151,27 +156,30 @@ QString SpeechModelStore::fetchMultilingual(const QString &code, int chunkMs, co
     return folder;
 }
 
-QString SpeechModelStore::fetchBatch(bool multilingual, const HubProgressHandler &progress) const
+QString SpeechModelStore::fetchBatch(bool multilingual, const HubProgressHandler &progress, const QString &language) const
 {
-    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual);
+    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual, language);
     // One fetch per batch model at a time in this process, whoever asks
     // (dictation settings or the file queue): a second caller waits and then
     // finds the model in place.
     static std::mutex fetching[2];
     std::lock_guard lock(fetching[multilingual ? 1 : 0]);
-    if (batchPresent(multilingual))
+    if (batchPresent(multilingual, language))
         return folder;
-    QDir().mkpath(m_base);
+    QDir().mkpath(QFileInfo(folder).path());
     if (!multilingual && hasSystemEnglishModel())
         installSystemEnglish(folder, progress);
+    else if (multilingual)
+        m_hub.downloadSnapshot(batchRepository(true), revision, SpeechModelLayout::languageGroup(language), folder,
+                               progress);
     else
-        m_hub.downloadSnapshot(batchRepository(multilingual), revision, {}, folder, progress);
+        m_hub.downloadSnapshot(batchRepository(false), revision, {}, folder, progress);
     return folder;
 }
 
-bool SpeechModelStore::batchPresent(bool multilingual) const
+bool SpeechModelStore::batchPresent(bool multilingual, const QString &language) const
 {
-    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual);
+    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual, language);
     return SpeechModelLayout::hasAll(folder, multilingual ? SpeechModelLayout::multilingualRequiredNames()
                                                           : SpeechModelLayout::englishRequiredNames());
 }

@@ -335,6 +335,7 @@ class FakeUpdates : public UpdateServiceProtocol
 public:
     bool automaticUpdatesEnabled() const override { return false; }
     void setAutomaticUpdatesEnabled(bool) override {}
+    bool hasReleaseFeed() const override { return false; }
     bool canCheckForUpdates() const override { return false; }
     void checkForUpdates() override {}
     QString currentVersionDisplay() const override { return {}; }
