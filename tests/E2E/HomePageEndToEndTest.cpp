@@ -5,6 +5,7 @@
 // into the virtual microphone. One application start serves the file.
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
+#include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoSuite.h"
 #include "Support/SpeechAudio.h"
 
@@ -33,11 +34,21 @@ class HomePageEndToEndTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // The desktop's own Alt+Space would be a lasting problem: the card
+        // would say "Not ready" instead of its resting "Ready".
+        if (QuenvoSuite::onDesktop())
+            OpenboxShortcuts::freeAltSpace();
         suite.start([](SettingsStore &settings) { settings.setWarmUpOnLaunch(true); });
         app = suite.app();
         quenvo = suite.process();
     }
-    static void TearDownTestSuite() { suite.stop(); }
+    static void TearDownTestSuite()
+    {
+        // Quenvo goes first: openbox cannot take Alt+Space back while it is held.
+        suite.stop();
+        if (QuenvoSuite::onDesktop())
+            OpenboxShortcuts::restore();
+    }
 
     void SetUp() override
     {
