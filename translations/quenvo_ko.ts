@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>오디오나 동영상을 놓으세요</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>다국어: 아직 사용할 수 없습니다. 이 인식기용 다국어 모델이 모델 허브에 게시되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>현재 버전은 %1입니다.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>이 빌드의 Quenvo는 업데이트를 확인하지 않습니다. 릴리스 피드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>하루에 한 번 새 버전을 확인하고 나오면 알려 줍니다. Quenvo는 직접 아무것도 설치하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1932,10 +1947,6 @@
         <translation>자동 업데이트</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Quenvo 웹사이트에서 새 버전을 주기적으로 확인하고 자동으로 설치합니다.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>업데이트 확인</translation>
     </message>
@@ -2815,10 +2826,6 @@
         <translation>%2 중 %1%</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>다운로드(약 1GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>다운로드 중…</translation>
     </message>
@@ -3609,6 +3616,36 @@
     <message>
         <source>Unknown app ID</source>
         <translation>알 수 없는 앱 ID</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>다운로드(%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Quenvo 자체 창이 앞에 있었기 때문에 텍스트가 클립보드에 있습니다. 다른 앱에서 넣을 곳을 클릭하고 Ctrl+V로 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>준비 안 됨</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>해결해야 할 문제가 있습니다</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>%1 모델을 설치할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>디스크가 가득 찼습니다. %1이(가) 더 필요하지만 %3에는 %2만 남아 있습니다. 공간을 확보한 다음 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,11 @@
         <source>Drop audio or video</source>
         <translation>Перетащите аудио или видео</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Многоязычная: пока недоступна. Многоязычная модель для этого распознавателя в хранилище моделей не опубликована.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -539,6 +544,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Установлена версия %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Эта сборка Quenvo не проверяет обновления: у неё нет ленты выпусков.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Раз в день проверять, вышла ли новая версия, и сообщать об этом. Quenvo никогда ничего не устанавливает сам.</translation>
     </message>
 </context>
 <context>
@@ -1954,10 +1969,6 @@
         <translation>Автоматические обновления</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Периодически проверять сайт Quenvo на наличие новых версий и устанавливать их автоматически.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Проверить обновления</translation>
     </message>
@@ -2839,10 +2850,6 @@
         <translation>%1&#xa0;% из %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Загрузить (≈ 1 ГБ)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Загрузка…</translation>
     </message>
@@ -3637,6 +3644,36 @@
     <message>
         <source>Unknown app ID</source>
         <translation>Неизвестный идентификатор приложения</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Загрузить (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Впереди было окно самого Quenvo, поэтому текст находится в буфере обмена. Щёлкните в другом приложении там, где он нужен, и вставьте его сочетанием Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Не готово</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Нужно кое-что исправить</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Не удалось установить модель %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Диск заполнен: нужно ещё %1, а в %3 свободно только %2. Освободите место и попробуйте снова.</translation>
     </message>
 </context>
 <context>

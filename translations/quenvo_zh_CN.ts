@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>拖放音频或视频</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>多语言：暂不可用。模型中心尚未发布适用于此识别器的多语言模型。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>当前版本为 %1。</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>此版本的 Quenvo 不检查更新：它没有发布源。</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>每天检查一次新版本，有新版本时告诉你。Quenvo 从不自行安装任何内容。</translation>
     </message>
 </context>
 <context>
@@ -1932,10 +1947,6 @@
         <translation>自动更新</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>定期在 Quenvo 网站上检查新版本并自动安装。</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>检查更新</translation>
     </message>
@@ -2815,10 +2826,6 @@
         <translation>%1%，共 %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>下载（约 1 GB）</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>正在下载…</translation>
     </message>
@@ -3609,6 +3616,36 @@
     <message>
         <source>Unknown app ID</source>
         <translation>未知的应用 ID</translation>
+    </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>下载（%1）</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>当时在前台的是 Quenvo 自己的窗口，所以文本已放在剪贴板上。请在其他应用中点击要放置的位置，然后按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>未就绪</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>有问题需要解决</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>无法安装%1模型：%2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>磁盘已满：还需要 %1，而 %3 中只有 %2 可用。请释放一些空间，然后重试。</translation>
     </message>
 </context>
 <context>
