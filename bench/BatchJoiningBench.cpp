@@ -2,8 +2,10 @@
 // How batch recognition joins speech regions into utterances: the word
 // error rate and the speed of each setting on varied synthesised material
 // (two and three voices taking turns, one voice reading on; sentences of
-// one to twenty words; pauses from a quarter second to four and a half),
-// against decoding every region alone in the same run.
+// one to twenty words; pauses from a quarter second to four and a half; and
+// a conversation of sentences kept aside from tuning), against decoding every
+// region alone in the same run.
+#include "../tests/Support/DictationSentences.h"
 #include "../tests/Support/SpokenConversation.h"
 #include "Services/FileTranscription/BatchRecognizer.h"
 #include "Services/Speech/SpeechModelLayout.h"
@@ -36,9 +38,16 @@ const std::vector<Setting> settings{
     {"pause<1s_15s_keep0.3s", {1.0, 15.0, 0.3}},
 };
 
+// The varied material, and two voices taking turns on sentences kept aside
+// from every choice of setting (DictationSentences::heldOut).
 const std::vector<SpokenConversation::Recording> &material()
 {
-    static const auto recordings = SpokenConversation::material();
+    static const auto recordings = [] {
+        auto all = SpokenConversation::material();
+        all.push_back(SpokenConversation::make(u"held-out two voices"_s, {u"rms"_s, u"slt"_s}, 20, {0.3, 0.6, 1.0, 1.6},
+                                               0, 3, DictationSentences::heldOut));
+        return all;
+    }();
     return recordings;
 }
 

@@ -77,8 +77,9 @@ struct Recording {
 /// `turns` turns by `voices` in rotation, with sentences taken from
 /// `sentences` from `firstSentence` on and the pause before each drawn from
 /// `pauses` (seconds) by a fixed sequence, so every run makes the same audio.
+/// `said` replaces the sentences.
 inline Recording make(const QString &name, const QStringList &voices, int turns, const std::vector<double> &pauses,
-                      int firstSentence = 0, uint32_t seed = 1)
+                      int firstSentence = 0, uint32_t seed = 1, const QStringList &said = sentences)
 {
     Recording r{name, {}, {}};
     uint32_t state = seed;
@@ -87,7 +88,7 @@ inline Recording make(const QString &name, const QStringList &voices, int turns,
         return state >> 8;
     };
     for (int i = 0; i < turns; ++i) {
-        Turn t{voices[i % voices.size()], sentences[(firstSentence + i) % sentences.size()]};
+        Turn t{voices[i % voices.size()], said[(firstSentence + i) % said.size()]};
         const std::vector<float> speech = SynthesizedSpeech::speak(t.voice, t.text);
         r.samples.insert(r.samples.end(), size_t(pauses[next() % pauses.size()] * 16000), 0.0f);
         t.start = double(r.samples.size()) / 16000.0;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Speech/PocketsphinxDecoder.h"
 
-#include "Services/Speech/CepstralMean.h"
 #include "Services/Speech/SpeechError.h"
 #include "Services/Speech/SpeechModelLayout.h"
 
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -142,7 +140,6 @@ PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes)
 
 PocketsphinxDecoder::~PocketsphinxDecoder()
 {
-    m_pieceMean.reset(); // made from the settings freed below
     ps_free(m_decoder);
     cmd_ln_free_r(m_config);
 }
@@ -214,30 +211,6 @@ RecognitionResult PocketsphinxDecoder::decodeUtterance(std::span<const int16_t> 
         throw SpeechError(u"The recogniser could not process the audio."_s);
     }
     return endUtterance();
-}
-
-RecognitionResult PocketsphinxDecoder::decodePieces(const std::vector<std::span<const int16_t>> &pieces)
-{
-    if (!m_pieceMean)
-        m_pieceMean = std::make_unique<CepstralMean>(m_config);
-    abandon();
-    const std::vector<float> before = std::exchange(m_mean, {});
-    try {
-        for (std::span<const int16_t> piece : pieces) {
-            m_pieceMean->reset();
-            m_pieceMean->add(piece);
-            m_pieceMean->finish();
-            useMean(m_pieceMean->value());
-            process(piece);
-        }
-    } catch (...) {
-        abandon();
-        m_mean = before;
-        throw;
-    }
-    RecognitionResult result = endUtterance();
-    m_mean = before;
-    return result;
 }
 
 void PocketsphinxDecoder::abandon()

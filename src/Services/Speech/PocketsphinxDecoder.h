@@ -6,13 +6,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
 struct ps_decoder_s;
 struct cmd_ln_s;
-class CepstralMean;
 
 /// One pocketsphinx decoder over the recogniser model of a variant folder
 /// (see SpeechModelLayout): 16 kHz 16-bit mono audio in, hypotheses and word
@@ -45,12 +43,6 @@ public:
     /// which the library handles better than a stream) and gives its result.
     RecognitionResult decodeUtterance(std::span<const int16_t> samples);
 
-    /// Decodes `pieces` of audio as one utterance, each piece normalised by
-    /// its own cepstral mean as if it were decoded alone, while the search
-    /// (and its language model) runs across them: speakers or rooms that
-    /// differ from piece to piece cost nothing.
-    RecognitionResult decodePieces(const std::vector<std::span<const int16_t>> &pieces);
-
     /// Ends the utterance without a result.
     void abandon();
 
@@ -75,5 +67,4 @@ private:
     bool m_inUtterance = false;
     std::vector<float> m_mean;
     int m_wholeNormalisation = 0;
-    std::unique_ptr<CepstralMean> m_pieceMean;
 };

@@ -14,9 +14,10 @@ namespace {
 // the one its decoding uses before the audio is decoded again: while the
 // speaker speaks (the mean keeps moving by several units in a sentence; this
 // only keeps the partials sensible), and once they pause, when the final
-// text should be the whole utterance's.
+// text must be the whole utterance's: even half a unit changes words of an
+// 8 kHz voice there.
 constexpr double speakingTolerance = 5.0;
-constexpr double pausedTolerance = 0.5;
+constexpr double pausedTolerance = 0.0;
 
 } // namespace
 
