@@ -96,4 +96,14 @@ TEST_F(AppearanceFollowsTest, TheDesktopsSchemeAndTheAppearanceCardsTurnEveryPar
     EXPECT_TRUE(pageTurns(false, general));
     ASSERT_TRUE(app().press(u"push button"_s, u"Dark appearance"_s)) << diagnosis();
     EXPECT_TRUE(pageTurns(true, general));
+
+    // Qt's file dialog follows too, its folder path readable.
+    const QString transcribe = title(AppSection::transcribeFile);
+    ASSERT_TRUE(app().press(u"list item"_s, transcribe)) << diagnosis();
+    ASSERT_TRUE(app().press(u"push button"_s, u"Choose files to transcribe"_s)) << diagnosis();
+    ASSERT_TRUE(app().waitFor(u"dialog"_s, u"Choose audio or video files to transcribe on-device."_s)) << diagnosis();
+    const QImage dialog = checks->capture(window, u"file-dialog-dark"_s, u"appearance"_s);
+    const QRect area = app().screenRect(u"dialog"_s, u"Choose audio or video files to transcribe on-device."_s);
+    checks->expectBackground(dialog, window, area.adjusted(8, 8, -8, -8));
+    checks->expectTextsRead(window, dialog, u"push button"_s);
 }

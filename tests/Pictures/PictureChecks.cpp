@@ -122,6 +122,18 @@ void PictureChecks::expectInside(const QRect &frame, const QList<AtSpiDriver::Sh
     }
 }
 
+void PictureChecks::expectTextsRead(const QRect &frame, const QImage &picture, const QString &role)
+{
+    for (const AtSpiDriver::Shown &control : m_app.shown()) {
+        if (control.role != role || !frame.contains(control.rect) || control.rect.isEmpty())
+            continue;
+        const QRect area = control.rect.translated(-frame.topLeft());
+        const QColor behind = ScreenPicture::commonColour(picture, area);
+        EXPECT_GE(ScreenPicture::strongestContrast(picture, area, behind), 3.0)
+            << control.role.toStdString() << " \"" << control.name.toStdString() << "\" on " << text(behind);
+    }
+}
+
 void PictureChecks::expectSidebarIconsStandOut()
 {
     for (AppSection section : allCases<AppSection>()) {

@@ -35,6 +35,10 @@ public:
     void expectInside(const QRect &frame);
     /// No control of `controls` reaches past the left or right edge of `frame`.
     void expectInside(const QRect &frame, const QList<AtSpiDriver::Shown> &controls);
+    /// Every showing control of `role` inside `frame` (which `picture`
+    /// shows) has something drawn on it that stands out from its background
+    /// (contrast 3:1 at least): no grey on grey.
+    void expectTextsRead(const QRect &frame, const QImage &picture, const QString &role);
     /// Every sidebar row's icon stands out from the row behind it.
     void expectSidebarIconsStandOut();
 
