@@ -16,7 +16,7 @@
 #include "DesignSystem/Theme.h"
 #include "DesignSystem/WidgetPalette.h"
 #include "Features/HUD/LiveHUD.h"
-#include "Platform/X11/AppDeactivationMonitor.h"
+#include "Platform/Desktop/AppDeactivationMonitor.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
@@ -102,8 +102,7 @@ void AppDelegate::applicationDidFinishLaunching()
             [this] { Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel())); });
     applyActivationPolicy();
     applyAppearance();
-    // Measurements of the display's cost run the same dictation without it.
-    if (!qEnvironmentVariableIsSet("QUENVO_DISABLE_HUD"))
+    if (m_showsHud)
         m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock, [this] { return theme().reduceMotion(); });
     watchCoordinator();
     announceSession();
@@ -112,10 +111,15 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::announceSession()
 {
-    const std::optional<QString> notice = DesktopSession::detect().notice();
-    if (notice)
-        Log::app().notice(*notice);
-    coordinator().setSessionNotice(notice);
+    const std::optional<QString> session = DesktopSession::detect().notice();
+    if (session)
+        Log::app().notice(*session);
+    // A damaged settings file is told once, with the session's notice.
+    QStringList notices;
+    for (const std::optional<QString> &notice : {settings().damageNotice(), session})
+        if (notice)
+            notices.append(*notice);
+    coordinator().setSessionNotice(notices.isEmpty() ? std::nullopt : std::optional(notices.join(u"\n\n"_s)));
 }
 
 void AppDelegate::watchCoordinator()
