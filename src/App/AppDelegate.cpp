@@ -174,8 +174,15 @@ Theme &AppDelegate::theme()
 
 void AppDelegate::applyPalette()
 {
-    // Qt's own controls and dialogs draw with the application palette.
+    // Qt's own controls and dialogs draw with the application palette. The
+    // Quick windows take it up only from a change event, which Qt sends only
+    // when the palette differs from the one set: a palette set before the
+    // windows existed never reaches them. Each window is told.
     QApplication::setPalette(WidgetPalette::build(theme().current(), theme().palette()));
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        QEvent changed(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(window, &changed);
+    }
 }
 
 void AppDelegate::applyActivationPolicy()

@@ -3,6 +3,7 @@
 
 #include "DesignSystem/FocusRingTracker.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -67,9 +68,11 @@ TEST_F(FocusRingTest, AClickShowsNoRing)
 {
     ASSERT_NE(show(page), nullptr);
     QQuickItem *near = child("near");
+    QSignalSpy clicked(near, SIGNAL(clicked()));
     const QPoint centre = near->mapToScene(QPointF(near->width() / 2, near->height() / 2)).toPoint();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre);
     render();
+    EXPECT_EQ(clicked.count(), 1) << "the ring's layer lets clicks through";
     EXPECT_FALSE(ring()->shown());
 
     QTest::keyClick(view.get(), Qt::Key_Tab);

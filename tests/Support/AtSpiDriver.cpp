@@ -67,6 +67,22 @@ bool hasState(AtspiAccessible *node, AtspiStateType state)
     return states && atspi_state_set_contains(states.get(), state);
 }
 
+// The node's rectangle on the screen; empty when it has no extent.
+QRect extentsOf(AtspiAccessible *node)
+{
+    Ref<AtspiComponent> component(atspi_accessible_get_component_iface(node));
+    if (!component)
+        return {};
+    GError *error = nullptr;
+    AtspiRect *extents = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error);
+    g_clear_error(&error);
+    if (!extents)
+        return {};
+    const QRect rect(extents->x, extents->y, extents->width, extents->height);
+    g_free(extents);
+    return rect;
+}
+
 // Visits `node` and the showing nodes below it, depth first, until `visit`
 // returns true; returns the node it stopped at.
 Ref<AtspiAccessible> search(AtspiAccessible *node, const std::function<bool(AtspiAccessible *)> &visit, int &budget)
@@ -319,19 +335,21 @@ QString AtSpiDriver::description(const QString &role, const QString &name, int t
 QRect AtSpiDriver::screenRect(const QString &role, const QString &name, int timeoutMs)
 {
     Ref<AtspiAccessible> node = m_state->find(role, name, timeoutMs);
-    if (!node)
-        return {};
-    Ref<AtspiComponent> component(atspi_accessible_get_component_iface(node.get()));
-    if (!component)
-        return {};
-    GError *error = nullptr;
-    AtspiRect *extents = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error);
-    g_clear_error(&error);
-    if (!extents)
-        return {};
-    const QRect rect(extents->x, extents->y, extents->width, extents->height);
-    g_free(extents);
-    return rect;
+    return node ? extentsOf(node.get()) : QRect();
+}
+
+QList<AtSpiDriver::Shown> AtSpiDriver::shown()
+{
+    QList<Shown> controls;
+    Ref<AtspiAccessible> app = m_state->root();
+    if (!app)
+        return controls;
+    int budget = maxNodes;
+    search(app.get(), [&](AtspiAccessible *node) {
+        controls.append({roleName(node), nameOf(node), extentsOf(node), hasState(node, ATSPI_STATE_FOCUSED)});
+        return false;
+    }, budget);
+    return controls;
 }
 
 QString AtSpiDriver::waitForNameContaining(const QString &role, const QString &fragment, int timeoutMs)

@@ -71,6 +71,16 @@ public:
     /// test prints to show what was there.
     QStringList describe();
 
+    /// One showing control as a picture's checks see it.
+    struct Shown {
+        QString role;
+        QString name;
+        QRect rect; // on the screen; empty when it has no extent
+        bool focused = false;
+    };
+    /// Every showing control (inside the window set, if any), in tree order.
+    QList<Shown> shown();
+
 private:
     struct State;
     std::unique_ptr<State> m_state;

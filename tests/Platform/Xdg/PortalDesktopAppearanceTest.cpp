@@ -1,57 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform/Xdg/PortalDesktopAppearance.h"
+#include "Support/FakePortalSettings.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusContext>
-#include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 namespace {
-
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-
-/// A desktop portal's Settings interface answering from a table, on its own
-/// connection to the test's bus.
-class FakePortalSettings : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
-public:
-    std::map<std::pair<QString, QString>, QVariant> values;
-
-    /// Publishes a change, as the portal does when the user changes a setting.
-    void change(const QString &group, const QString &key, const QVariant &value)
-    {
-        values[{group, key}] = value;
-        QDBusMessage signal = QDBusMessage::createSignal(portalPath, QStringLiteral("org.freedesktop.portal.Settings"),
-                                                         QStringLiteral("SettingChanged"));
-        signal << group << key << QVariant::fromValue(QDBusVariant(value));
-        QDBusConnection(m_connectionName).send(signal);
-    }
-
-    QString m_connectionName;
-
-public Q_SLOTS:
-    // Like the real portal's Read: the value comes wrapped in a second variant.
-    QDBusVariant Read(const QString &group, const QString &key)
-    {
-        const auto it = values.find({group, key});
-        if (it == values.end()) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("Requested setting not found"));
-            return {};
-        }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(it->second)));
-    }
-};
 
 /// A private D-Bus daemon per test, a client connection for the code under
 /// test, and the fake portal published on a second connection on demand.
@@ -73,19 +33,12 @@ protected:
     {
         client.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        if (!portal.m_connectionName.isEmpty())
-            QDBusConnection::disconnectFromBus(portal.m_connectionName);
+        portal.unpublish();
         daemon.kill();
         daemon.waitForFinished(5000);
     }
 
-    void publishPortal()
-    {
-        portal.m_connectionName = QStringLiteral("fake-portal");
-        QDBusConnection bus = QDBusConnection::connectToBus(address, portal.m_connectionName);
-        ASSERT_TRUE(bus.registerObject(portalPath, &portal, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(bus.registerService(portalService));
-    }
+    void publishPortal() { ASSERT_TRUE(portal.publish(address, QStringLiteral("fake-portal"))); }
 
     QProcess daemon;
     QString address;
@@ -143,4 +96,3 @@ TEST_F(PortalDesktopAppearanceTest, ReadsTheSettingsAndFollowsChanges)
     EXPECT_FALSE(changed.wait(300));
 }
 
-#include "PortalDesktopAppearanceTest.moc"
