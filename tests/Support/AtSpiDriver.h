@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,19 @@ public:
     /// "role: name" of every showing control, one a line: what a failing
     /// test prints to show what was there.
     QStringList describe();
+
+    /// One showing node of the tree as a screen reader meets it.
+    struct Node
+    {
+        QString role;
+        QString name;
+        QString description;
+        /// "role: name" of the nodes above it, outermost first, for a message.
+        QStringList path;
+    };
+    /// Every showing node of the application (or of its chosen window),
+    /// depth first, in reading order.
+    QList<Node> tree();
 
 private:
     struct State;
