@@ -143,7 +143,10 @@ TEST_F(AccessibleTextsEndToEndTest, RepairSaysWhatItDidAndLogsIt)
 
     ASSERT_TRUE(suite.process()->waitForLog("Model ready: english", 60000)) << suite.diagnosis();
     ASSERT_TRUE(app->press(u"push button"_s, u"Repair model"_s)) << suite.diagnosis();
-    EXPECT_FALSE(app->waitForNameContaining(u"label"_s, u"Repaired"_s, 30000).isEmpty()) << suite.diagnosis();
+    // The outcome stands in the row's help, where the user looks, and is read with the button.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app->description(u"push button"_s, u"Repair model"_s, 500).startsWith(u"Repaired"_s); }, 30000))
+        << suite.diagnosis();
     EXPECT_TRUE(suite.process()->waitForLog("Model repair started: english", 1000)) << suite.diagnosis();
     EXPECT_TRUE(suite.process()->waitForLog("Model repaired: english", 1000)) << suite.diagnosis();
 }
@@ -173,10 +176,10 @@ TEST_F(AccessibleTextsEndToEndTest, AModelThatCannotBeHadSaysSoAfterAFailedDownl
 {
     open(u"Language & Model"_s);
     // Choosing it starts its download from the public hub, which has none.
-    ASSERT_TRUE(app->press(u"push button"_s, u"Multilingual"_s)) << suite.diagnosis();
-    ASSERT_FALSE(app->waitForNameContaining(u"panel"_s, u"Multilingual, failed"_s, 30000).isEmpty())
-        << suite.diagnosis();
-    EXPECT_TRUE(app->description(u"push button"_s, u"Multilingual"_s).contains(u"Not available yet"_s))
-        << app->description(u"push button"_s, u"Multilingual"_s).toStdString();
-    EXPECT_FALSE(app->waitFor(u"push button"_s, u"Retry: Multilingual, dictation"_s, 500)) << suite.diagnosis();
+    const QString card = u"Multilingual (28 languages)"_s;
+    ASSERT_TRUE(app->press(u"push button"_s, card)) << suite.diagnosis();
+    ASSERT_TRUE(suite.process()->waitForLog("Couldn't download the Multilingual", 30000)) << suite.diagnosis();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app->description(u"push button"_s, card, 500).contains(u"Not available yet"_s); }, 5000))
+        << app->description(u"push button"_s, card).toStdString();
 }

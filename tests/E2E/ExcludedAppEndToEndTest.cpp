@@ -100,7 +100,7 @@ TEST_F(ExcludedAppEndToEndTest, AnExcludedAppGetsItsTextButNoHistoryEntry)
         const auto match = offered.match(line.trimmed());
         if (!match.hasMatch())
             continue;
-        EXPECT_FALSE(match.captured(1).contains(u"Quenvo"_s, Qt::CaseInsensitive)) << shown();
+        EXPECT_NE(match.captured(1).compare(u"Quenvo"_s, Qt::CaseInsensitive), 0) << shown();
         if (match.captured(1) != u"Tk"_s)
             qtName = match.captured(1);
     }

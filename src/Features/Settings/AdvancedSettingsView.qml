@@ -156,7 +156,8 @@ Item {
             title: QT_TRANSLATE_NOOP("Quenvo", "Maintenance")
             SettingRow {
                 title: QT_TRANSLATE_NOOP("Quenvo", "Repair model")
-                help: advanced.repairHelp
+                // What came of a repair stands in place of the help, on screen.
+                help: activeModel.repairText !== "" ? activeModel.repairText : advanced.repairHelp
                 systemImage: "wrench.and.screwdriver"
                 SecondaryButtonStyle {
                     text: qsTr("Repair")
@@ -166,9 +167,6 @@ Item {
                     Accessible.onPressAction: if (enabled) clicked()
                     onClicked: activeModel.repair()
                 }
-            }
-            RepairOutcome {
-                text: activeModel.repairText
             }
             Divider1px {}
             SettingRow {
