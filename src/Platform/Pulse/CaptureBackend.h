@@ -54,7 +54,8 @@ public:
     using BufferHandler = std::function<void(std::span<const float> samples, CaptureFormat format)>;
     /// Told once when an open stream ends by itself (source removed, server gone).
     using LossHandler = std::function<void(const CaptureFailure &failure)>;
-    /// Told when sources appear, vanish or the default changes.
+    /// Told when sources appear, vanish or the default changes, and when the
+    /// connection to the sound server breaks (every source vanished with it).
     using ChangeHandler = std::function<void()>;
 
     virtual ~CaptureBackend() = default;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -53,9 +54,14 @@ CaptureFailure::Kind kindOf(int error)
 } // namespace
 
 struct PulseCaptureBackend::Callbacks {
-    static void contextState(pa_context *, void *self)
+    static void contextState(pa_context *context, void *self)
     {
-        pa_threaded_mainloop_signal(static_cast<PulseCaptureBackend *>(self)->m_loop, 0);
+        auto *backend = static_cast<PulseCaptureBackend *>(self);
+        pa_threaded_mainloop_signal(backend->m_loop, 0);
+        // A connection that worked and broke: every source is gone with the server.
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && std::exchange(backend->m_connected, false)
+            && backend->m_onChange)
+            backend->m_onChange();
     }
 
     static void subscribed(pa_context *, pa_subscription_event_type_t event, uint32_t, void *self)
@@ -163,6 +169,7 @@ bool PulseCaptureBackend::ensureContext(QString *error)
                                             : QString::fromUtf8(pa_strerror(PA_ERR_TIMEOUT));
         return false;
     }
+    m_connected = true;
     pa_context_set_subscribe_callback(m_context, &Callbacks::subscribed, this);
     const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
     if (pa_operation *op = pa_context_subscribe(m_context, mask, nullptr, nullptr))

@@ -59,4 +59,5 @@ private:
     BufferHandler m_onBuffer;
     LossHandler m_onLoss;
     ChangeHandler m_onChange;
+    bool m_connected = false; // the context reached READY and has not failed since
 };

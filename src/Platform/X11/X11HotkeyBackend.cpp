@@ -169,8 +169,9 @@ void X11HotkeyBackend::runThread()
         XFlush(m_display);
         if (m_quit)
             break;
-        // The timeout only bounds how late a lost wake-up is noticed.
-        if (::poll(fds, 2, 1000) > 0 && (fds[1].revents & POLLIN)) {
+        // No timeout: an idle thread sleeps. No wake-up is lost, because the
+        // pipe is drained before the commands queued with it are run.
+        if (::poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) {
             char buffer[64];
             while (::read(m_wakePipe[0], buffer, sizeof buffer) > 0) {
             }

@@ -62,12 +62,15 @@ GlobalHotkeyService::GlobalHotkeyService(std::unique_ptr<HotkeyBackend> backend)
     , m_recordingTimer(new QTimer(m_context.get()))
     , m_retryTimer(new QTimer(m_context.get()))
 {
-    m_retryTimer->setInterval(std::chrono::seconds(3));
+    m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &QTimer::timeout, m_context.get(), [this] { retryTakenGrabs(); });
     // Coming back to Quenvo (to read why the shortcut does nothing) is a
-    // good moment to look again.
+    // good moment to look again, and soon again after it.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QObject::connect(app, &QGuiApplication::focusWindowChanged, m_context.get(), [this] { retryTakenGrabs(); });
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, m_context.get(), [this] {
+            m_retryDelay = m_retryBase;
+            retryTakenGrabs();
+        });
     m_recordingTimer->setSingleShot(true);
     m_recordingTimer->setInterval(std::chrono::seconds(10));
     QObject::connect(m_recordingTimer, &QTimer::timeout, m_context.get(), [this] {
@@ -273,20 +276,38 @@ void GlobalHotkeyService::setRecordingTimeout(std::chrono::milliseconds timeout)
 
 void GlobalHotkeyService::setRetryInterval(std::chrono::milliseconds interval)
 {
-    m_retryTimer->setInterval(interval);
+    m_retryBase = m_retryDelay = interval;
+}
+
+void GlobalHotkeyService::scheduleRetry(bool needed)
+{
+    if (!needed) {
+        m_retryTimer->stop();
+        m_retryDelay = m_retryBase;
+        return;
+    }
+    // No X event tells that another client let go of a grab: look again,
+    // less often the longer it stays taken, so an idle application sleeps.
+    m_retryTimer->start(m_retryDelay);
+    m_retryDelay = std::min<std::chrono::milliseconds>(m_retryDelay * 2, maxRetryInterval);
 }
 
 void GlobalHotkeyService::retryTakenGrabs()
 {
+    bool busy = false;
     {
         std::lock_guard lock(m_lock);
-        // Grabs are replaced as a whole: not while a shortcut is held or recorded.
         if (!m_installed)
             m_retryTimer->stop();
-        if (!m_installed || m_unavailable.isEmpty() || !m_heldPresets.isEmpty() || m_recordingHandler)
+        if (!m_installed || m_unavailable.isEmpty())
             return;
+        busy = !m_heldPresets.isEmpty() || m_recordingHandler;
     }
-    applyGrabs();
+    // Grabs are replaced as a whole: not while a shortcut is held or recorded.
+    if (busy)
+        m_retryTimer->start();
+    else
+        applyGrabs();
 }
 
 HotkeyDisposition GlobalHotkeyService::handleEvent(const HotkeyBackendEvent &event)
@@ -473,12 +494,7 @@ void GlobalHotkeyService::applyGrabs()
         Log::hotkey().notice(QStringLiteral("Shortcut available again: ") + describe(freed));
     if (failed != before)
         announceAvailability();
-    QMetaObject::invokeMethod(m_context.get(), [this, retry = !failed.isEmpty()] {
-        if (retry)
-            m_retryTimer->start();
-        else
-            m_retryTimer->stop();
-    });
+    QMetaObject::invokeMethod(m_context.get(), [this, retry = !failed.isEmpty()] { scheduleRetry(retry); });
 }
 
 void GlobalHotkeyService::deactivateAll(const QList<HotkeyPreset> &presets)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Contracts/HotkeyServiceProtocol.h"
-#include "Platform/X11/HotkeyBackend.h"
+#include "Platform/Desktop/HotkeyBackend.h"
 
 #include <QHash>
 #include <QObject>
@@ -50,10 +50,15 @@ public:
     /// keyboard back; 10 s unless changed.
     void setRecordingTimeout(std::chrono::milliseconds timeout);
 
-    /// How often taken combinations are tried again while any is taken
-    /// (also whenever one of this application's windows gains or loses the
-    /// focus): the desktop may let go of them. 3 s unless changed.
+    /// How soon taken combinations are tried again while any is taken: the
+    /// desktop may let go of them. Each try that finds them still taken
+    /// doubles the wait, up to maxRetryInterval; the wait starts again from
+    /// this one whenever one of this application's windows gains or loses the
+    /// focus (and is tried then). 3 s unless changed.
     void setRetryInterval(std::chrono::milliseconds interval);
+
+    /// The longest wait between two tries of a taken combination.
+    static constexpr std::chrono::minutes maxRetryInterval{5};
 
 private:
     enum class Change { none, activated, deactivated };
@@ -70,13 +75,16 @@ private:
     QList<KeyCombo> grabList() const;
     void applyGrabs();
     void retryTakenGrabs();
+    void scheduleRetry(bool needed);
     void deactivateAll(const QList<HotkeyPreset> &presets);
     void announceAvailability();
 
     std::unique_ptr<HotkeyBackend> m_backend;
     std::unique_ptr<QObject> m_context; // lives on the creating thread
     QTimer *m_recordingTimer = nullptr;
-    QTimer *m_retryTimer = nullptr;
+    QTimer *m_retryTimer = nullptr;               // single shot
+    std::chrono::milliseconds m_retryBase{3000};  // the first wait
+    std::chrono::milliseconds m_retryDelay{3000}; // the next wait
 
     mutable std::mutex m_lock;
     PresetHandler m_onActivate;

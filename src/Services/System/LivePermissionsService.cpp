@@ -5,7 +5,9 @@
 #include "Core/Models/NamedEnum.h"
 #include "Core/Runtime/Clock.h"
 #include "Platform/AtSpi/AtSpiBusProbe.h"
+#include "Platform/AtSpi/AtSpiStatusWatcher.h"
 #include "Platform/Pulse/MicrophoneAccess.h"
+#include "Platform/Pulse/SoundServerWatcher.h"
 #include "Platform/X11/X11InputProbe.h"
 
 #include <QProcess>
@@ -84,7 +86,13 @@ LivePermissionsService::~LivePermissionsService()
 
 LivePermissionsService::Probes LivePermissionsService::liveProbes()
 {
-    return {microphoneStatus, AtSpiBusProbe::answers, X11InputProbe::grabsAccepted, AtSpiBusProbe::switchOn};
+    return {microphoneStatus, AtSpiBusProbe::answers, X11InputProbe::grabsAccepted, AtSpiBusProbe::switchOn,
+            [](std::function<void()> maybeChanged) -> std::unique_ptr<QObject> {
+                auto watch = std::make_unique<QObject>();
+                new SoundServerWatcher(maybeChanged, watch.get());
+                new AtSpiStatusWatcher(maybeChanged, watch.get());
+                return watch;
+            }};
 }
 
 bool LivePermissionsService::isAccessibilityTrustedLive()
@@ -162,37 +170,50 @@ QString LivePermissionsService::guidance(PermissionKind kind)
 
 void LivePermissionsService::startMonitoring(std::function<void()> handler)
 {
-    ClockTimer previous;
     {
         std::lock_guard lock(m_lock);
         m_changeHandler = std::move(handler);
         m_lastSnapshot = currentSnapshot();
-        previous = std::move(m_monitorTimer);
+        m_monitoring = true;
     }
-    previous.cancel();
     if (QThread::currentThread() == m_context->thread())
-        scheduleTimer();
+        startWatching();
     else
-        QMetaObject::invokeMethod(m_context.get(), [this] { scheduleTimer(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_context.get(), [this] { startWatching(); }, Qt::QueuedConnection);
 }
 
-void LivePermissionsService::scheduleTimer()
+void LivePermissionsService::startWatching()
 {
-    ClockTimer timer = m_clock.repeating(pollInterval, m_context.get(), [this] { tick(); });
-    std::lock_guard lock(m_lock);
-    m_monitorTimer = std::move(timer);
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_monitoring)
+            return;
+    }
+    if (!m_watch && m_probes.watch)
+        m_watch = m_probes.watch([this] { maybeChanged(); });
+}
+
+void LivePermissionsService::maybeChanged()
+{
+    m_settleTimer = m_clock.singleShot(settleDelay, m_context.get(), [this] { tick(); });
 }
 
 void LivePermissionsService::stopMonitoring()
 {
-    ClockTimer timer;
     {
         std::lock_guard lock(m_lock);
-        timer = std::move(m_monitorTimer);
         m_changeHandler = nullptr;
         m_lastSnapshot.clear();
+        m_monitoring = false;
     }
-    timer.cancel();
+    auto stop = [this] {
+        m_watch.reset();
+        m_settleTimer.cancel();
+    };
+    if (QThread::currentThread() == m_context->thread())
+        stop();
+    else
+        QMetaObject::invokeMethod(m_context.get(), stop, Qt::QueuedConnection);
 }
 
 LivePermissionsService::Snapshot LivePermissionsService::currentSnapshot()

@@ -19,8 +19,13 @@ class Clock;
 /// key grabs. Linux shows no permission prompts, so request() does what can be
 /// done without one and logs what the user must do otherwise.
 ///
-/// Monitoring polls the three states every 2 s on the thread that created the
-/// service and calls the observer once per change.
+/// Monitoring listens for what may change a state (the sound server's source
+/// notices, the accessibility switch on the session bus) instead of polling,
+/// so an idle application stays asleep. After each such notice it reads the
+/// three states again, once the notices have settled, on the thread that
+/// created the service, and calls the observer once per change. Whether the
+/// X server accepts key grabs does not change while the session lasts; it is
+/// read again with the others (and when the application comes to the front).
 class LivePermissionsService final : public PermissionsServiceProtocol
 {
 public:
@@ -31,6 +36,10 @@ public:
         std::function<bool()> keyGrabsWork;
         /// Switches the desktop's accessibility on; true when accepted.
         std::function<bool()> switchOnAccessibility;
+        /// Starts watching for what may change a state: `maybeChanged` is
+        /// called on the calling thread after each such event, until the
+        /// returned object is destroyed.
+        std::function<std::unique_ptr<QObject>(std::function<void()> maybeChanged)> watch;
     };
 
     /// The real checks on the system clock.
@@ -56,22 +65,26 @@ public:
     /// The real checks.
     static Probes liveProbes();
 
-    /// Interval of the poll while monitoring.
-    static constexpr std::chrono::milliseconds pollInterval{2000};
+    /// How long notices must have been quiet before the states are read:
+    /// a device change comes as a burst of them.
+    static constexpr std::chrono::milliseconds settleDelay{250};
 
 private:
     using Snapshot = QHash<PermissionKind, PermissionStatus>;
 
     Snapshot currentSnapshot();
     void tick();
-    void scheduleTimer();
+    void startWatching();
+    void maybeChanged();
 
     Probes m_probes;
     Clock &m_clock;
     std::unique_ptr<QObject> m_context; // lives on the creating thread
 
     std::mutex m_lock;
-    ClockTimer m_monitorTimer;
+    std::unique_ptr<QObject> m_watch; // used on m_context's thread only
+    ClockTimer m_settleTimer;         // used on m_context's thread only
+    bool m_monitoring = false;
     std::function<void()> m_changeHandler;
     Snapshot m_lastSnapshot;
 };

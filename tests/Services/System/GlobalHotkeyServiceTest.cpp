@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FakeHotkeyBackend.h"
+#include "Platform/Desktop/FakeHotkeyBackend.h"
 
 #include "Core/Contracts/HotkeyError.h"
 #include "Services/System/GlobalHotkeyService.h"
@@ -315,6 +315,25 @@ TEST_F(GlobalHotkeyServiceTest, ATakenCombinationIsGrabbedOnceTheDesktopLetsGo)
     EXPECT_EQ(send(down(space, option)), swallow);
     EXPECT_EQ(takeCalls(), QStringList{u"on Dictate"_qs});
     EXPECT_NO_THROW(service.start());
+}
+
+TEST_F(GlobalHotkeyServiceTest, ATakenCombinationIsTriedLessOftenTheLongerItStaysTaken)
+{
+    service.setRetryInterval(std::chrono::milliseconds(40));
+    state->taken = {{space, option}};
+    service.updateBindings({preset(u"Dictate"_qs, {space, option})}, {escape, 0});
+    EXPECT_THROW(service.start(), HotkeyError);
+    const int first = state->grabTries;
+    // Tries after 40, 120, 280 and 600 ms: four within 700 ms, not seventeen.
+    QTest::qWait(700);
+    EXPECT_GE(state->grabTries - first, 3);
+    EXPECT_LE(state->grabTries - first, 5);
+    state->taken.clear();
+    QTest::qWait(1500);
+    EXPECT_TRUE(state->grabs.contains(KeyCombo{space, option}));
+    const int settled = state->grabTries;
+    QTest::qWait(300);
+    EXPECT_EQ(state->grabTries, settled) << "nothing is tried once every combination is held";
 }
 
 TEST_F(GlobalHotkeyServiceTest, RecordingReportsPressesAndSwallowsEverything)

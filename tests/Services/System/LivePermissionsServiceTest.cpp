@@ -23,11 +23,27 @@ protected:
     LivePermissionsService::Probes probes()
     {
         return {[this] { return microphone; }, [this] { return accessibilityWorks; },
-                [this] { return keyGrabsWork; }, [this] {
+                [this] { return keyGrabsWork; },
+                [this] {
                     ++switchOnCalls;
                     accessibilityWorks = switchOnWorks;
                     return true;
+                },
+                [this](std::function<void()> maybeChanged) {
+                    ++watchesStarted;
+                    notice = std::move(maybeChanged);
+                    auto watch = std::make_unique<QObject>();
+                    QObject::connect(watch.get(), &QObject::destroyed, [this] { notice = nullptr; });
+                    return watch;
                 }};
+    }
+
+    /// Something the service watches happened; the states are read once it settles.
+    void noticeAndSettle()
+    {
+        ASSERT_TRUE(notice);
+        notice();
+        clock.advance(LivePermissionsService::settleDelay);
     }
 
     PermissionStatus microphone = granted;
@@ -35,6 +51,8 @@ protected:
     bool keyGrabsWork = true;
     bool switchOnWorks = false;
     int switchOnCalls = 0;
+    int watchesStarted = 0;
+    std::function<void()> notice;
     VirtualClock clock;
     LivePermissionsService service{probes(), clock};
 };
@@ -110,57 +128,58 @@ TEST_F(LivePermissionsServiceTest, OpenSettingsStartsTheDesktopsSettingsPage)
     EXPECT_EQ(args.readAll().trimmed(), "--tab=4");
 }
 
-TEST_F(LivePermissionsServiceTest, MonitoringReportsEachChangeOnce)
+TEST_F(LivePermissionsServiceTest, MonitoringReadsTheStatesOnlyAfterANoticeAndReportsEachChangeOnce)
 {
     int calls = 0;
     service.startMonitoring([&] { ++calls; });
-    clock.advance(std::chrono::seconds(10));
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(clock.pendingTimers(), 0); // asleep while nothing happens
 
     keyGrabsWork = false;
-    clock.advance(std::chrono::milliseconds(1999));
+    clock.advance(std::chrono::minutes(1));
+    EXPECT_EQ(calls, 0);
+    notice();
+    notice(); // a burst of notices reads the states once
+    clock.advance(LivePermissionsService::settleDelay - std::chrono::milliseconds(1));
     EXPECT_EQ(calls, 0);
     clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(calls, 1);
-    clock.advance(std::chrono::seconds(10));
+    noticeAndSettle(); // nothing changed since
     EXPECT_EQ(calls, 1);
 
     microphone = denied;
     accessibilityWorks = true;
-    clock.advance(std::chrono::seconds(2));
+    noticeAndSettle();
     EXPECT_EQ(calls, 2);
 
     service.stopMonitoring();
-    microphone = granted;
-    clock.advance(std::chrono::seconds(10));
-    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(notice);
     EXPECT_EQ(clock.pendingTimers(), 0);
 }
 
-TEST_F(LivePermissionsServiceTest, StartingAgainKeepsOneTimerAndTheNewHandler)
+TEST_F(LivePermissionsServiceTest, StartingAgainKeepsOneWatchAndTheNewHandler)
 {
     service.stopMonitoring(); // harmless before any start
     int first = 0;
     int second = 0;
     service.startMonitoring([&] { ++first; });
     service.startMonitoring([&] { ++second; });
-    EXPECT_EQ(clock.pendingTimers(), 1);
+    EXPECT_EQ(watchesStarted, 1);
     keyGrabsWork = false;
-    clock.advance(std::chrono::seconds(2));
+    noticeAndSettle();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(LivePermissionsServiceTest, MonitoringStartedOffTheMainThreadPollsOnIt)
+TEST_F(LivePermissionsServiceTest, MonitoringStartedOffTheMainThreadWatchesOnIt)
 {
     int calls = 0;
     QThread *caller = QThread::create([&] { service.startMonitoring([&] { ++calls; }); });
     caller->start();
     caller->wait();
     delete caller;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.pendingTimers() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchesStarted == 1; }));
     keyGrabsWork = false;
-    clock.advance(std::chrono::seconds(2));
+    noticeAndSettle();
     EXPECT_EQ(calls, 1);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/HotkeyBackend.h"
+#include "Platform/Desktop/HotkeyBackend.h"
 
 #include <memory>
 
@@ -17,6 +17,7 @@ public:
         bool installed = false;
         int installCount = 0;
         QList<KeyCombo> grabs;
+        int grabTries = 0; ///< calls of setGrabs()
         bool capturing = false;
         EventHandler handler;
     };
@@ -48,6 +49,7 @@ public:
     QList<KeyCombo> setGrabs(const QList<KeyCombo> &combos) override
     {
         QList<KeyCombo> failed;
+        ++m_state->grabTries;
         m_state->grabs.clear();
         for (const KeyCombo &combo : combos)
             (m_state->taken.contains(combo) ? failed : m_state->grabs).append(combo);
