@@ -2,7 +2,7 @@
 // Every page of the running application as a screen reader meets it: each
 // text the page shows has a name (or is another node's description), every
 // control has a name, section titles are headings and a setting's help is
-// read as its control's description. One application start serves the file.
+// read as its control's description. Each test starts the application once.
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
 #include "Support/DesktopQuery.h"
@@ -86,26 +86,39 @@ protected:
         return it == tree.end() ? nullptr : &*it;
     }
 
+    /// Opens each section and checks that every showing text has a name or
+    /// a description, and every control a name.
+    static void expectEveryTextAndControlNamed(const QStringList &pages)
+    {
+        for (const QString &section : pages) {
+            SCOPED_TRACE(section.toStdString());
+            const QList<AtSpiDriver::Node> tree = open(section);
+            ASSERT_FALSE(tree.isEmpty()) << suite.diagnosis();
+            for (const AtSpiDriver::Node &node : tree) {
+                if (textRoles.contains(node.role))
+                    EXPECT_FALSE(node.name.trimmed().isEmpty() && node.description.trimmed().isEmpty())
+                        << "a text without a name: " << where(node);
+                else if (controlRoles.contains(node.role))
+                    EXPECT_FALSE(node.name.trimmed().isEmpty()) << "a control without a name: " << where(node);
+            }
+        }
+    }
+
     static inline QuenvoSuite suite;
     static inline AtSpiDriver *app = nullptr;
 };
 
 } // namespace
 
-TEST_F(AccessibleTextsEndToEndTest, EveryPageNamesEveryTextAndControl)
+// Half the sections a test, to keep each one short.
+TEST_F(AccessibleTextsEndToEndTest, TheMainPagesNameEveryTextAndControl)
 {
-    for (const QString &section : sections) {
-        SCOPED_TRACE(section.toStdString());
-        const QList<AtSpiDriver::Node> tree = open(section);
-        ASSERT_FALSE(tree.isEmpty()) << suite.diagnosis();
-        for (const AtSpiDriver::Node &node : tree) {
-            if (textRoles.contains(node.role))
-                EXPECT_FALSE(node.name.trimmed().isEmpty() && node.description.trimmed().isEmpty())
-                    << "a text without a name: " << where(node);
-            else if (controlRoles.contains(node.role))
-                EXPECT_FALSE(node.name.trimmed().isEmpty()) << "a control without a name: " << where(node);
-        }
-    }
+    expectEveryTextAndControlNamed(sections.mid(0, 6));
+}
+
+TEST_F(AccessibleTextsEndToEndTest, TheOtherSettingsPagesNameEveryTextAndControl)
+{
+    expectEveryTextAndControlNamed(sections.mid(6));
 }
 
 TEST_F(AccessibleTextsEndToEndTest, SectionTitlesAreHeadingsAndHelpDescribesItsControl)
