@@ -164,9 +164,9 @@
         <translation>%1 ثانية</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation>يعيد التحقق من النموذج النشط (%1) ويعيد تنزيله إن تلف.</translation>
+        <translation>يعيد التحقق من النموذج النشط «%1» ويعيد تنزيله إن تلف.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
@@ -784,6 +784,11 @@
         <comment>History day header</comment>
         <translation>أمس</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1141,6 +1146,21 @@
     </message>
 </context>
 <context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>يحتاج Quenvo إلى صلاحيتي الميكروفون وإمكانية الوصول. يبقى الصوت على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>يحتاج Quenvo إلى صلاحية الميكروفون. يبقى الصوت على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>يحتاج Quenvo إلى صلاحية إمكانية الوصول ليكتب في التطبيقات الأخرى.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyPresetCard</name>
     <message>
         <source>Name</source>
@@ -1471,6 +1491,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>جارٍ الإصلاح…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>تم الإصلاح: جُلبت ملفات النموذج من جديد.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>تعذّر إصلاح النموذج: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1628,10 +1663,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>أكمل الإعداد لتملي في أي مكان</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>يحتاج Quenvo إلى صلاحيتي الميكروفون وإمكانية الوصول. يبقى الصوت على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Open Setup</source>
@@ -4424,7 +4455,7 @@
     </message>
     <message>
         <source>Add a word above, or import a plain-text list (one per line; use “spoken = written” for replacements).</source>
-        <translation>أضف كلمة أعلاه، أو استورد قائمة نصية عادية (واحدة في كل سطر؛ استخدم «spoken = written» للبدائل).</translation>
+        <translation>أضف كلمة أعلاه، أو استورد قائمة نصية عادية (واحدة في كل سطر؛ استخدم «منطوق = مكتوب» للبدائل).</translation>
     </message>
     <message>
         <source>TERM</source>

@@ -164,9 +164,9 @@
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
-        <translation>Prüft das aktive Modell (%1) erneut und lädt es neu herunter, falls es beschädigt wurde.</translation>
+        <translation>Prüft das aktive Modell „%1“ erneut und lädt es neu herunter, falls es beschädigt wurde.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the diagnostics report: %1</source>
@@ -772,6 +772,11 @@
         <comment>History day header</comment>
         <translation>Gestern</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1094,6 +1099,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>Öffnet die Einstellungen „Verlauf &amp; Datenschutz“, um den Verlauf einzuschalten</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo benötigt Zugriff auf Mikrofon und Barrierefreiheit. Audio bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo benötigt Zugriff auf das Mikrofon. Audio bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo benötigt Zugriff auf die Barrierefreiheit, um in andere Apps zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1447,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Wird repariert …</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>Repariert: Die Modelldateien wurden neu geholt.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>Das Modell konnte nicht repariert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1584,10 +1619,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>Einrichtung abschließen, um überall zu diktieren</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo benötigt Zugriff auf Mikrofon und Barrierefreiheit. Audio bleibt auf diesem Computer.</translation>
     </message>
     <message>
         <source>Open Setup</source>

@@ -164,7 +164,7 @@
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>Vuelve a verificar y a descargar el modelo activo, «%1», si se ha dañado.</translation>
     </message>
@@ -772,6 +772,11 @@
         <comment>History day header</comment>
         <translation>Ayer</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1094,6 +1099,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>Abre la configuración de Historial y privacidad para activar el historial</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo necesita acceso al micrófono y a la accesibilidad. El audio se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo necesita acceso al micrófono. El audio se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo necesita acceso a la accesibilidad para escribir en otras aplicaciones.</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1447,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Reparando…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>Reparado: los archivos del modelo se obtuvieron de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>No se pudo reparar el modelo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1584,10 +1619,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>Termina la configuración para dictar en cualquier sitio</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo necesita acceso al micrófono y a la accesibilidad. El audio se queda en este ordenador.</translation>
     </message>
     <message>
         <source>Open Setup</source>

@@ -164,7 +164,7 @@
         <translation>%1 secondes</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>Revérifie et retélécharge le modèle actif, «&#xa0;%1&#xa0;», s’il est endommagé.</translation>
     </message>
@@ -772,6 +772,11 @@
         <comment>History day header</comment>
         <translation>Hier</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1094,6 +1099,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>Ouvre les paramètres Historique et confidentialité pour activer l’historique</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo a besoin d’accéder au microphone et à l’accessibilité. L’audio reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo a besoin d’accéder au microphone. L’audio reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo a besoin d’accéder à l’accessibilité pour écrire dans les autres applications.</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1447,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Réparation…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>Réparé : les fichiers du modèle ont été récupérés à nouveau.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>Impossible de réparer le modèle : %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1584,10 +1619,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>Terminez la configuration pour dicter partout</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo a besoin d’accéder au microphone et à l’accessibilité. L’audio reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Open Setup</source>

@@ -164,7 +164,7 @@
         <translation>%1秒</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>使用中のモデル「%1」が破損した場合に、再検証して再ダウンロードします。</translation>
     </message>
@@ -769,6 +769,11 @@
         <comment>History day header</comment>
         <translation>昨日</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1083,6 +1088,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>「履歴とプライバシー」の設定を開いて履歴をオンにします</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo にはマイクとアクセシビリティへのアクセスが必要です。音声はこのコンピューターの外に出ません。</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo にはマイクへのアクセスが必要です。音声はこのコンピューターの外に出ません。</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo がほかのアプリに入力するには、アクセシビリティへのアクセスが必要です。</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1436,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>修復中…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>修復しました。モデルのファイルを新たに取得しました。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>モデルを修復できませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1573,10 +1608,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>セットアップを完了して、どこでも音声入力</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo にはマイクとアクセシビリティへのアクセスが必要です。音声はこのコンピューターの外に出ません。</translation>
     </message>
     <message>
         <source>Open Setup</source>

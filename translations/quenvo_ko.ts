@@ -164,7 +164,7 @@
         <translation>%1초</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>사용 중인 모델 ‘%1’이(가) 손상되었으면 다시 확인하고 다시 다운로드합니다.</translation>
     </message>
@@ -769,6 +769,11 @@
         <comment>History day header</comment>
         <translation>어제</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1083,6 +1088,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>기록 및 개인정보 보호 설정을 열어 기록을 켭니다</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo에는 마이크와 접근성 권한이 필요합니다. 오디오는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo에는 마이크 권한이 필요합니다. 오디오는 이 컴퓨터에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo가 다른 앱에 입력하려면 접근성 권한이 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1436,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>복구하는 중…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>복구했습니다. 모델 파일을 새로 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>모델을 복구할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1573,10 +1608,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>설정을 마치고 어디서나 받아쓰기</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo에는 마이크와 접근성 권한이 필요합니다. 오디오는 이 컴퓨터에 남습니다.</translation>
     </message>
     <message>
         <source>Open Setup</source>

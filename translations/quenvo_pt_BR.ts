@@ -164,7 +164,7 @@
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>Verifica e baixa de novo o modelo ativo, “%1”, caso ele esteja corrompido.</translation>
     </message>
@@ -772,6 +772,11 @@
         <comment>History day header</comment>
         <translation>Ontem</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1094,6 +1099,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>Abre as configurações de Histórico e privacidade para ativar o histórico</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>O Quenvo precisa de acesso ao microfone e à acessibilidade. O áudio fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>O Quenvo precisa de acesso ao microfone. O áudio fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>O Quenvo precisa de acesso à acessibilidade para digitar em outros apps.</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1447,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Reparando…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>Reparado: os arquivos do modelo foram obtidos de novo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>Não foi possível reparar o modelo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1584,10 +1619,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>Conclua a configuração para ditar em qualquer lugar</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>O Quenvo precisa de acesso ao microfone e à acessibilidade. O áudio fica neste computador.</translation>
     </message>
     <message>
         <source>Open Setup</source>

@@ -164,7 +164,7 @@
         <translation>%1&#xa0;с</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>Заново проверить и загрузить активную модель «%1», если она повреждена.</translation>
     </message>
@@ -775,6 +775,11 @@
         <comment>History day header</comment>
         <translation>Вчера</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1108,6 +1113,21 @@
     </message>
 </context>
 <context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo нужен доступ к микрофону и специальным возможностям. Звук остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo нужен доступ к микрофону. Звук остаётся на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo нужен доступ к специальным возможностям, чтобы печатать в других приложениях.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyPresetCard</name>
     <message>
         <source>Name</source>
@@ -1438,6 +1458,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>Восстановление…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>Восстановлено: файлы модели получены заново.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>Не удалось восстановить модель: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1595,10 +1630,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>Завершите настройку, чтобы диктовать где угодно</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo нужен доступ к микрофону и специальным возможностям. Звук остаётся на этом компьютере.</translation>
     </message>
     <message>
         <source>Open Setup</source>

@@ -164,7 +164,7 @@
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Re-verify and re-download the active model (%1) if it became corrupted.</source>
+        <source>Re-verify and re-download the active model, “%1”, if it became corrupted.</source>
         <extracomment>Maintenance row help text; %1 is the active model&apos;s display name.</extracomment>
         <translation>当前模型“%1”损坏时，重新校验并重新下载。</translation>
     </message>
@@ -769,6 +769,11 @@
         <comment>History day header</comment>
         <translation>昨天</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A day header as a screen reader reads it: the day, then its number of items</extracomment>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPrivacySettingsView</name>
@@ -1083,6 +1088,21 @@
     <message>
         <source>Opens the History &amp; Privacy settings to turn history on</source>
         <translation>打开“历史记录与隐私”设置以开启历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>HomeViewModel</name>
+    <message>
+        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
+        <translation>Quenvo 需要麦克风和无障碍权限。音频只保留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Microphone access. Audio stays on this computer.</source>
+        <translation>Quenvo 需要麦克风权限。音频只保留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Quenvo needs Accessibility access to type into other apps.</source>
+        <translation>Quenvo 需要无障碍权限才能在其他应用中输入。</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1436,21 @@
     </message>
 </context>
 <context>
+    <name>ModelDownloadStatus</name>
+    <message>
+        <source>Repairing…</source>
+        <translation>正在修复…</translation>
+    </message>
+    <message>
+        <source>Repaired: the model&apos;s files were fetched afresh.</source>
+        <translation>已修复：已重新获取模型文件。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t repair the model: %1</source>
+        <translation>无法修复模型：%1</translation>
+    </message>
+</context>
+<context>
     <name>ModelManagerRow</name>
     <message>
         <source>On-device</source>
@@ -1573,10 +1608,6 @@
     <message>
         <source>Finish setup to dictate anywhere</source>
         <translation>完成设置，随处听写</translation>
-    </message>
-    <message>
-        <source>Quenvo needs Microphone and Accessibility access. Audio stays on this computer.</source>
-        <translation>Quenvo 需要麦克风和无障碍权限。音频只保留在这台电脑上。</translation>
     </message>
     <message>
         <source>Open Setup</source>

@@ -31,21 +31,30 @@ Item {
             size: 34
             color: Theme.palette.inkTertiary
         }
+        // The texts take the column's width (never more), so that they wrap
+        // inside the page's margins however narrow the window.
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             text: qsTranslate("Quenvo", root.title)
             font: Theme.font.headline
             color: Theme.palette.inkSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             Layout.maximumWidth: 320
+            Layout.alignment: Qt.AlignHCenter
             visible: root.message !== ""
             text: qsTranslate("Quenvo", root.message)
             font: Theme.font.callout
             color: Theme.palette.inkTertiary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -19,6 +19,16 @@ Rectangle {
 
     signal activated(int index)
 
+    // Equal segments, each wide enough for the longest name in the bolder
+    // font of the chosen one, with 8 points at its sides.
+    readonly property real naturalWidth: {
+        let widest = 0;
+        for (let i = 0; i < names.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(names[i]));
+        return names.length * (Math.ceil(widest) + 16) + (names.length - 1) * 2 + 4;
+    }
+
+    implicitWidth: naturalWidth
     implicitHeight: 26
     radius: 7
     color: Theme.current.surfaceSunken
@@ -30,6 +40,10 @@ Rectangle {
     ToolTip.delay: 600
     ToolTip.text: root.toolTip
     HoverHandler { id: hover }
+    FontMetrics {
+        id: metrics
+        font: Theme.font.bodyEmphasis
+    }
 
     RowLayout {
         anchors.fill: parent

@@ -15,14 +15,14 @@ T.ComboBox {
     property bool fitsWidestChoice: false
     // The stock widest-text sizing measures only an editable field.
     readonly property real widestChoiceWidth: {
-        if (!control.fitsWidestChoice)
-            return 0;
         const choices = control.model; // re-measured when the choices change
         let widest = 0;
         for (let i = 0; i < control.count; ++i)
             widest = Math.max(widest, metrics.advanceWidth(control.textAt(i)));
         return Math.ceil(widest);
     }
+    // A choice's padding in the list: the check mark's side is the wide one.
+    readonly property real choicePadding: 36
 
     implicitWidth: fitsWidestChoice ? widestChoiceWidth + leftPadding + rightPadding : 240
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, 26)
@@ -67,8 +67,8 @@ T.ComboBox {
         required property var modelData
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 26
-        leftPadding: control.mirrored ? 10 : 26
-        rightPadding: control.mirrored ? 26 : 10
+        leftPadding: control.mirrored ? 10 : control.choicePadding - 10
+        rightPadding: control.mirrored ? control.choicePadding - 10 : 10
         highlighted: control.highlightedIndex === index
         text: modelData
         font: control.font
@@ -99,7 +99,10 @@ T.ComboBox {
 
     popup: T.Popup {
         y: control.height + 2
-        width: control.width
+        // As wide as the field, and wider when a choice needs it: the
+        // list's check mark takes more room than the field's chevron.
+        width: Math.max(control.width, control.widestChoiceWidth + control.choicePadding + leftPadding + rightPadding)
+        x: control.mirrored ? control.width - width : 0
         implicitHeight: Math.min(contentItem.implicitHeight + 8, 320)
         padding: 4
 

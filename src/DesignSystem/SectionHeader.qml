@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Quenvo.DesignSystem
 
 // The heading of a page or section: a title and an optional subtitle under
-// it, at the leading edge of the full width.
+// it, at the leading edge of the full width. A screen reader hears the title
+// as a heading and the subtitle as the text under it.
 ColumnLayout {
     id: root
 
@@ -22,6 +23,8 @@ ColumnLayout {
         font: Theme.font.section
         color: Theme.palette.ink
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Text {
         Layout.fillWidth: true
@@ -30,5 +33,7 @@ ColumnLayout {
         font: Theme.font.callout
         color: Theme.palette.inkSecondary
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

@@ -22,6 +22,8 @@ ColumnLayout {
         text: qsTranslate("Quenvo", root.title)
         font: Theme.font.section
         color: Theme.palette.ink
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Surface {
         Layout.fillWidth: true

@@ -91,7 +91,7 @@ TEST(KeyComboTest, DisplayStringUsesFixedModifierOrderAndKeyNames)
     const quint64 all = KeyCombo::command | KeyCombo::shift | KeyCombo::option | KeyCombo::control;
     const struct { KeyCombo combo; const char16_t *text; } cases[] = {
         {{49, KeyCombo::option}, u"Alt+Space"},
-        {{53, 0}, u"⎋"},
+        {{53, 0}, u"Esc"},
         {{49, all}, u"Ctrl+Alt+Shift+Super+Space"},
         {{0, KeyCombo::shift | KeyCombo::control}, u"Ctrl+Shift+A"},
         {{49, KeyCombo::option | 0x1}, u"Alt+Space"},
@@ -116,7 +116,7 @@ TEST(KeyComboTest, KeyCapsListOneCapPerModifierThenTheKey)
 {
     const quint64 all = KeyCombo::command | KeyCombo::shift | KeyCombo::option | KeyCombo::control;
     EXPECT_EQ((KeyCombo{49, all | 0x1}).keyCaps(), (QStringList{u"Ctrl"_s, u"Alt"_s, u"Shift"_s, u"Super"_s, u"Space"_s}));
-    EXPECT_EQ((KeyCombo{53, 0}).keyCaps(), QStringList{u"⎋"_s});
+    EXPECT_EQ((KeyCombo{53, 0}).keyCaps(), QStringList{u"Esc"_s});
     EXPECT_EQ((KeyCombo{61, 0x1}).keyCaps(), QStringList{u"Right Alt"_s});
     EXPECT_EQ((KeyCombo{61, KeyCombo::option}).keyCaps(), QStringList{u"Right Alt"_s});
 }

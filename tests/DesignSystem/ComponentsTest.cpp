@@ -131,3 +131,50 @@ TEST_F(ComponentsTest, ShortcutHintDrawsOneCapPerTextAndSpeaksOnce)
     EXPECT_GT(hint->width(), 4 * 20);
     EXPECT_EQ(QQmlProperty::read(hint, QStringLiteral("Accessible.name"), qmlContext(hint)).toString(), QStringLiteral("Shortcut Ctrl+Alt+Space"));
 }
+
+namespace {
+
+// The texts under `item` that show fewer characters than they hold.
+QStringList truncatedTexts(const QQuickItem *item)
+{
+    QStringList texts;
+    if (item->isVisible() && item->property("truncated").toBool())
+        texts << item->property("text").toString();
+    for (const QQuickItem *child : item->childItems())
+        texts << truncatedTexts(child);
+    return texts;
+}
+
+int textCount(const QQuickItem *item)
+{
+    int count = qstrcmp(item->metaObject()->className(), "QQuickText") == 0;
+    for (const QQuickItem *child : item->childItems())
+        count += textCount(child);
+    return count;
+}
+
+} // namespace
+
+TEST_F(ComponentsTest, SegmentsAndPickerChoicesShowTheirWholeNames)
+{
+    // Long names as German and Japanese give them; the wide one is the chosen one.
+    QQuickItem *segments = show("ModelSegments { names: [\"Zum Sprechen gedrückt halten\", \"Umschalten\"] }");
+    ASSERT_NE(segments, nullptr);
+    render();
+    EXPECT_EQ(truncatedTexts(segments), QStringList{});
+    delete segments;
+
+    // The list of a picker sized to its field: the check mark's side is wider than the chevron's.
+    QQuickItem *picker = show("PickerMenu { fitsWidestChoice: true; model: [\"Turbo\", \"Ausgewogen\", \"Genau\"] }");
+    ASSERT_NE(picker, nullptr);
+    auto *popup = qvariant_cast<QObject *>(picker->property("popup"));
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+    render();
+    auto *list = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(textCount(list), 3);
+    EXPECT_EQ(truncatedTexts(list), QStringList{});
+    EXPECT_GE(popup->property("width").toDouble(), picker->width());
+}

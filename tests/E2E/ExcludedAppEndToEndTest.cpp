@@ -92,13 +92,16 @@ TEST_F(ExcludedAppEndToEndTest, AnExcludedAppGetsItsTextButNoHistoryEntry)
     ASSERT_TRUE(app.press(u"push button"_s, u"Add an excluded app"_s)) << shown();
 
     // Both clients are offered by name: Tk by its window class, the Qt
-    // target by whatever its window says (not Tk, not Quenvo itself).
+    // target by whatever its window says. Quenvo's own window is not offered.
     ASSERT_TRUE(app.waitFor(u"push button"_s, u"Exclude Tk"_s)) << shown();
     QString qtName;
     static const QRegularExpression offered(u"push button: Exclude (.+)$"_s);
     for (const QString &line : app.describe()) {
         const auto match = offered.match(line.trimmed());
-        if (match.hasMatch() && match.captured(1) != u"Tk"_s && !match.captured(1).contains(u"Quenvo"_s))
+        if (!match.hasMatch())
+            continue;
+        EXPECT_NE(match.captured(1).compare(u"Quenvo"_s, Qt::CaseInsensitive), 0) << shown();
+        if (match.captured(1) != u"Tk"_s)
             qtName = match.captured(1);
     }
     ASSERT_FALSE(qtName.isEmpty()) << shown();

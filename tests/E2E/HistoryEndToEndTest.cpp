@@ -104,6 +104,7 @@ TEST_F(HistoryEndToEndTest, ListsBothDictationsSearchesAndReinsertsIntoAnotherAp
     EXPECT_FALSE(app.waitForNameContaining(u"panel"_s, u"meeting"_s, 10000).isEmpty()) << shown();
     EXPECT_FALSE(app.waitForNameContaining(u"panel"_s, u"budget"_s).isEmpty()) << shown();
     EXPECT_TRUE(app.waitFor(u"label"_s, u"2 dictations shown"_s)) << shown();
+    EXPECT_TRUE(app.waitFor(u"heading"_s, u"Today, 2 items"_s)) << shown();
 
     // Typed into the search field with Quenvo's window in front; the re-insert
     // below must still reach the target.
@@ -112,6 +113,8 @@ TEST_F(HistoryEndToEndTest, ListsBothDictationsSearchesAndReinsertsIntoAnotherAp
     ASSERT_TRUE(app.focus(u"text"_s, u"Search transcripts"_s)) << shown();
     ASSERT_TRUE(run(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"30"_s, u"meeting"_s}));
     EXPECT_TRUE(app.waitFor(u"label"_s, u"1 dictation shown"_s)) << shown();
+    // The day's header, already drawn, counts what the search left.
+    EXPECT_TRUE(app.waitFor(u"heading"_s, u"Today, 1 item"_s)) << shown();
     EXPECT_TRUE(app.waitForNameContaining(u"panel"_s, u"budget"_s, 500).isEmpty()) << shown();
     EXPECT_FALSE(app.waitForNameContaining(u"panel"_s, u"meeting"_s).isEmpty()) << shown();
 

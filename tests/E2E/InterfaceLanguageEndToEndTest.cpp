@@ -6,7 +6,10 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Support/DesktopQuery.h"
 #include "Support/QuenvoSuite.h"
+#include "Support/ScreenPicture.h"
 #include "Support/TrayHost.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,9 @@ struct Language {
     QString welcome;       // the onboarding window's title
     QString firstStep;     // its step counter on the first step
     QString next;          // its Continue button
+    QString hotkeys;       // the Hotkeys section
+    QStringList activations; // its activation choices
+    QString vocabulary;    // the Vocabulary & Snippets section
     bool rightToLeft;
 };
 
@@ -32,11 +38,13 @@ void PrintTo(const Language &language, std::ostream *out) { *out << language.nam
 
 const Language german{"German", u"de"_s, u"Diktieren"_s, u"Allgemein"_s, u"Farbschema Rosé"_s,
                       u"Diktat starten"_s, u"Quenvo beenden"_s, u"Willkommen bei Quenvo"_s,
-                      u"Schritt 1 von 7, Willkommen"_s, u"Weiter zum nächsten Schritt"_s, false};
+                      u"Schritt 1 von 7, Willkommen"_s, u"Weiter zum nächsten Schritt"_s, u"Tastenkürzel"_s,
+                      {u"Gedrückt halten"_s, u"Umschalten"_s}, u"Vokabular & Textbausteine"_s, false};
 // Arabic counts in Arabic-Indic digits.
 const Language arabic{"Arabic", u"ar"_s, u"الإملاء"_s, u"عام"_s, u"السمة وردي"_s,
                       u"بدء الإملاء"_s, u"إنهاء Quenvo"_s, u"مرحبًا بك في Quenvo"_s,
-                      u"الخطوة ١ من ٧، مرحبًا"_s, u"المتابعة إلى الخطوة التالية"_s, true};
+                      u"الخطوة ١ من ٧، مرحبًا"_s, u"المتابعة إلى الخطوة التالية"_s, u"الاختصارات"_s,
+                      {u"اضغط مطولًا للتحدث"_s, u"تبديل"_s}, u"المفردات والمقتطفات"_s, true};
 
 class InterfaceLanguageEndToEndTest : public ::testing::TestWithParam<Language>
 {
@@ -97,6 +105,36 @@ TEST_P(InterfaceLanguageEndToEndTest, WindowAndTrayPanelSpeakTheLanguage)
     app.setWindow(u"Quenvo"_s);
     EXPECT_TRUE(app.waitFor(u"push button"_s, language.startDictation)) << suite.diagnosis();
     ASSERT_TRUE(app.press(u"push button"_s, language.quit)) << suite.diagnosis();
+}
+
+TEST_P(InterfaceLanguageEndToEndTest, PagesShowTheirWholeTextsInTheLanguage)
+{
+    const Language &language = GetParam();
+    start(true);
+    QUENVO_SUITE_REQUIRE(suite);
+    AtSpiDriver &app = *suite.app();
+    ASSERT_TRUE(app.waitFor(u"frame"_s, language.dictate, 20000)) << suite.diagnosis();
+
+    // Each activation choice keeps its whole name inside its segment: the
+    // ink stays clear of the segment's edges (an elided name runs up to them).
+    ASSERT_TRUE(app.press(u"list item"_s, language.hotkeys)) << suite.diagnosis();
+    for (const QString &choice : language.activations) {
+        const QRect segment = app.screenRect(u"page tab"_s, choice);
+        ASSERT_FALSE(segment.isEmpty()) << suite.diagnosis();
+        QTest::qWait(300); // drawn, not only laid out
+        const QImage picture = ScreenPicture::grab(segment);
+        ScreenPicture::save(picture, u"hotkeys-activation-"_s + language.code + u'-'
+                                         + QString::number(language.activations.indexOf(choice)));
+        const auto [first, last] = ScreenPicture::inkColumns(picture);
+        EXPECT_GE(first, 4) << choice.toStdString();
+        EXPECT_LE(last, segment.width() - 5) << choice.toStdString() << " in " << segment.width();
+    }
+
+    // The vocabulary's hint shows its replacement example in the language too.
+    ASSERT_TRUE(app.press(u"list item"_s, language.vocabulary)) << suite.diagnosis();
+    const QString hint = app.waitForNameContaining(u"label"_s, u" = "_s);
+    ASSERT_FALSE(hint.isEmpty()) << suite.diagnosis();
+    EXPECT_FALSE(hint.contains(u"spoken"_s)) << hint.toStdString();
 }
 
 TEST_P(InterfaceLanguageEndToEndTest, OnboardingSpeaksTheLanguage)

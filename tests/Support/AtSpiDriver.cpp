@@ -401,3 +401,33 @@ QStringList AtSpiDriver::describe()
     }, budget);
     return lines;
 }
+
+QList<AtSpiDriver::Node> AtSpiDriver::tree()
+{
+    QList<Node> nodes;
+    Ref<AtspiAccessible> root = m_state->root();
+    if (!root)
+        return nodes;
+    QStringList path;
+    int budget = maxNodes;
+    const std::function<void(AtspiAccessible *)> visit = [&](AtspiAccessible *parent) {
+        GError *error = nullptr;
+        const int count = atspi_accessible_get_child_count(parent, &error);
+        g_clear_error(&error);
+        for (int i = 0; i < count && budget > 0; ++i, --budget) {
+            Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(parent, i, &error));
+            g_clear_error(&error);
+            if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING))
+                continue;
+            Node node{roleName(child.get()), nameOf(child.get()),
+                      takeString(atspi_accessible_get_description(child.get(), &error)), path};
+            g_clear_error(&error);
+            nodes << node;
+            path << node.role + QStringLiteral(": ") + node.name;
+            visit(child.get());
+            path.removeLast();
+        }
+    };
+    visit(root.get());
+    return nodes;
+}

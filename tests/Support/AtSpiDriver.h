@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,19 @@ public:
     };
     /// Every showing control (inside the window set, if any), in tree order.
     QList<Shown> shown();
+
+    /// One showing node of the tree as a screen reader meets it.
+    struct Node
+    {
+        QString role;
+        QString name;
+        QString description;
+        /// "role: name" of the nodes above it, outermost first, for a message.
+        QStringList path;
+    };
+    /// Every showing node of the application (or of its chosen window),
+    /// depth first, in reading order.
+    QList<Node> tree();
 
 private:
     struct State;

@@ -7,9 +7,12 @@
 #include "Core/Lifecycle/FileRevealer.h"
 #include "Core/Lifecycle/LifecycleHost.h"
 #include "Core/Lifecycle/ProgressMirror.h"
+#include "Core/Logging/Log.h"
 #include "Core/Settings/SettingsStore.h"
 
 #include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -121,10 +124,17 @@ QCoro::Task<> ModelDownloadController::repairModel(ModelKind kind)
         host->setDownloadState(kind, state);
     });
     const auto models = m_env->models;
+    Log::engine().notice(u"Model repair started: "_s + rawValue(kind));
     co_await models->repair(kind, mirror->handler());
     mirror->drain();
-    if (self)
-        m_streamFlights.remove(kind);
+    if (!self)
+        co_return;
+    m_streamFlights.remove(kind);
+    const ModelDownloadState outcome = m_host.downloadState(kind).value_or(ModelDownloadState::notDownloaded());
+    if (isReady(outcome))
+        Log::engine().notice(u"Model repaired: "_s + rawValue(kind));
+    else
+        Log::engine().error(u"Model repair failed: "_s + rawValue(kind) + u": "_s + outcome.message);
 }
 
 QCoro::Task<> ModelDownloadController::downloadBatchModel(ModelKind kind, std::stop_token stop)

@@ -53,9 +53,11 @@ const QHash<quint16, quint64> &KeyCombo::modifierKeys()
 
 const QHash<quint16, QString> &KeyCombo::namedKeys()
 {
+    // Escape is named as PC keyboards print it: its symbol is on no key cap
+    // here, and a screen reader spells the symbol out instead of saying "Esc".
     static const QHash<quint16, QString> keys{
         {49, QStringLiteral("Space")}, {36, QStringLiteral("↩")},  {48, QStringLiteral("⇥")},
-        {51, QStringLiteral("⌫")},     {53, QStringLiteral("⎋")},  {117, QStringLiteral("⌦")},
+        {51, QStringLiteral("⌫")},     {53, QStringLiteral("Esc")},  {117, QStringLiteral("⌦")},
         {123, QStringLiteral("←")},    {124, QStringLiteral("→")}, {125, QStringLiteral("↓")},
         {126, QStringLiteral("↑")},    {122, QStringLiteral("F1")}, {120, QStringLiteral("F2")},
         {99, QStringLiteral("F3")},    {118, QStringLiteral("F4")}, {96, QStringLiteral("F5")},

@@ -27,7 +27,7 @@ struct KeyCombo
 
     /// The combination as the user reads it: "Ctrl+", "Alt+", "Shift+",
     /// "Super+" for the Control, Option, Shift and Command bits, always in that
-    /// order, then keyName(keyCode). For example "Alt+Space" or "⎋".
+    /// order, then keyName(keyCode). For example "Alt+Space" or "Esc".
     QString displayString() const;
 
     /// The texts of the key caps that draw the combination, in drawing order:

@@ -53,7 +53,6 @@ Item {
                     Layout.rightMargin: 4
                     title: qsTr("Acknowledgements")
                     subtitle: qsTr("Quenvo is built on outstanding open work. We're grateful to the teams behind it.")
-                    Accessible.role: Accessible.Heading
                 }
 
                 Surface {

@@ -4,6 +4,8 @@
 #include "Core/Models/LanguageOption.h"
 #include "Core/Models/ModelKind.h"
 
+#include <QStandardPaths>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -157,6 +159,11 @@ QStringList FileTranscriptionWorkspaceModel::nameFilters() const
 {
     return {tr("Audio and video files (%1)").arg(FileTranscriptionModel::nameFilters().join(u' ')),
             tr("All files (*)")};
+}
+
+QUrl FileTranscriptionWorkspaceModel::startFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
 }
 
 void FileTranscriptionWorkspaceModel::pageShown()

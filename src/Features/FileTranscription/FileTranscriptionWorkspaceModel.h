@@ -48,6 +48,9 @@ class FileTranscriptionWorkspaceModel : public QObject
     Q_PROPERTY(bool showsClearFinished READ showsClearFinished NOTIFY jobsChanged)
     /// The file picker's filters: the accepted types first, then all files.
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    /// Where the file picker opens: the user's home folder, never the
+    /// folder the process happened to start in.
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
 public:
     explicit FileTranscriptionWorkspaceModel(QObject *parent = nullptr);
@@ -75,6 +78,7 @@ public:
     QString jobCountAccessible() const;
     bool showsClearFinished() const;
     QStringList nameFilters() const;
+    static QUrl startFolder();
 
     /// Each time the page shows: copies the dictation model and language
     /// from the settings the first time for this queue, then asks the queue

@@ -134,6 +134,7 @@ Rectangle {
         title: qsTr("Choose audio or video files to transcribe on-device.")
         acceptLabel: qsTr("Transcribe")
         nameFilters: root.workspace.nameFilters
+        currentFolder: root.workspace.startFolder
         onAccepted: root.workspace.addFiles(selectedFiles)
     }
 }

@@ -75,10 +75,12 @@ ColumnLayout {
         section.delegate: HistoryDayHeader {
             required property string section
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-            title: content.viewModel.dayGroups.headerFor(section)
-            countText: content.viewModel.dayGroups.countTextFor(section)
+            readonly property var day: content.viewModel.dayGroups.days[section] ?? {}
+            title: day.header ?? ""
+            countText: day.countText ?? ""
+            accessibleName: day.accessibleName ?? ""
             // 12 more points above every day but the first: 24 between days.
-            gap: content.viewModel.dayGroups.isFirstDay(section) ? 0 : 12
+            gap: day.first ? 0 : 12
         }
 
         delegate: HistoryCard {

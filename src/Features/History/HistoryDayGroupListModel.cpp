@@ -20,6 +20,24 @@ void HistoryDayGroupListModel::reset(QList<HistoryDayGroup> groups, QDate today)
     m_groups = std::move(groups);
     m_today = today;
     endResetModel();
+    Q_EMIT daysChanged();
+}
+
+QVariantMap HistoryDayGroupListModel::days() const
+{
+    // Made afresh at each read: "Today" follows a change of language too.
+    QVariantMap days;
+    for (const HistoryDayGroup &group : m_groups) {
+        const QString header = HistoryDayGroup::header(group.day, m_today);
+        const QString count = countText(group.rows.size());
+        days.insert(group.day.toString(u"yyyy-MM-dd"_s),
+                    QVariantMap{{u"header"_s, header},
+                                {u"countText"_s, count},
+                                //: A day header as a screen reader reads it: the day, then its number of items
+                                {u"accessibleName"_s, QCoreApplication::translate("HistoryPage", "%1, %2").arg(header, count)},
+                                {u"first"_s, &group == &m_groups.first()}});
+    }
+    return days;
 }
 
 QString HistoryDayGroupListModel::countText(qsizetype count)
@@ -27,32 +45,6 @@ QString HistoryDayGroupListModel::countText(qsizetype count)
     const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
     //: Number of dictations of one day in the history
     return QCoreApplication::translate("HistoryPage", "%Ln items", nullptr, n);
-}
-
-qsizetype HistoryDayGroupListModel::find(const QString &dayKey) const
-{
-    const QDate day = QDate::fromString(dayKey, u"yyyy-MM-dd"_s);
-    for (qsizetype i = 0; i < m_groups.size(); ++i)
-        if (m_groups[i].day == day)
-            return i;
-    return -1;
-}
-
-QString HistoryDayGroupListModel::headerFor(const QString &dayKey) const
-{
-    const qsizetype i = find(dayKey);
-    return i < 0 ? QString() : HistoryDayGroup::header(m_groups[i].day, m_today);
-}
-
-bool HistoryDayGroupListModel::isFirstDay(const QString &dayKey) const
-{
-    return find(dayKey) == 0;
-}
-
-QString HistoryDayGroupListModel::countTextFor(const QString &dayKey) const
-{
-    const qsizetype i = find(dayKey);
-    return i < 0 ? QString() : countText(m_groups[i].rows.size());
 }
 
 int HistoryDayGroupListModel::rowCount(const QModelIndex &parent) const

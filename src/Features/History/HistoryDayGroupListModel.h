@@ -8,12 +8,16 @@
 
 /// The day groups of the History list, newest day first (oldest first when
 /// sorting by date ascending). The list view draws one pinned header per
-/// group; it finds a group's texts by its "dayKey" section name.
+/// group; it finds a group's texts in `days` by its "dayKey" section name.
 class HistoryDayGroupListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by HistoryViewModel")
+    /// Each group's texts by day key: {"header", "countText",
+    /// "accessibleName", "first"}. A
+    /// property, so that a header already drawn follows a new search or load.
+    Q_PROPERTY(QVariantMap days READ days NOTIFY daysChanged)
 
 public:
     /// The roles of a group.
@@ -31,12 +35,7 @@ public:
     void reset(QList<HistoryDayGroup> groups, QDate today);
     const QList<HistoryDayGroup> &groups() const { return m_groups; }
 
-    /// The header of the group with that day key ("" when none).
-    Q_INVOKABLE QString headerFor(const QString &dayKey) const;
-    /// Whether that day key is the first group's.
-    Q_INVOKABLE bool isFirstDay(const QString &dayKey) const;
-    /// The count text of the group with that day key ("" when none).
-    Q_INVOKABLE QString countTextFor(const QString &dayKey) const;
+    QVariantMap days() const;
 
     /// "1 item", "3 items", localised.
     static QString countText(qsizetype count);
@@ -45,8 +44,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+Q_SIGNALS:
+    void daysChanged();
+
 private:
-    qsizetype find(const QString &dayKey) const;
 
     QList<HistoryDayGroup> m_groups;
     QDate m_today;

@@ -10,13 +10,15 @@ Rectangle {
 
     required property string title
     required property string countText
+    // The day and its count, as a screen reader reads the header.
+    required property string accessibleName
     // Space above the title that separates it from the previous day.
     property real gap: 0
 
     implicitHeight: row.implicitHeight + 16 + gap
     color: Qt.rgba(Theme.current.bg.r, Theme.current.bg.g, Theme.current.bg.b, 0.96)
     Accessible.role: Accessible.Heading
-    Accessible.name: header.title
+    Accessible.name: header.accessibleName
 
     RowLayout {
         id: row

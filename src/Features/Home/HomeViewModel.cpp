@@ -46,12 +46,19 @@ bool HomeViewModel::permissionsReady() const
 
 void HomeViewModel::updatePermissionsReady()
 {
-    bool ready = false;
-    if (m_coordinator) {
-        const auto statuses = m_coordinator->permissionStatuses();
-        ready = granted(statuses, PermissionKind::microphone) && granted(statuses, PermissionKind::accessibility);
-    }
-    if (std::exchange(m_permissionsReady, ready) != ready)
+    const auto statuses = m_coordinator ? m_coordinator->permissionStatuses() : AppCoordinator::PermissionStatuses{};
+    const bool microphone = granted(statuses, PermissionKind::microphone);
+    const bool accessibility = granted(statuses, PermissionKind::accessibility);
+    const bool ready = m_coordinator && microphone && accessibility;
+    QString message;
+    if (!microphone && !accessibility)
+        message = tr("Quenvo needs Microphone and Accessibility access. Audio stays on this computer.");
+    else if (!microphone)
+        message = tr("Quenvo needs Microphone access. Audio stays on this computer.");
+    else if (!accessibility)
+        message = tr("Quenvo needs Accessibility access to type into other apps.");
+    const bool readyChanged = std::exchange(m_permissionsReady, ready) != ready;
+    if (std::exchange(m_permissionsMessage, message) != message || readyChanged)
         Q_EMIT permissionsReadyChanged();
 }
 

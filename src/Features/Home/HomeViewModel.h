@@ -47,6 +47,9 @@ class HomeViewModel : public CoordinatorBoundModel
     /// Microphone and Accessibility access are both granted, so the
     /// permissions call-out is hidden.
     Q_PROPERTY(bool permissionsReady READ permissionsReady NOTIFY permissionsReadyChanged)
+    /// The call-out's message: names only the access still missing, as the
+    /// checklist below it does.
+    Q_PROPERTY(QString permissionsMessage READ permissionsMessage NOTIFY permissionsReadyChanged)
 
 public:
     using CoordinatorBoundModel::CoordinatorBoundModel;
@@ -62,6 +65,7 @@ public:
     bool hasRecent() const { return !m_entries.isEmpty(); }
     GetStartedModel *checklist() { return &m_checklist; }
     bool permissionsReady() const;
+    QString permissionsMessage() const { return m_permissionsMessage; }
 
     /// Reads the history again, unless it is off: then the page shows no
     /// dictations and the history is not asked.
@@ -99,6 +103,7 @@ private:
     HomeStats m_stats;
     QList<HistoryEntry> m_entries;
     bool m_permissionsReady = false;
+    QString m_permissionsMessage;
     RecentDictationsModel m_recentModel;
     GetStartedModel m_checklist;
 };

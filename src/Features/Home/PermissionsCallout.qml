@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.Home
 
-// Says that microphone or Accessibility access is missing and opens the
-// onboarding window, whose steps ask for them.
+// Says which of microphone and Accessibility access is missing and opens
+// the onboarding window, whose steps ask for them.
 Surface {
     id: root
 
@@ -47,7 +47,7 @@ Surface {
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Quenvo needs Microphone and Accessibility access. Audio stays on this computer.")
+                text: root.home.permissionsMessage
                 font: Theme.font.callout
                 color: Theme.palette.inkSecondary
                 wrapMode: Text.Wrap

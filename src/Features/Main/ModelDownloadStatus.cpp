@@ -4,10 +4,12 @@
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Settings/SettingsStore.h"
+#include "Core/Runtime/Tasks.h"
 #include "Features/Main/CoordinatorCommands.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using K = ModelDownloadState::Kind;
 
@@ -191,8 +193,31 @@ void ModelDownloadStatus::remove()
 
 void ModelDownloadStatus::repair()
 {
-    if (m_commands && canRepair())
-        m_commands->repairModel(kindName());
+    if (!m_coordinator || !canRepair() || m_repairing)
+        return;
+    m_repairing = true;
+    setRepairText(tr("Repairing…"));
+    Tasks::detach(runRepair(this, m_coordinator, m_kind), QStringLiteral("model repair"));
+}
+
+QCoro::Task<> ModelDownloadStatus::runRepair(QPointer<ModelDownloadStatus> self, QPointer<AppCoordinator> coordinator,
+                                             ModelKind kind)
+{
+    co_await coordinator->repairModel(kind);
+    if (!self)
+        co_return;
+    self->m_repairing = false;
+    const ModelDownloadState state = self->modelState();
+    if (state.kind == K::ready)
+        self->setRepairText(tr("Repaired: the model's files were fetched afresh."));
+    else
+        self->setRepairText(tr("Couldn't repair the model: %1").arg(state.message));
+}
+
+void ModelDownloadStatus::setRepairText(const QString &text)
+{
+    if (std::exchange(m_repairText, text) != text)
+        Q_EMIT repairTextChanged();
 }
 
 void ModelDownloadStatus::reveal()

@@ -57,6 +57,9 @@ class ModelDownloadStatus : public QObject
     /// Why Delete is unavailable although the files are complete; empty otherwise.
     Q_PROPERTY(QString deleteRefusal READ deleteRefusal NOTIFY changed)
     Q_PROPERTY(bool canRepair READ canRepair NOTIFY changed)
+    /// What came of the last Repair started here: "Repairing…", that it
+    /// worked, or why it failed; empty before any.
+    Q_PROPERTY(QString repairText READ repairText NOTIFY repairTextChanged)
     Q_PROPERTY(bool canReveal READ canReveal NOTIFY changed)
 
 public:
@@ -88,6 +91,7 @@ public:
     QString deleteRefusal() const;
     bool canRepair() const;
     bool canReveal() const;
+    QString repairText() const { return m_repairText; }
 
     /// The whole percentage of a fraction: clamped to 0…100, truncated,
     /// 0 for a value that is not a number.
@@ -99,7 +103,7 @@ public:
     Q_INVOKABLE void download();
     /// Deletes the files.
     Q_INVOKABLE void remove();
-    /// Verifies the dictation model's files and fetches what is missing.
+    /// Fetches the dictation model's files afresh and says how it went.
     Q_INVOKABLE void repair();
     /// Shows the files in the file manager.
     Q_INVOKABLE void reveal();
@@ -107,12 +111,18 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void changed();
+    void repairTextChanged();
 
 private:
     bool is(ModelDownloadState::Kind kind) const { return modelState().kind == kind; }
+    static QCoro::Task<> runRepair(QPointer<ModelDownloadStatus> self, QPointer<AppCoordinator> coordinator,
+                                   ModelKind kind);
+    void setRepairText(const QString &text);
 
     QPointer<AppCoordinator> m_coordinator;
     QPointer<CoordinatorCommands> m_commands;
     ModelKind m_kind = ModelKind::english;
     bool m_batch = false;
+    bool m_repairing = false;
+    QString m_repairText;
 };

@@ -16,6 +16,13 @@ Item {
         coordinator: AppContext.coordinator
         settings: AppContext.settings
     }
+    // The active model's files, which Repair fetches afresh.
+    ModelDownloadStatus {
+        id: activeModel
+        coordinator: AppContext.coordinator
+        commands: AppContext.commands
+        kind: advanced.repairKind
+    }
 
     // The device list is current each time the page comes on screen.
     Component.onCompleted: advanced.refreshDevices()
@@ -149,13 +156,16 @@ Item {
             title: QT_TRANSLATE_NOOP("Quenvo", "Maintenance")
             SettingRow {
                 title: QT_TRANSLATE_NOOP("Quenvo", "Repair model")
-                help: advanced.repairHelp
+                // What came of a repair stands in place of the help, on screen.
+                help: activeModel.repairText !== "" ? activeModel.repairText : advanced.repairHelp
                 systemImage: "wrench.and.screwdriver"
                 SecondaryButtonStyle {
                     text: qsTr("Repair")
+                    enabled: activeModel.canRepair
+                    opacity: enabled ? 1 : 0.5
                     Accessible.name: qsTr("Repair model")
-                    Accessible.onPressAction: clicked()
-                    onClicked: AppContext.commands.repairModel(advanced.repairKind)
+                    Accessible.onPressAction: if (enabled) clicked()
+                    onClicked: activeModel.repair()
                 }
             }
             Divider1px {}

@@ -202,7 +202,7 @@ void AdvancedSettingsViewModel::setLoggingLevelIndex(int index)
 QString AdvancedSettingsViewModel::repairHelp() const
 {
     //: Maintenance row help text; %1 is the active model's display name.
-    return tr("Re-verify and re-download the active model (%1) if it became corrupted.")
+    return tr("Re-verify and re-download the active model, “%1”, if it became corrupted.")
         .arg(m_settings ? displayName(m_settings->primaryModel()) : QString());
 }
 

@@ -187,7 +187,7 @@ Column {
         }
         RowButton {
             visible: root.row.downloadVisible
-            enabled: root.row.status.canDownload
+            enabled: root.row.downloadEnabled
             text: qsTr("Download")
             systemImage: enabled ? "arrow.down.to.line" : ""
             onClicked: root.row.status.download()
@@ -222,6 +222,11 @@ Column {
             tooltip: root.row.deleteTooltip
             onClicked: root.row.status.remove()
         }
+    }
+    RepairOutcome {
+        width: parent.width
+        horizontalAlignment: Text.AlignRight
+        text: root.row.status.repairText
     }
 
     // A secondary-style button named after its row, dimmed while disabled.

@@ -145,7 +145,14 @@ QString ModelManagerRowModel::progressCaption() const
 
 bool ModelManagerRowModel::downloadVisible() const
 {
-    return is(K::notDownloaded) || is(K::downloading) || is(K::compiling);
+    // A model that cannot be had keeps its disabled Download after a failed
+    // try, in place of a Retry that would fail again.
+    return is(K::notDownloaded) || is(K::downloading) || is(K::compiling) || (is(K::failed) && !available());
+}
+
+bool ModelManagerRowModel::downloadEnabled() const
+{
+    return m_status.canDownload() && available();
 }
 
 QString ModelManagerRowModel::spokenState() const
@@ -198,11 +205,12 @@ ModelManagerRowModel::Badge ModelManagerRowModel::badgeFor(const ModelDownloadSt
     if (loaded)
         return {u"pill"_s, Texts::tr("Loaded", "Model card pill when the engine confirms this model is resident"),
                 u"success"_s, false};
-    if (state.kind != K::notDownloaded)
-        return {};
-    if (!available)
+    // A failed try changes nothing about a model that cannot be had.
+    if (!available && (state.kind == K::notDownloaded || state.kind == K::failed))
         return {u"text"_s, Texts::tr("Not available yet", "Model card hint when no such model can be downloaded"),
                 u"inkTertiary"_s, false};
+    if (state.kind != K::notDownloaded)
+        return {};
     return {u"text"_s,
             Texts::tr("≈ %1 MB download",
                        "Model card hint when the checkpoint isn't downloaded yet; approximate size in megabytes")
@@ -214,6 +222,14 @@ ModelManagerRowModel::Badge ModelManagerRowModel::badge() const
 {
     return badgeFor(m_status.modelState(), selected(), m_status.isWarmingUp(), m_status.isLoaded(),
                     approximateMegabytes(), available());
+}
+
+QString ModelManagerRowModel::cardDescription() const
+{
+    QStringList lines{blurb(), modelName()};
+    if (const QString badge = badgeText(); !badge.isEmpty())
+        lines << badge;
+    return lines.join(u'\n');
 }
 
 QString ModelManagerRowModel::actionName(const QString &buttonText) const

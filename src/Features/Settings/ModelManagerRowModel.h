@@ -57,8 +57,11 @@ class ModelManagerRowModel : public QObject
     Q_PROPERTY(QString progressCaption READ progressCaption NOTIFY changed)
 
     /// "Download" while missing, downloading or compiling (disabled in the
-    /// last two, without its symbol).
+    /// last two, without its symbol), and for a model that cannot be had
+    /// also after a failed try, where it is always disabled.
     Q_PROPERTY(bool downloadVisible READ downloadVisible NOTIFY changed)
+    Q_PROPERTY(bool downloadEnabled READ downloadEnabled NOTIFY changed)
+    /// "Retry" after a failed download of a model that can be had.
     Q_PROPERTY(bool retryVisible READ retryVisible NOTIFY changed)
     Q_PROPERTY(bool revealVisible READ revealVisible NOTIFY changed)
     Q_PROPERTY(bool repairVisible READ repairVisible NOTIFY changed)
@@ -76,6 +79,9 @@ class ModelManagerRowModel : public QObject
     Q_PROPERTY(bool badgePulsing READ badgePulsing NOTIFY changed)
     /// The card's model is the chosen dictation model.
     Q_PROPERTY(bool selected READ selected NOTIFY changed)
+    /// What a screen reader reads after the card's name: every other text
+    /// the card shows, its trade-offs, the model that runs and the badge.
+    Q_PROPERTY(QString cardDescription READ cardDescription NOTIFY changed)
 
 public:
     explicit ModelManagerRowModel(QObject *parent = nullptr);
@@ -111,7 +117,8 @@ public:
     bool progressVisible() const { return is(ModelDownloadState::Kind::downloading); }
     QString progressCaption() const;
     bool downloadVisible() const;
-    bool retryVisible() const { return is(ModelDownloadState::Kind::failed); }
+    bool downloadEnabled() const;
+    bool retryVisible() const { return is(ModelDownloadState::Kind::failed) && available(); }
     bool revealVisible() const { return is(ModelDownloadState::Kind::ready); }
     bool repairVisible() const { return revealVisible() && !m_status.batch(); }
     bool deleteVisible() const { return revealVisible(); }
@@ -136,6 +143,7 @@ public:
     QString badgeTone() const { return badge().tone; }
     bool badgePulsing() const { return badge().pulsing; }
     bool selected() const;
+    QString cardDescription() const;
 
     /// A button's accessible name, which says whose button it is:
     /// "Download: English (fast), dictation".

@@ -22,7 +22,7 @@ T.AbstractButton {
     implicitHeight: content.implicitHeight + 24
     Accessible.role: Accessible.Button
     Accessible.name: card.title
-    Accessible.description: blurbText.text
+    Accessible.description: card.cardDescription
     Accessible.checkable: true
     Accessible.checked: card.selected
     Accessible.onPressAction: clicked()
@@ -75,7 +75,6 @@ T.AbstractButton {
                 }
             }
             Text {
-                id: blurbText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: root.card.blurb

@@ -35,7 +35,7 @@ Surface {
             help: root.card.activationHelp
             systemImage: "hand.tap"
             ModelSegments {
-                implicitWidth: 180
+                implicitWidth: Math.max(180, naturalWidth)
                 accessibleName: qsTr("Activation mode")
                 names: root.card.activationChoices
                 currentIndex: root.card.activationIndex

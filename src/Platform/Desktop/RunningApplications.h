@@ -17,7 +17,7 @@ struct RunningApp {
 };
 
 /// The applications the user can see running: those with a window that a
-/// taskbar shows, each once, sorted by name.
+/// taskbar shows, each once, sorted by name; never Quenvo itself.
 class RunningApplications
 {
 public:

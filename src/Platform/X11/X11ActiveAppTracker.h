@@ -38,10 +38,12 @@ public:
     /// Whether a taskbar would show the window: a normal window (or one of no
     /// type) that does not ask to be left out of the taskbar.
     bool showsInTaskbar(quint32 window);
+    /// Whether the window is this process's own, known by the process id
+    /// `pid` it names or by its window id.
+    static bool isOwnWindow(quint32 window, qint64 pid);
 
 private:
     struct Atoms;
-    static bool isOwnWindow(quint32 window, qint64 pid);
     quint32 activeWindow();
     quint32 findWindowOf(const AppIdentity &app);
     void watchRoot();

@@ -20,7 +20,8 @@ QList<RunningApp> X11RunningApplications::list()
             continue;
         const AppIdentity identity = m_tracker.identify(window);
         const QString id = identity.identifier();
-        if (id.isEmpty())
+        // Quenvo is never among the applications to pick: its own windows are left out.
+        if (id.isEmpty() || X11ActiveAppTracker::isOwnWindow(window, identity.pid))
             continue;
         const QString icon = identity.desktopFileId.isEmpty() ? QString() : entries.byId(identity.desktopFileId).icon;
         apps << RunningApp{id, identity.displayName, icon.isEmpty() ? QString() : icons.find(icon)};

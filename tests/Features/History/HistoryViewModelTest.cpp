@@ -186,9 +186,14 @@ TEST_F(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
               QDateTime(QDate(2025, 3, 3), QTime(0, 0)));
     EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::HeaderRole).toString(), u"Monday, March 3, 2025"_s);
     EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::CountTextRole).toString(), u"3 items"_s);
-    EXPECT_EQ(groups->countTextFor(u"2025-03-01"_s), u"2 items"_s);
+    const auto day = [&](const QString &key) { return groups->days().value(key).toMap(); };
+    EXPECT_EQ(day(u"2025-03-01"_s).value(u"countText"_s), u"2 items"_s);
+    EXPECT_EQ(day(u"2025-03-03"_s).value(u"first"_s), true);
+    EXPECT_EQ(day(u"2025-03-01"_s).value(u"first"_s), false);
+    QSignalSpy daysChanged(groups, &HistoryDayGroupListModel::daysChanged);
     model.setSearchQuery(u"plumber"_s);
-    EXPECT_EQ(groups->countTextFor(u"2025-03-01"_s), u"1 item"_s);
+    EXPECT_EQ(day(u"2025-03-01"_s).value(u"countText"_s), u"1 item"_s);
+    EXPECT_GE(daysChanged.count(), 1); // the headers on screen follow
 
     const QDate today(2025, 3, 3);
     EXPECT_EQ(HistoryDayGroup::header(today, today), u"Today"_s);

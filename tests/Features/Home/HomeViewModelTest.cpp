@@ -115,23 +115,29 @@ TEST_F(HomeViewModelTest, AReadEndingAfterThePageIsGoneWritesNowhere)
     EXPECT_EQ(history->heldReads(), 0);
 }
 
-TEST_F(HomeViewModelTest, TheCallOutShowsUntilMicrophoneAndAccessibilityAreGranted)
+TEST_F(HomeViewModelTest, TheCallOutShowsUntilMicrophoneAndAccessibilityAreGrantedNamingWhatIsMissing)
 {
     using enum PermissionStatus;
     const auto vm = makeViewModel();
     EXPECT_FALSE(vm->permissionsReady()); // not read yet: an empty map
 
+    const QString both = u"Quenvo needs Microphone and Accessibility access. Audio stays on this computer."_s;
+    const QString accessibilityOnly = u"Quenvo needs Accessibility access to type into other apps."_s;
+    const QString microphoneOnly = u"Quenvo needs Microphone access. Audio stays on this computer."_s;
     const struct
     {
         PermissionStatus microphone, accessibility;
         bool ready;
+        QString message;
     } cases[] = {
-        {granted, denied, false},  {granted, notDetermined, false}, {granted, restricted, false},
-        {denied, granted, false},  {notDetermined, notDetermined, false}, {granted, granted, true},
+        {granted, denied, false, accessibilityOnly},  {granted, notDetermined, false, accessibilityOnly},
+        {granted, restricted, false, accessibilityOnly}, {denied, granted, false, microphoneOnly},
+        {notDetermined, notDetermined, false, both},  {granted, granted, true, u""_s},
     };
     for (const auto &c : cases) {
         setPermissions(c.microphone, c.accessibility); // input monitoring is always denied here
         EXPECT_EQ(vm->permissionsReady(), c.ready) << int(c.microphone) << " " << int(c.accessibility);
+        EXPECT_EQ(vm->permissionsMessage(), c.message) << int(c.microphone) << " " << int(c.accessibility);
     }
 
     QSignalSpy changes(vm.get(), &HomeViewModel::permissionsReadyChanged);

@@ -201,7 +201,7 @@ TEST_F(AdvancedSettingsTest, SlidersSnapToTheirStepsAndWordTheirValues)
     EXPECT_EQ(page.loggingLevelNames(), (QStringList{u"Error"_s, u"Warning"_s, u"Info"_s, u"Debug"_s}));
     page.setLoggingLevelIndex(3);
     EXPECT_EQ(app.settings().loggingLevel(), u"debug"_s);
-    EXPECT_EQ(page.repairHelp(), u"Re-verify and re-download the active model (English (fast)) if it became corrupted."_s);
+    EXPECT_EQ(page.repairHelp(), u"Re-verify and re-download the active model, “English (fast)”, if it became corrupted."_s);
 }
 
 TEST_F(AdvancedSettingsTest, ResetKeepsTheLanguageAndAppliesShortcutsAndMicrophoneAtOnce)

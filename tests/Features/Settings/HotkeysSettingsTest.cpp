@@ -197,7 +197,7 @@ TEST_F(HotkeysPageTest, RecordingEscapeForThePrimaryConflictsWithTheCancelKeyUnt
     EXPECT_EQ(settings().presets().first().combo, (KeyCombo{escape, 0}));
     EXPECT_EQ(hotkeys->presets.first().combo, (KeyCombo{escape, 0})) << "the live shortcuts follow at once";
     EXPECT_GT(hotkeys->bindingUpdates, updates);
-    EXPECT_EQ(editor->comboText(), u"⎋"_s);
+    EXPECT_EQ(editor->comboText(), u"Esc"_s);
     EXPECT_TRUE(editor->resetEnabled());
     EXPECT_EQ(primary->conflict(), u"Same as the Cancel key."_s);
     EXPECT_EQ(primary->conflictAccessibleName(), u"Shortcut conflict: Same as the Cancel key."_s);

@@ -77,7 +77,7 @@ protected:
             if (visible)
                 parts << QString::fromLatin1(name) + (enabled ? u""_s : u"(off)"_s);
         };
-        add(model.downloadVisible(), "download", model.status()->canDownload());
+        add(model.downloadVisible(), "download", model.downloadEnabled());
         add(model.retryVisible(), "retry", model.status()->canDownload());
         add(model.revealVisible(), "reveal", model.status()->canReveal());
         add(model.repairVisible(), "repair", model.status()->canRepair());
@@ -202,6 +202,24 @@ TEST_F(LanguageModelPage, TheCardBadgeFollowsTheFirstRuleThatMatches)
         EXPECT_EQ(badge.tone, QString::fromLatin1(c.tone));
         EXPECT_EQ(badge.pulsing, badge.kind == u"pill" && badge.tone != u"success");
     }
+    // A model that cannot be had says so before and after a failed try.
+    for (const State &state : {State::notDownloaded(), State::failed(u"x"_s)})
+        EXPECT_EQ(ModelManagerRowModel::badgeFor(state, true, false, false, 620, false).text, u"Not available yet"_s);
+}
+
+TEST_F(LanguageModelPage, AModelThatCannotBeHadOffersNoDownloadAfterAFailedTry)
+{
+    auto multilingual = row(ModelKind::multilingual, false, publicHubFacts());
+    put(*multilingual, State::failed(u"Model download failed: not found"_s));
+    EXPECT_EQ(multilingual->badgeText(), u"Not available yet"_s);
+    EXPECT_FALSE(multilingual->retryVisible());
+    EXPECT_TRUE(multilingual->downloadVisible());
+    EXPECT_FALSE(multilingual->downloadEnabled());
+
+    auto reachable = row(ModelKind::multilingual, false, localHubFacts());
+    put(*reachable, State::failed(u"Model download failed: not found"_s));
+    EXPECT_TRUE(reachable->retryVisible());
+    EXPECT_FALSE(reachable->downloadVisible());
 }
 
 TEST_F(LanguageModelPage, PickingTheChosenModelDoesNothingAndTheOtherOneSwitches)
