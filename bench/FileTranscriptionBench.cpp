@@ -61,7 +61,7 @@ void BM_FileTranscription(benchmark::State &state)
     const QString file = longRecording(dir, minutes);
     FileTranscriptionService service(
         std::make_shared<SpeechModelStore>(dir.filePath(u"Models"_s), HubClient(u"http://127.0.0.1:9"_s)));
-    QCoro::waitFor(service.prepareModels(ModelKind::english, true));
+    QCoro::waitFor(service.prepareModels(ModelKind::english, std::nullopt, true));
     for (auto _ : state) {
         auto start = Clock::now();
         const std::vector<float> samples = service.decodeToMono16k(file, {});

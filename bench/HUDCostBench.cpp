@@ -3,7 +3,8 @@
 // the whole application process during a 10-second dictation (speech played
 // into the virtual microphone, so the waveform moves and partial text
 // arrives), with the display against the same dictation with the display
-// left out (QUENVO_DISABLE_HUD). Runs on the headless desktop
+// left out (the benchmark's own build of the application, which leaves the
+// display out). Runs on the headless desktop
 // (scripts/desktop-session.sh) with a private home folder; the first start
 // installs the model and is not measured. Reported as percent of one core.
 #include "Core/Models/HotkeyPreset.h"
@@ -38,7 +39,7 @@ QTemporaryDir &home()
     return dir;
 }
 
-QProcessEnvironment environment(bool withHud)
+QProcessEnvironment environment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString root = home().path();
@@ -47,8 +48,6 @@ QProcessEnvironment environment(bool withHud)
     env.insert(u"XDG_CACHE_HOME"_s, root + u"/cache"_s);
     env.insert(u"XDG_RUNTIME_DIR"_s, root);
     env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    if (!withHud)
-        env.insert(u"QUENVO_DISABLE_HUD"_s, u"1"_s);
     return env;
 }
 
@@ -103,9 +102,9 @@ bool waitForLog(QProcess &quenvo, QByteArray &log, const QByteArray &text, int t
 
 bool startUntilReady(QProcess &quenvo, QByteArray &log, bool withHud)
 {
-    quenvo.setProcessEnvironment(environment(withHud));
+    quenvo.setProcessEnvironment(environment());
     quenvo.setProcessChannelMode(QProcess::MergedChannels);
-    quenvo.start(QStringLiteral(QUENVO_APP), {});
+    quenvo.start(withHud ? QStringLiteral(QUENVO_APP) : QStringLiteral(QUENVO_APP_WITHOUT_HUD), {});
     return quenvo.waitForStarted(10000) && waitForLog(quenvo, log, "Global hotkey tap installed", 60000)
            && waitForLog(quenvo, log, "Model ready: english", 120000);
 }

@@ -435,6 +435,11 @@
         <source>Drop audio or video</source>
         <translation>أفلت صوتًا أو فيديو</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>متعدد اللغات: غير متاح بعد. لم يُنشر على مستودع النماذج أي نموذج متعدد اللغات لهذا المُتعرِّف.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -542,6 +547,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>أنت تستخدم الإصدار %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>هذا الإصدار من Quenvo لا يبحث عن التحديثات: ليس له مصدر للإصدارات.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>يبحث عن إصدار جديد مرة في اليوم ويخبرك عند صدوره. لا يثبّت Quenvo أي شيء بنفسه أبدًا.</translation>
     </message>
 </context>
 <context>
@@ -920,10 +935,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>تعذّر تحويل السجل إلى JSON، لذا لم يُصدَّر شيء.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>ليس ملفًا على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1991,10 +2002,6 @@
         <translation>التحديثات التلقائية</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>تحقق دوريًا من موقع Quenvo بحثًا عن إصدارات جديدة وثبّتها تلقائيًا.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>التحقق من وجود تحديثات</translation>
     </message>
@@ -2879,10 +2886,6 @@
         <translation>%1٪ من %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>تنزيل (≈ 1 غيغابايت)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>جارٍ التنزيل…</translation>
     </message>
@@ -3684,6 +3687,36 @@
         <source>Unknown app ID</source>
         <translation>معرّف تطبيق غير معروف</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>تنزيل (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>كانت نافذة Quenvo نفسها في المقدمة، لذا نصك موجود في الحافظة. انقر حيث يجب أن يذهب في تطبيق آخر والصقه باستخدام Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>غير جاهز</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>هناك ما يحتاج إلى إصلاح</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>تعذر تثبيت النموذج %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>القرص ممتلئ: يحتاج هذا إلى %1 إضافية، ولا يتوفر سوى %2 في %3. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3815,10 +3848,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>نص عادي (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>ليس ملفًا على هذا الحاسوب.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3895,6 +3924,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1، مجلد</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>اسم الملف طويل جدًا. اختر اسمًا أقصر.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» رابط إلى «%2». اختر اسمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>تعذّر على Quenvo قراءة ملف إعداداته %1، لذا يستخدم الإعدادات الافتراضية.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>تعذّر على Quenvo قراءة ملف إعداداته، لذا يستخدم الإعدادات الافتراضية. حُفظ الملف التالف باسم %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>تعذّرت قراءة جزء من ملف إعدادات Quenvo؛ والباقي قيد الاستخدام. حُفظت نسخة من الملف التالف باسم %1.</translation>
     </message>
 </context>
 <context>

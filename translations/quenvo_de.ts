@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Audio oder Video hierher ziehen</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Mehrsprachig: noch nicht verfügbar. Für diese Spracherkennung ist im Modell-Hub kein mehrsprachiges Modell veröffentlicht.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Sie verwenden Version %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Dieser Build von Quenvo sucht nicht nach Aktualisierungen: Er hat keinen Release-Feed.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Einmal am Tag nach einer neuen Version suchen und Bescheid geben, wenn eine erschienen ist. Quenvo installiert nie selbst etwas.</translation>
     </message>
 </context>
 <context>
@@ -908,10 +923,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>Der Verlauf konnte nicht in JSON umgewandelt werden, daher wurde nichts exportiert.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Keine Datei auf diesem Computer.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1947,10 +1958,6 @@
         <translation>Automatische Aktualisierungen</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Regelmäßig auf der Website von Quenvo nach neuen Versionen suchen und diese automatisch installieren.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Nach Aktualisierungen suchen</translation>
     </message>
@@ -2831,10 +2838,6 @@
         <translation>%1 % von %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Herunterladen (≈ 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Wird heruntergeladen …</translation>
     </message>
@@ -3628,6 +3631,36 @@
         <source>Unknown app ID</source>
         <translation>Unbekannte Anwendungs-ID</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Herunterladen (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Quenvos eigenes Fenster war im Vordergrund, daher liegt dein Text in der Zwischenablage. Klicke in einer anderen App an die gewünschte Stelle und füge ihn mit Ctrl+V ein.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Nicht bereit</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Etwas muss behoben werden</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Das Modell %1 konnte nicht installiert werden: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Der Datenträger ist voll: Dafür werden %1 mehr benötigt, in %3 sind aber nur %2 frei. Schaffe etwas Platz und versuche es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3755,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Reiner Text (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Keine Datei auf diesem Computer.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3835,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Der Dateiname ist zu lang. Wähle einen kürzeren.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>„%1“ ist eine Verknüpfung zu „%2“. Wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Keine Datei auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo konnte seine Einstellungsdatei %1 nicht lesen und verwendet daher die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo konnte seine Einstellungsdatei nicht lesen und verwendet daher die Standardeinstellungen. Die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Ein Teil der Einstellungsdatei von Quenvo konnte nicht gelesen werden; der Rest wird verwendet. Eine Kopie der beschädigten Datei wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Suelte audio o vídeo</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Multilingüe: aún no disponible. No hay ningún modelo multilingüe para este reconocedor publicado en el repositorio de modelos.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Tienes la versión %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Esta compilación de Quenvo no busca actualizaciones: no tiene un canal de versiones.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Busca una versión nueva una vez al día y te avisa cuando sale. Quenvo nunca instala nada por sí mismo.</translation>
     </message>
 </context>
 <context>
@@ -908,10 +923,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>No se pudo convertir el historial a JSON, así que no se ha exportado nada.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>No es un archivo de este ordenador.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1947,10 +1958,6 @@
         <translation>Actualizaciones automáticas</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Busca periódicamente nuevas versiones en el sitio web de Quenvo y las instala automáticamente.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
@@ -2831,10 +2838,6 @@
         <translation>%1&#xa0;% de %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Descargar (≈ 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Descargando…</translation>
     </message>
@@ -3628,6 +3631,36 @@
         <source>Unknown app ID</source>
         <translation>ID de aplicación desconocido</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Descargar (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>La ventana de Quenvo estaba delante, así que tu texto está en el portapapeles. Haz clic donde deba ir en otra aplicación y pégalo con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>No está listo</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Hay algo que corregir</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>No se pudo instalar el modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>El disco está lleno: esto necesita %1 más y solo quedan %2 libres en %3. Libera espacio y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3755,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texto sin formato (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>No es un archivo de este ordenador.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3835,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>El nombre del archivo es demasiado largo. Elige uno más corto.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» es un enlace a «%2». Elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>No es un archivo de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo no pudo leer su archivo de ajustes %1, así que usa los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo no pudo leer su archivo de ajustes, así que usa los ajustes predeterminados. El archivo dañado se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>No se pudo leer parte del archivo de ajustes de Quenvo; el resto está en uso. Se guardó una copia del archivo dañado como %1.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Déposez un audio ou une vidéo</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Multilingue : pas encore disponible. Aucun modèle multilingue pour ce moteur de reconnaissance n’est publié sur le dépôt de modèles.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Vous utilisez la version %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Cette version de Quenvo ne recherche pas de mises à jour : elle n’a pas de flux de versions.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Recherche une nouvelle version une fois par jour et vous prévient quand elle sort. Quenvo n’installe jamais rien lui-même.</translation>
     </message>
 </context>
 <context>
@@ -908,10 +923,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>Impossible de convertir l’historique en JSON&#xa0;: rien n’a été exporté.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1947,10 +1958,6 @@
         <translation>Mises à jour automatiques</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Recherche régulièrement de nouvelles versions sur le site de Quenvo et les installe automatiquement.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
@@ -2831,10 +2838,6 @@
         <translation>%1&#xa0;% de %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Télécharger (≈ 1 Go)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Téléchargement…</translation>
     </message>
@@ -3628,6 +3631,36 @@
         <source>Unknown app ID</source>
         <translation>Identifiant d’application inconnu</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Télécharger (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>La fenêtre de Quenvo était au premier plan : votre texte est donc dans le presse-papiers. Cliquez là où il doit aller dans une autre application et collez-le avec Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Pas prêt</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Un problème est à régler</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Le modèle %1 n’a pas pu être installé : %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Le disque est plein : il faut %1 de plus, et seuls %2 sont libres dans %3. Libérez de l’espace, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3755,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texte brut (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3835,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Le nom du fichier est trop long. Choisissez-en un plus court.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>« %1 » est un lien vers « %2 ». Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Ce n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo n’a pas pu lire son fichier de réglages %1 ; il utilise donc les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo n’a pas pu lire son fichier de réglages ; il utilise donc les réglages par défaut. Le fichier endommagé a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Une partie du fichier de réglages de Quenvo n’a pas pu être lue ; le reste est utilisé. Une copie du fichier endommagé a été conservée sous %1.</translation>
     </message>
 </context>
 <context>

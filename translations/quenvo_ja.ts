@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>音声・動画をドロップ</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>多言語：まだ利用できません。この認識エンジン用の多言語モデルはモデルハブで公開されていません。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>現在のバージョンは %1 です。</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>このビルドの Quenvo はアップデートを確認しません：リリースフィードがありません。</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>1 日に 1 回新しいバージョンを確認し、公開されたらお知らせします。Quenvo が自分で何かをインストールすることはありません。</translation>
     </message>
 </context>
 <context>
@@ -905,10 +920,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>履歴を JSON に変換できなかったため、何もエクスポートしませんでした。</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>このコンピューター上のファイルではありません。</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1936,10 +1947,6 @@
         <translation>自動アップデート</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Quenvo のウェブサイトで新しいバージョンを定期的に確認し、自動的にインストールします。</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>アップデートを確認</translation>
     </message>
@@ -2819,10 +2826,6 @@
         <translation>%2 中 %1%</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>ダウンロード (約 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>ダウンロード中…</translation>
     </message>
@@ -3614,6 +3617,36 @@
         <source>Unknown app ID</source>
         <translation>不明なアプリ ID</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>ダウンロード (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Quenvo 自身のウィンドウが前面にあったため、テキストはクリップボードにあります。別のアプリで入れたい場所をクリックし、Ctrl+V で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>準備未完了</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>対処が必要な問題があります</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>%1 モデルをインストールできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>ディスクがいっぱいです。あと %1 必要ですが、%3 の空きは %2 しかありません。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3740,10 +3773,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>プレーンテキスト (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>このコンピューター上のファイルではありません。</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3820,6 +3849,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1、フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>ファイル名が長すぎます。短い名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>「%1」は「%2」へのリンクです。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>このコンピューター上のファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo は設定ファイル %1 を読み込めなかったため、既定の設定を使用しています。</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo は設定ファイルを読み込めなかったため、既定の設定を使用しています。破損したファイルは %1 として保存されました。</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Quenvo の設定ファイルの一部を読み込めませんでした。残りは使用中です。破損したファイルのコピーは %1 として保存されました。</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>오디오나 동영상을 놓으세요</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>다국어: 아직 사용할 수 없습니다. 이 인식기용 다국어 모델이 모델 허브에 게시되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>현재 버전은 %1입니다.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>이 빌드의 Quenvo는 업데이트를 확인하지 않습니다. 릴리스 피드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>하루에 한 번 새 버전을 확인하고 나오면 알려 줍니다. Quenvo는 직접 아무것도 설치하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -905,10 +920,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>기록을 JSON으로 변환하지 못해 아무것도 내보내지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>이 컴퓨터의 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1936,10 +1947,6 @@
         <translation>자동 업데이트</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Quenvo 웹사이트에서 새 버전을 주기적으로 확인하고 자동으로 설치합니다.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>업데이트 확인</translation>
     </message>
@@ -2819,10 +2826,6 @@
         <translation>%2 중 %1%</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>다운로드(약 1GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>다운로드 중…</translation>
     </message>
@@ -3614,6 +3617,36 @@
         <source>Unknown app ID</source>
         <translation>알 수 없는 앱 ID</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>다운로드(%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Quenvo 자체 창이 앞에 있었기 때문에 텍스트가 클립보드에 있습니다. 다른 앱에서 넣을 곳을 클릭하고 Ctrl+V로 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>준비 안 됨</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>해결해야 할 문제가 있습니다</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>%1 모델을 설치할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>디스크가 가득 찼습니다. %1이(가) 더 필요하지만 %3에는 %2만 남아 있습니다. 공간을 확보한 다음 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3740,10 +3773,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>일반 텍스트 (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>이 컴퓨터의 파일이 아닙니다.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3820,6 +3849,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, 폴더</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>파일 이름이 너무 깁니다. 더 짧은 이름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>“%1”은(는) “%2”에 대한 링크입니다. 다른 이름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>이 컴퓨터의 파일이 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo가 설정 파일 %1을(를) 읽을 수 없어 기본 설정을 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo가 설정 파일을 읽을 수 없어 기본 설정을 사용합니다. 손상된 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Quenvo 설정 파일의 일부를 읽을 수 없었습니다. 나머지는 사용 중입니다. 손상된 파일의 사본은 %1(으)로 보관했습니다.</translation>
     </message>
 </context>
 <context>

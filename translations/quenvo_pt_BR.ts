@@ -431,6 +431,11 @@
         <source>Drop audio or video</source>
         <translation>Solte áudio ou vídeo</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Multilíngue: ainda não disponível. Nenhum modelo multilíngue para este reconhecedor foi publicado no repositório de modelos.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -538,6 +543,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Você está na versão %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Esta compilação do Quenvo não procura atualizações: ela não tem um feed de versões.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Procura uma nova versão uma vez por dia e avisa quando sair. O Quenvo nunca instala nada por conta própria.</translation>
     </message>
 </context>
 <context>
@@ -908,10 +923,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>Não foi possível converter o histórico para JSON, então nada foi exportado.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Não é um arquivo deste computador.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1947,10 +1958,6 @@
         <translation>Atualizações automáticas</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Verifica periodicamente novas versões no site do Quenvo e as instala automaticamente.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Verificar atualizações</translation>
     </message>
@@ -2831,10 +2838,6 @@
         <translation>%1% de %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Baixar (≈ 1 GB)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Baixando…</translation>
     </message>
@@ -3628,6 +3631,36 @@
         <source>Unknown app ID</source>
         <translation>ID do aplicativo desconhecido</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Baixar (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>A própria janela do Quenvo estava na frente, então seu texto está na área de transferência. Clique onde ele deve ir em outro aplicativo e cole com Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Não está pronto</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Algo precisa ser corrigido</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Não foi possível instalar o modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>O disco está cheio: isto precisa de mais %1, e só há %2 livres em %3. Libere espaço e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3755,10 +3788,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Texto simples (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Não é um arquivo deste computador.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3835,6 +3864,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>O nome do arquivo é longo demais. Escolha um mais curto.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>“%1” é um link para “%2”. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Não é um arquivo deste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>O Quenvo não conseguiu ler o arquivo de configurações %1 e por isso usa as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>O Quenvo não conseguiu ler o arquivo de configurações e por isso usa as configurações padrão. O arquivo danificado foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Parte do arquivo de configurações do Quenvo não pôde ser lida; o restante está em uso. Uma cópia do arquivo danificado foi guardada como %1.</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,11 @@
         <source>Drop audio or video</source>
         <translation>Перетащите аудио или видео</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>Многоязычная: пока недоступна. Многоязычная модель для этого распознавателя в хранилище моделей не опубликована.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -539,6 +544,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>Установлена версия %1.</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>Эта сборка Quenvo не проверяет обновления: у неё нет ленты выпусков.</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>Раз в день проверять, вышла ли новая версия, и сообщать об этом. Quenvo никогда ничего не устанавливает сам.</translation>
     </message>
 </context>
 <context>
@@ -911,10 +926,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>Не удалось преобразовать историю в JSON, поэтому ничего не экспортировано.</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Это не файл на этом компьютере.</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1958,10 +1969,6 @@
         <translation>Автоматические обновления</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>Периодически проверять сайт Quenvo на наличие новых версий и устанавливать их автоматически.</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>Проверить обновления</translation>
     </message>
@@ -2843,10 +2850,6 @@
         <translation>%1&#xa0;% из %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>Загрузить (≈ 1 ГБ)</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>Загрузка…</translation>
     </message>
@@ -3642,6 +3645,36 @@
         <source>Unknown app ID</source>
         <translation>Неизвестный идентификатор приложения</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>Загрузить (%1)</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>Впереди было окно самого Quenvo, поэтому текст находится в буфере обмена. Щёлкните в другом приложении там, где он нужен, и вставьте его сочетанием Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>Не готово</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>Нужно кое-что исправить</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>Не удалось установить модель %1: %2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>Диск заполнен: нужно ещё %1, а в %3 свободно только %2. Освободите место и попробуйте снова.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3770,10 +3803,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>Простой текст (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>Это не файл на этом компьютере.</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3850,6 +3879,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1, папка</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>Слишком длинное имя файла. Выберите имя покороче.</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>«%1» — это ссылка на «%2». Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>Это не файл на этом компьютере.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo не удалось прочитать файл настроек %1, поэтому используются настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo не удалось прочитать файл настроек, поэтому используются настройки по умолчанию. Повреждённый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Часть файла настроек Quenvo прочитать не удалось; остальное используется. Копия повреждённого файла сохранена как %1.</translation>
     </message>
 </context>
 <context>

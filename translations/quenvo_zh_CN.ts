@@ -430,6 +430,11 @@
         <source>Drop audio or video</source>
         <translation>拖放音频或视频</translation>
     </message>
+    <message>
+        <source>Multilingual: not available yet. No multilingual model for this recogniser is published on the model hub.</source>
+        <extracomment>Under the file-transcription model choice while no multilingual model can be downloaded.</extracomment>
+        <translation>多语言：暂不可用。模型中心尚未发布适用于此识别器的多语言模型。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsView</name>
@@ -537,6 +542,16 @@
         <source>You&apos;re on version %1.</source>
         <extracomment>Help of the &quot;Check for updates&quot; row; %1 is the version, such as &quot;1.0.1 (15)&quot;.</extracomment>
         <translation>当前版本为 %1。</translation>
+    </message>
+    <message>
+        <source>This build of Quenvo doesn&apos;t check for updates: it has no release feed.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row in a build configured without a release feed.</extracomment>
+        <translation>此版本的 Quenvo 不检查更新：它没有发布源。</translation>
+    </message>
+    <message>
+        <source>Check for a new version once a day and tell you when one is out. Quenvo never installs anything itself.</source>
+        <extracomment>Help of the &quot;Automatic updates&quot; row: what the switch does. Quenvo never installs updates itself.</extracomment>
+        <translation>每天检查一次新版本，有新版本时告诉你。Quenvo 从不自行安装任何内容。</translation>
     </message>
 </context>
 <context>
@@ -905,10 +920,6 @@
     <message>
         <source>Couldn’t convert the history to JSON, so nothing was exported.</source>
         <translation>无法将历史记录转换为 JSON，因此未导出任何内容。</translation>
-    </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>这不是这台电脑上的文件。</translation>
     </message>
     <message>
         <source>Couldn’t save that file: %1</source>
@@ -1936,10 +1947,6 @@
         <translation>自动更新</translation>
     </message>
     <message>
-        <source>Periodically check Quenvo&apos;s website for new versions and install them automatically.</source>
-        <translation>定期在 Quenvo 网站上检查新版本并自动安装。</translation>
-    </message>
-    <message>
         <source>Check for updates</source>
         <translation>检查更新</translation>
     </message>
@@ -2819,10 +2826,6 @@
         <translation>%1%，共 %2</translation>
     </message>
     <message>
-        <source>Download (≈ 1 GB)</source>
-        <translation>下载（约 1 GB）</translation>
-    </message>
-    <message>
         <source>Downloading…</source>
         <translation>正在下载…</translation>
     </message>
@@ -3614,6 +3617,36 @@
         <source>Unknown app ID</source>
         <translation>未知的应用 ID</translation>
     </message>
+    <message>
+        <source>Download (%1)</source>
+        <comment>Polish model button; %1 is the download size, such as ≈ 1.83 GB</comment>
+        <translation>下载（%1）</translation>
+    </message>
+    <message>
+        <source>Quenvo&apos;s own window was in front, so your text is on the clipboard. Click where it should go in another app and paste it with Ctrl+V.</source>
+        <comment>Banner after a dictation started while Quenvo&apos;s window had the focus and no other app was used before.</comment>
+        <translation>当时在前台的是 Quenvo 自己的窗口，所以文本已放在剪贴板上。请在其他应用中点击要放置的位置，然后按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <comment>Dictation status word</comment>
+        <translation>未就绪</translation>
+    </message>
+    <message>
+        <source>Something needs fixing</source>
+        <comment>Home headline while a lasting problem is shown</comment>
+        <translation>有问题需要解决</translation>
+    </message>
+    <message>
+        <source>The %1 model couldn&apos;t be installed: %2</source>
+        <comment>Status and banner when the dictation model&apos;s install failed. %1 is the model name, %2 the reason.</comment>
+        <translation>无法安装%1模型：%2</translation>
+    </message>
+    <message>
+        <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
+        <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
+        <translation>磁盘已满：还需要 %1，而 %3 中只有 %2 可用。请释放一些空间，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>
@@ -3740,10 +3773,6 @@
         <source>Plain Text (*.txt)</source>
         <translation>纯文本 (*.txt)</translation>
     </message>
-    <message>
-        <source>Not a file on this computer.</source>
-        <translation>这不是这台电脑上的文件。</translation>
-    </message>
 </context>
 <context>
     <name>RunningView</name>
@@ -3820,6 +3849,36 @@
     <message>
         <source>%1, folder</source>
         <translation>%1，文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>The file name is too long. Choose a shorter one.</source>
+        <translation>文件名太长。请选择一个较短的名称。</translation>
+    </message>
+    <message>
+        <source>“%1” is a link to “%2”. Choose another name.</source>
+        <translation>“%1”是指向“%2”的链接。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Not a file on this computer.</source>
+        <translation>这不是这台电脑上的文件。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file %1, so it uses the default settings.</source>
+        <translation>Quenvo 无法读取其设置文件 %1，因此正在使用默认设置。</translation>
+    </message>
+    <message>
+        <source>Quenvo couldn&apos;t read its settings file, so it uses the default settings. The damaged file was kept as %1.</source>
+        <translation>Quenvo 无法读取其设置文件，因此正在使用默认设置。损坏的文件已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Part of Quenvo&apos;s settings file couldn&apos;t be read; the rest is in use. A copy of the damaged file was kept as %1.</source>
+        <translation>Quenvo 设置文件的一部分无法读取；其余部分正在使用。损坏文件的副本已保存为 %1。</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,9 @@
 #include "Core/Settings/ThemeCurrent.h"
 #include "Core/Support/WindowId.h"
 #include "DesignSystem/Theme.h"
+#include "DesignSystem/WidgetPalette.h"
 #include "Features/HUD/LiveHUD.h"
-#include "Platform/X11/AppDeactivationMonitor.h"
+#include "Platform/Desktop/AppDeactivationMonitor.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
@@ -27,36 +28,9 @@
 #include "Services/Text/LiveTextEnhancer.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QPalette darkPalette()
-{
-    QPalette palette;
-    const QColor window(0x1f, 0x1f, 0x23);
-    const QColor base(0x16, 0x16, 0x19);
-    const QColor text(0xee, 0xee, 0xf0);
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, QColor(0x2c, 0x2c, 0x31));
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::ToolTipBase, base);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x8a, 0x93));
-    palette.setColor(QPalette::Highlight, QColor(0x7c, 0x3a, 0xed));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6a, 0x6a, 0x73));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6a, 0x6a, 0x73));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6a, 0x6a, 0x73));
-    return palette;
-}
-} // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
@@ -128,8 +102,7 @@ void AppDelegate::applicationDidFinishLaunching()
             [this] { Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel())); });
     applyActivationPolicy();
     applyAppearance();
-    // Measurements of the display's cost run the same dictation without it.
-    if (!qEnvironmentVariableIsSet("QUENVO_DISABLE_HUD"))
+    if (m_showsHud)
         m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock, [this] { return theme().reduceMotion(); });
     watchCoordinator();
     announceSession();
@@ -138,10 +111,15 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::announceSession()
 {
-    const std::optional<QString> notice = DesktopSession::detect().notice();
-    if (notice)
-        Log::app().notice(*notice);
-    coordinator().setSessionNotice(notice);
+    const std::optional<QString> session = DesktopSession::detect().notice();
+    if (session)
+        Log::app().notice(*session);
+    // A damaged settings file is told once, with the session's notice.
+    QStringList notices;
+    for (const std::optional<QString> &notice : {settings().damageNotice(), session})
+        if (notice)
+            notices.append(*notice);
+    coordinator().setSessionNotice(notices.isEmpty() ? std::nullopt : std::optional(notices.join(u"\n\n"_s)));
 }
 
 void AppDelegate::watchCoordinator()
@@ -187,16 +165,17 @@ Theme &AppDelegate::theme()
         m_desktopAppearance = std::make_unique<PortalDesktopAppearance>();
         m_theme = std::make_unique<Theme>(ThemeCurrent::shared(), m_desktopAppearance.get());
         Theme::setInstance(m_theme.get());
-        // "system" follows the desktop's scheme as it changes.
-        connect(m_theme.get(), &Theme::darkChanged, this, &AppDelegate::applyPalette);
+        // Qt's own controls follow the theme and the appearance (also
+        // "system" following the desktop's scheme) as they change.
+        connect(m_theme.get(), &Theme::colorsChanged, this, &AppDelegate::applyPalette);
     }
     return *m_theme;
 }
 
 void AppDelegate::applyPalette()
 {
-    // The plain controls draw with the application palette.
-    QApplication::setPalette(theme().dark() ? darkPalette() : QPalette(QColor(0xef, 0xef, 0xf2)));
+    // Qt's own controls and dialogs draw with the application palette.
+    QApplication::setPalette(WidgetPalette::build(theme().current(), theme().palette()));
 }
 
 void AppDelegate::applyActivationPolicy()

@@ -62,6 +62,10 @@ public:
     /// and the desktop's colour scheme; made the QML instance on first read.
     Theme &theme();
 
+    /// Leaves the floating dictation display out; before launch. Only a
+    /// build that measures the display's cost calls this.
+    void leaveOutHud() { m_showsHud = false; }
+
     /// The main window the apply operations and window requests act on.
     void setMainWindow(QWindow *window);
     /// The first-run window the coordinator opens and closes by its identifier.
@@ -73,7 +77,8 @@ private:
     void dismissWindow(const QString &id);
     void applyPalette();
     void watchCoordinator();
-    /// Tells the user (log and coordinator) what works in this desktop session.
+    /// Tells the user (log and coordinator) what works in this desktop session,
+    /// and about a settings file found damaged.
     void announceSession();
 
     std::unique_ptr<Clock> m_clock;
@@ -88,4 +93,5 @@ private:
     QPointer<QWindow> m_mainWindow;
     QPointer<OnboardingWindow> m_onboarding;
     bool m_terminated = false;
+    bool m_showsHud = true;
 };

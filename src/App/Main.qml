@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
+import Quenvo.DesignSystem
 import Quenvo.Features.Main
 
 ApplicationWindow {
@@ -44,4 +45,5 @@ ApplicationWindow {
     MainWindowView {
         anchors.fill: parent
     }
+    FocusRing {}
 }

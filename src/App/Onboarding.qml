@@ -17,4 +17,5 @@ Window {
     OnboardingView {
         anchors.fill: parent
     }
+    FocusRing {}
 }

@@ -69,6 +69,10 @@ int QuenvoApp::run()
 bool QuenvoApp::openScenes()
 {
     AppDelegate &delegate = *m_delegate;
+    // QML takes its Theme singleton once, at the first page that reads it:
+    // the theme that follows the appearance setting and the desktop must be
+    // that instance, so it is in place before any window loads.
+    delegate.applyAppearance();
     m_commands = std::make_unique<CoordinatorCommands>(delegate.coordinator(), [&delegate] {
         delegate.applicationShouldHandleReopen();
     });

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "App/AppDelegate.h"
 #include "App/QuenvoApp.h"
 #include "App/RenderingBackend.h"
 #include "Core/Lifecycle/Relaunch.h"
@@ -36,5 +37,10 @@ int main(int argc, char *argv[])
         Relaunch::waitForExit(*previous, 10000);
 
     QuenvoApp quenvo;
+#ifdef QUENVO_WITHOUT_HUD
+    // The benchmark's own build: the same application without the display,
+    // to measure what the display costs.
+    quenvo.delegate().leaveOutHud();
+#endif
     return quenvo.run();
 }

@@ -5,12 +5,14 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenvo.DesignSystem
 
-// A segmented choice: one segment per name, the current one raised.
+// A segmented choice: one segment per name, the current one raised. The
+// segments listed in `unavailable` are shown dimmed and can't be chosen.
 Rectangle {
     id: root
 
     property var names: []
     property int currentIndex: 0
+    property var unavailable: []
     property string toolTip
     // What a screen reader calls the whole choice.
     property string accessibleName: qsTr("Model")
@@ -46,6 +48,7 @@ Rectangle {
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                enabled: !root.unavailable.includes(index)
                 checkable: false
                 text: modelData
                 font: selected ? Theme.font.bodyEmphasis : Theme.font.body
@@ -59,7 +62,8 @@ Rectangle {
                 contentItem: Text {
                     text: segment.text
                     font: segment.font
-                    color: segment.selected ? Theme.palette.ink : Theme.palette.inkSecondary
+                    color: segment.selected ? Theme.palette.ink
+                                            : segment.enabled ? Theme.palette.inkSecondary : Theme.palette.inkTertiary
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight

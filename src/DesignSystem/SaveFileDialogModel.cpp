@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignSystem/SaveFileDialogModel.h"
 
+#include "Core/Support/SavedFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -112,6 +114,8 @@ QString SaveFileDialogModel::problem() const
     if (name.contains(u'/'))
         return tr("A file name can't contain “/”.");
     const QFileInfo target(QDir(m_folder).filePath(name));
+    if (const QString refused = SavedFile::problem(target.filePath()); !refused.isEmpty())
+        return refused;
     if (target.isDir())
         return tr("A folder with this name is already here.");
     if (!QFileInfo(m_folder).isWritable())

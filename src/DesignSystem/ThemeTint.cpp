@@ -25,6 +25,25 @@ const QColor &referenceAccentDark()
 // Below this saturation an accent counts as grey and tints become greys.
 constexpr double greyAccentSaturation = 0.15;
 
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double encoded(double linearValue)
+{
+    return linearValue <= 0.0031308 ? 12.92 * linearValue : 1.055 * std::pow(linearValue, 1 / 2.4) - 0.055;
+}
+
+// The grey that stands out from a background as much as `color` does: the
+// same relative luminance. HSB brightness is the largest channel, so a
+// bright blue would become a near-white grey that vanishes on a light page.
+QColor greyOfSameLuminance(const QColor &color)
+{
+    const auto value = float(encoded(relativeLuminance(color)));
+    return QColor::fromRgbF(value, value, value);
+}
+
 } // namespace
 
 Hsb hsb(const QColor &color)
@@ -60,6 +79,19 @@ QColor fromHsb(const Hsb &value)
     return QColor::fromRgbF(float(c[0]), float(c[1]), float(c[2]));
 }
 
+double relativeLuminance(const QColor &color)
+{
+    const QRgba64 rgb = color.toRgb().rgba64();
+    return 0.2126 * linear(rgb.red() / 65535.0) + 0.7152 * linear(rgb.green() / 65535.0)
+           + 0.0722 * linear(rgb.blue() / 65535.0);
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double first = relativeLuminance(a), second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 double wrapHue(double hue)
 {
     const double rest = hue - std::trunc(hue);
@@ -70,9 +102,10 @@ DynamicColor themedTint(quint32 rgb, AppTheme theme)
 {
     const ThemeSpec spec = ThemePalette::spec(theme);
     const Hsb accentLight = hsb(spec.accentLightNS);
-    const Hsb base = hsb(QColor::fromRgb(QRgb(rgb & 0xFFFFFFu) | 0xFF000000u));
+    const QColor input = QColor::fromRgb(QRgb(rgb & 0xFFFFFFu) | 0xFF000000u);
+    const Hsb base = hsb(input);
     if (accentLight.saturation < greyAccentSaturation) {
-        const QColor grey = fromHsb({base.hue, 0, base.brightness});
+        const QColor grey = greyOfSameLuminance(input);
         return {grey, grey};
     }
     const double lightHue = wrapHue(base.hue + accentLight.hue - hsb(referenceAccentLight()).hue);

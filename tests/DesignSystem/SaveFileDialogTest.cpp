@@ -112,6 +112,25 @@ TEST_F(SaveFileDialogTest, AsksBeforeReplacingAndRefusesNamesItCannotSave)
     }
 }
 
+TEST_F(SaveFileDialogTest, RefusesALinkNamingWhereItPointsAndAnOverlongName)
+{
+    const QString outside = QDir(root.path()).filePath(u"../elsewhere.md"_s);
+    ASSERT_TRUE(QFile::link(outside, path(u"dangling.md"_s)));
+    ASSERT_TRUE(QFile::link(path(u"notes.md"_s), path(u"shortcut.md"_s)));
+    model.propose(url(u"interview.md"_s), markdown);
+    for (const auto &[name, target] : {std::pair{u"dangling"_s, QDir::cleanPath(outside)}, {u"shortcut"_s, path(u"notes.md"_s)}}) {
+        model.setFileName(name);
+        EXPECT_FALSE(model.canSave()) << name.toStdString();
+        EXPECT_TRUE(model.problem().contains(target)) << model.problem().toStdString();
+        EXPECT_FALSE(model.replaces());
+    }
+    model.setFileName(QString(300, u'a'));
+    EXPECT_FALSE(model.canSave());
+    EXPECT_TRUE(model.problem().contains(u"too long"_s)) << model.problem().toStdString();
+    model.setFileName(QString(200, u'a'));
+    EXPECT_TRUE(model.canSave());
+}
+
 TEST_F(SaveFileDialogTest, MovesBetweenFoldersKeepingTheName)
 {
     model.propose(url(u"interview.md"_s), markdown);

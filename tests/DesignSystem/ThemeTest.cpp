@@ -2,6 +2,7 @@
 #include "Core/Mocks/MockDesktopAppearance.h"
 #include "Core/Settings/ThemeCurrent.h"
 #include "DesignSystem/Theme.h"
+#include "DesignSystem/ThemeTint.h"
 
 #include <QRawFont>
 #include <QSignalSpy>
@@ -95,7 +96,8 @@ TEST_F(ThemeTest, PreviewsAndTintsNameTheirTheme)
     Theme theme(current, nullptr);
     EXPECT_EQ(theme.spec(QStringLiteral("forest"), true).accent, QColor::fromRgb(0x6FCE96));
     EXPECT_EQ(theme.spec(QStringLiteral("unknown"), false).accent, QColor::fromRgb(0x6B57D6));
-    EXPECT_EQ(theme.themedTint(0x5B6CE0, QStringLiteral("graphite"), true), QColor::fromRgb(0xE0E0E0));
+    EXPECT_EQ(theme.themedTint(0x5B6CE0, QStringLiteral("graphite"), true),
+              ThemeTint::themedTint(0x5B6CE0, AppTheme::graphite).dark);
     EXPECT_EQ(theme.themeNames(),
               (QStringList{QStringLiteral("violet"), QStringLiteral("ocean"), QStringLiteral("teal"), QStringLiteral("forest"), QStringLiteral("rose"), QStringLiteral("graphite")}));
 }

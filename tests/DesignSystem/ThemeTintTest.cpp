@@ -34,11 +34,19 @@ TEST(ThemeTintTest, VioletKeepsTheColourInBothAppearances)
     expectRgb(tint.dark, 0x5B, 0x6C, 0xE0);
 }
 
-TEST(ThemeTintTest, GraphiteGivesAGreyOfTheSameBrightness)
+TEST(ThemeTintTest, GraphiteGivesAGreyOfTheSameLuminance)
 {
+    // A bright blue keeps its contrast with the page: mid grey, not the
+    // near-white of its brightest channel.
     const DynamicColor tint = ThemeTint::themedTint(sample, AppTheme::graphite);
-    expectRgb(tint.light, 0xE0, 0xE0, 0xE0);
-    expectRgb(tint.dark, 0xE0, 0xE0, 0xE0);
+    expectRgb(tint.light, 118.6, 118.6, 118.6);
+    EXPECT_EQ(tint.dark, tint.light);
+    // Green weighs most, blue least.
+    EXPECT_GT(ThemeTint::themedTint(0x00FF00, AppTheme::graphite).light.red(),
+              ThemeTint::themedTint(0xFF0000, AppTheme::graphite).light.red());
+    EXPECT_GT(ThemeTint::themedTint(0xFF0000, AppTheme::graphite).light.red(),
+              ThemeTint::themedTint(0x0000FF, AppTheme::graphite).light.red());
+    expectRgb(ThemeTint::themedTint(0x808080, AppTheme::graphite).light, 0x80, 0x80, 0x80);
 }
 
 TEST(ThemeTintTest, OceanTurnsTheHuePerAppearance)

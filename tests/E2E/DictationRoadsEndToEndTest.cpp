@@ -36,6 +36,23 @@ protected:
         return wav;
     }
 
+    // Brings Quenvo's window forward and dictates there with its menu's Ctrl+D.
+    void dictateFromQuenvosWindow()
+    {
+        QProcess search;
+        search.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_quenvo.pid()), u"."_s});
+        ASSERT_TRUE(search.waitForFinished(5000));
+        const QString window = QString::fromUtf8(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
+        ASSERT_FALSE(window.isEmpty()) << "Quenvo shows no window";
+        ASSERT_TRUE(run(u"xdotool"_s, {u"windowactivate"_s, window}));
+        ASSERT_TRUE(waitForActivePid(m_quenvo.pid())) << "Quenvo's window never came forward";
+        press({u"key"_s, u"ctrl+d"_s}); // Dictation ▸ Start Dictation
+        QTest::qWait(400);
+        speak();
+        QTest::qWait(300);
+        press({u"key"_s, u"ctrl+d"_s}); // Dictation ▸ Stop Dictation
+    }
+
     QString waitForFileText(const QString &path, int timeoutMs)
     {
         QString text;
@@ -98,21 +115,25 @@ TEST_F(DictationRoadsTest, TwoDictationsAMomentApartBothLandInOrder)
 TEST_F(DictationRoadsTest, ADictationStartedFromQuenvosWindowLandsInTheApplicationUsedBefore)
 {
     ASSERT_NO_FATAL_FAILURE(startQuenvoAndTarget());
-    QProcess search;
-    search.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_quenvo.pid()), u"."_s});
-    ASSERT_TRUE(search.waitForFinished(5000));
-    const QString window = QString::fromUtf8(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
-    ASSERT_FALSE(window.isEmpty()) << "Quenvo shows no window";
-    ASSERT_TRUE(run(u"xdotool"_s, {u"windowactivate"_s, window}));
-    ASSERT_TRUE(waitForActivePid(m_quenvo.pid())) << "Quenvo's window never came forward";
-    press({u"key"_s, u"ctrl+d"_s}); // Dictation ▸ Start Dictation
-    QTest::qWait(400);
-    speak();
-    QTest::qWait(300);
-    press({u"key"_s, u"ctrl+d"_s}); // Dictation ▸ Stop Dictation
+    ASSERT_NO_FATAL_FAILURE(dictateFromQuenvosWindow());
     const auto [text, latency] = awaitText(15000);
     Q_UNUSED(latency);
     expectRecognised(text);
+}
+
+TEST_F(DictationRoadsTest, ADictationFromQuenvosWindowBeforeAnyOtherAppStaysOnTheClipboardAndIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(startQuenvo());
+    ASSERT_NO_FATAL_FAILURE(dictateFromQuenvosWindow());
+    AtSpiDriver screen(m_quenvo.pid());
+    EXPECT_FALSE(screen.waitForNameContaining(u"alert"_s, u"your text is on the clipboard"_s, 15000).isEmpty())
+        << screen.describe().join(u'\n').toStdString() << "\n" << m_quenvo.log().toStdString();
+    // Another application finds the words there.
+    ASSERT_TRUE(m_target.start(TargetApp::pasteTargetPath()));
+    m_target.send("dump");
+    const QList<QByteArray> words = m_target.waitFor("clipboard ").trimmed().split(' ');
+    expectRecognised(TargetApp::decode(words.value(0)));
+    EXPECT_TRUE(m_target.plainText().isEmpty());
 }
 
 TEST_F(DictationRoadsTest, ATakenShortcutIsNamedAndWorksOnceTheDesktopLetsGo)

@@ -172,6 +172,12 @@ TEST_F(FileTranscriptionEndToEndTest, ADraggedRecordingComesBackWithTwoSpeakers)
 {
     ASSERT_TRUE(app->press(u"list item"_s, u"Transcribe File"_s)) << suite.diagnosis();
     ASSERT_TRUE(app->waitFor(button, u"Choose files to transcribe"_s)) << suite.diagnosis();
+    // The public hub publishes no multilingual model: offered, marked, not chosen.
+    EXPECT_FALSE(app->isEnabled(u"page tab"_s, u"Multilingual"_s)) << suite.diagnosis();
+    EXPECT_TRUE(app->isSelected(u"page tab"_s, u"English"_s)) << suite.diagnosis();
+    EXPECT_TRUE(app->waitFor(u"label"_s, u"Multilingual: not available yet. No multilingual model for this recogniser "
+                                         "is published on the model hub."_s))
+        << suite.diagnosis();
     ASSERT_TRUE(app->press(u"check box"_s, u"Speaker diarization"_s)) << suite.diagnosis();
     ASSERT_TRUE(app->isChecked(u"check box"_s, u"Speaker diarization"_s));
 

@@ -96,6 +96,17 @@ TEST_F(GeneralSettingsEndToEndTest, AThemeTileRecoloursTheOpenWindowAtOnce)
     EXPECT_GT(before.blue(), before.green()) << before.name().toStdString();
 }
 
+// The tests' build has no release feed: it never checks, and says so.
+TEST_F(GeneralSettingsEndToEndTest, WithoutAReleaseFeedAutomaticUpdatesAreOffLimits)
+{
+    ASSERT_TRUE(app->waitFor(u"check box"_s, u"Automatic updates"_s)) << diagnosis();
+    EXPECT_FALSE(app->isEnabled(u"check box"_s, u"Automatic updates"_s)) << diagnosis();
+    EXPECT_FALSE(app->isChecked(u"check box"_s, u"Automatic updates"_s));
+    EXPECT_TRUE(app->isEnabled(u"check box"_s, u"Launch at login"_s));
+    EXPECT_TRUE(app->waitFor(u"label"_s, u"This build of Quenvo doesn't check for updates: it has no release feed."_s))
+        << diagnosis();
+}
+
 TEST_F(GeneralSettingsEndToEndTest, LaunchAtLoginWritesAndRemovesTheAutostartEntry)
 {
     const QString entry = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/autostart/quenvo.desktop"_s;

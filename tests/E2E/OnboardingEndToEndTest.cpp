@@ -69,6 +69,11 @@ TEST_F(OnboardingEndToEndTest, AFirstRunIsSteppedThroughDictatedIntoAndEndedForG
     // English stays chosen; the shortcut is the default one.
     ASSERT_TRUE(m_app->waitFor(button, u"English, fastest model"_s)) << diagnosis();
     EXPECT_TRUE(m_app->isSelected(button, u"English, fastest model"_s)) << diagnosis();
+    // The public hub publishes no multilingual model: the card says so and
+    // can't be chosen, so no download that must fail follows.
+    EXPECT_FALSE(m_app->isEnabled(button, u"Another language, multilingual model"_s)) << diagnosis();
+    EXPECT_TRUE(m_app->description(button, u"Another language, multilingual model"_s).startsWith(u"Not available yet"_s))
+        << diagnosis();
     ASSERT_TRUE(goOn()) << diagnosis();
     EXPECT_TRUE(m_app->waitFor(u"label"_s, u"Dictation shortcut: Alt+Space"_s)) << diagnosis();
     ASSERT_TRUE(goOn()) << diagnosis();

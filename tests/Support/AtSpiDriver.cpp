@@ -283,6 +283,12 @@ bool AtSpiDriver::isChecked(const QString &role, const QString &name, int timeou
     return node && hasState(node.get(), ATSPI_STATE_CHECKED);
 }
 
+bool AtSpiDriver::isEnabled(const QString &role, const QString &name, int timeoutMs)
+{
+    Ref<AtspiAccessible> node = m_state->find(role, name, timeoutMs);
+    return node && hasState(node.get(), ATSPI_STATE_ENABLED);
+}
+
 void AtSpiDriver::setWindow(const QString &name)
 {
     m_state->window = name;

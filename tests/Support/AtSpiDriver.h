@@ -52,6 +52,8 @@ public:
     bool focus(const QString &role, const QString &name, int timeoutMs = 5000);
     /// Whether the control is checked (check boxes, switches, radio buttons).
     bool isChecked(const QString &role, const QString &name, int timeoutMs = 5000);
+    /// Whether the control takes input (false also when it never appeared).
+    bool isEnabled(const QString &role, const QString &name, int timeoutMs = 5000);
     /// The control's accessible description (what a screen reader reads
     /// after its name); empty when it never appeared.
     QString description(const QString &role, const QString &name, int timeoutMs = 5000);

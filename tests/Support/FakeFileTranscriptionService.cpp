@@ -48,12 +48,13 @@ void FakeFileTranscriptionService::send(std::function<void()> reports) const
         reports();
 }
 
-bool FakeFileTranscriptionService::batchModelExists(ModelKind kind) const
+bool FakeFileTranscriptionService::batchModelExists(ModelKind kind, const std::optional<QString> &) const
 {
     return present.count(kind) > 0;
 }
 
-QCoro::Task<> FakeFileTranscriptionService::downloadBatchModel(ModelKind kind, FractionProgress progress)
+QCoro::Task<> FakeFileTranscriptionService::downloadBatchModel(ModelKind kind, std::optional<QString>,
+                                                               FractionProgress progress)
 {
     calls.append(u"download %1"_s.arg(name(kind)));
     send([&] {
@@ -65,12 +66,12 @@ QCoro::Task<> FakeFileTranscriptionService::downloadBatchModel(ModelKind kind, F
     present.insert(kind);
 }
 
-bool FakeFileTranscriptionService::modelsResident(ModelKind kind, bool diarize) const
+bool FakeFileTranscriptionService::modelsResident(ModelKind kind, const std::optional<QString> &, bool diarize) const
 {
     return loaded == kind && (!diarize || diarizerLoaded);
 }
 
-QCoro::Task<> FakeFileTranscriptionService::prepareModels(ModelKind kind, bool diarize)
+QCoro::Task<> FakeFileTranscriptionService::prepareModels(ModelKind kind, std::optional<QString>, bool diarize)
 {
     calls.append(u"prepare %1 %2"_s.arg(name(kind)).arg(int(diarize)));
     co_await gate(u"prepare"_s);

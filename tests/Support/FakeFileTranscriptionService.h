@@ -24,6 +24,8 @@ class FakeFileTranscriptionService : public FileTranscriptionServiceProtocol
 public:
     using Stage = TranscriptionStage;
 
+    /// Batch models that can be had at all.
+    std::set<ModelKind> obtainable{ModelKind::english, ModelKind::multilingual};
     /// Batch models whose files are on disk; a finished download adds one.
     std::set<ModelKind> present{ModelKind::english, ModelKind::multilingual};
     /// The loaded recogniser's kind and whether the diarizer is loaded; a
@@ -52,10 +54,12 @@ public:
     /// The calls so far, one line each.
     QStringList calls;
 
-    bool batchModelExists(ModelKind kind) const override;
-    QCoro::Task<> downloadBatchModel(ModelKind kind, FractionProgress progress) override;
-    bool modelsResident(ModelKind kind, bool diarize) const override;
-    QCoro::Task<> prepareModels(ModelKind kind, bool diarize) override;
+    bool batchModelObtainable(ModelKind kind) const override { return obtainable.count(kind) > 0; }
+    bool batchModelExists(ModelKind kind, const std::optional<QString> &language) const override;
+    QCoro::Task<> downloadBatchModel(ModelKind kind, std::optional<QString> language,
+                                     FractionProgress progress) override;
+    bool modelsResident(ModelKind kind, const std::optional<QString> &language, bool diarize) const override;
+    QCoro::Task<> prepareModels(ModelKind kind, std::optional<QString> language, bool diarize) override;
     QCoro::Task<FileTranscriptionResult> transcribe(QString path, ModelKind model, std::optional<QString> language,
                                                     bool diarize, StageProgress progress) override;
     void cancelConversions() override;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +37,21 @@ inline const QStringList sentences{
     QStringLiteral("the company reported higher profits this quarter"),
 };
 
+/// 16-bit mono PCM of a WAV file's "data" chunk as samples from -1 to 1.
+inline std::vector<float> readWavSamples(const QByteArray &data)
+{
+    const qsizetype at = data.indexOf("data");
+    std::vector<float> samples;
+    if (at < 0 || at + 8 > data.size())
+        return samples;
+    for (qsizetype i = at + 8; i + 1 < data.size(); i += 2) {
+        int16_t s;
+        std::memcpy(&s, data.constData() + i, 2);
+        samples.push_back(float(s) / 32768.0f);
+    }
+    return samples;
+}
+
 /// `text` spoken by flite's `voice`, as 16 kHz mono samples from -1 to 1;
 /// empty when flite fails.
 inline std::vector<float> speak(const QString &voice, const QString &text)
@@ -48,18 +64,90 @@ inline std::vector<float> speak(const QString &voice, const QString &text)
                                                     QStringLiteral("-o"), wav.fileName()}) != 0)
         return {};
     wav.open();
-    const QByteArray data = wav.readAll();
-    // A canonical PCM WAV from flite: find the "data" chunk, 16-bit mono at 16 kHz.
-    const qsizetype at = data.indexOf("data");
-    if (at < 0 || at + 8 > data.size())
+    // A canonical PCM WAV from flite, 16-bit mono at 16 kHz.
+    return readWavSamples(wav.readAll());
+}
+
+/// A synthetic speaker: a flite voice or an espeak-ng one, maybe narrowed to
+/// the 8 kHz of a telephone or a headset in its hands-free mode.
+struct Voice {
+    QString label;              ///< how reports name it
+    QString program;            ///< "flite" or "espeak-ng"
+    QString name;               ///< the program's voice
+    int narrowedTo = 0;         ///< a sample rate the speech passes through; 0 for none
+
+    /// Whether the recogniser understands this voice well enough for its
+    /// words to count (espeak-ng voices measure robustness, not accuracy).
+    bool accurate() const { return program == QLatin1String("flite"); }
+};
+
+/// Every flite voice that reads any text (kal speaks at 8 kHz; awb_time, which
+/// only tells the time, is left out) and three espeak-ng voices, one of them
+/// narrowed to 8 kHz.
+inline const std::vector<Voice> &allVoices()
+{
+    static const std::vector<Voice> all{
+        {QStringLiteral("slt"), QStringLiteral("flite"), QStringLiteral("slt")},
+        {QStringLiteral("awb"), QStringLiteral("flite"), QStringLiteral("awb")},
+        {QStringLiteral("rms"), QStringLiteral("flite"), QStringLiteral("rms")},
+        {QStringLiteral("kal"), QStringLiteral("flite"), QStringLiteral("kal")},
+        {QStringLiteral("kal16"), QStringLiteral("flite"), QStringLiteral("kal16")},
+        {QStringLiteral("es-us"), QStringLiteral("espeak-ng"), QStringLiteral("en-us")},
+        {QStringLiteral("es-rp"), QStringLiteral("espeak-ng"), QStringLiteral("en-gb-x-rp+f3")},
+        {QStringLiteral("es-sc8k"), QStringLiteral("espeak-ng"), QStringLiteral("en-gb-scotland"), 8000},
+    };
+    return all;
+}
+
+/// `text` spoken by `voice` as 16 kHz mono samples from -1 to 1 (sox brings
+/// every voice's rate to 16 kHz); empty when a program fails.
+inline std::vector<float> speak(const Voice &voice, const QString &text)
+{
+    QTemporaryFile raw(QStringLiteral("XXXXXX.wav")), narrow(QStringLiteral("XXXXXX.wav")),
+        wav(QStringLiteral("XXXXXX.wav"));
+    if (!raw.open() || !narrow.open() || !wav.open())
         return {};
-    std::vector<float> samples;
-    for (qsizetype i = at + 8; i + 1 < data.size(); i += 2) {
-        int16_t s;
-        std::memcpy(&s, data.constData() + i, 2);
-        samples.push_back(float(s) / 32768.0f);
+    const bool flite = voice.program == QLatin1String("flite");
+    const QStringList speakArgs = flite ? QStringList{QStringLiteral("-voice"), voice.name, QStringLiteral("-t"), text,
+                                                      QStringLiteral("-o"), raw.fileName()}
+                                        : QStringList{QStringLiteral("-v"), voice.name, QStringLiteral("-w"),
+                                                      raw.fileName(), text};
+    if (QProcess::execute(voice.program, speakArgs) != 0)
+        return {};
+    QString source = raw.fileName();
+    if (voice.narrowedTo > 0) {
+        if (QProcess::execute(QStringLiteral("sox"), {QStringLiteral("-q"), source, QStringLiteral("-r"),
+                                                      QString::number(voice.narrowedTo), narrow.fileName()}) != 0)
+            return {};
+        source = narrow.fileName();
     }
-    return samples;
+    if (QProcess::execute(QStringLiteral("sox"), {QStringLiteral("-q"), QStringLiteral("-G"), source, QStringLiteral("-r"),
+                                                  QStringLiteral("16000"), QStringLiteral("-c"), QStringLiteral("1"),
+                                                  QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
+                                                  QStringLiteral("signed"), wav.fileName()}) != 0)
+        return {};
+    QFile out(wav.fileName());
+    return out.open(QIODevice::ReadOnly) ? readWavSamples(out.readAll()) : std::vector<float>{};
+}
+
+/// `speech` with a microphone's quiet before and after it, as a held
+/// shortcut gives: 0.3 s before, 0.5 s after, faint noise (about -60 dB)
+/// throughout, the same for the same `seed`.
+inline std::vector<float> withRoomTone(const std::vector<float> &speech, uint32_t seed = 1)
+{
+    uint32_t state = seed;
+    const auto noise = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return (float(state >> 8) / float(1u << 24) - 0.5f) * 0.002f;
+    };
+    std::vector<float> out;
+    for (int i = 0; i < 4800; ++i)
+        out.push_back(noise());
+    for (float s : speech)
+        out.push_back(s + noise());
+    for (int i = 0; i < 8000; ++i)
+        out.push_back(noise());
+    return out;
 }
 
 /// Writes 16 kHz mono samples from -1 to 1 as a 16-bit PCM WAV file.

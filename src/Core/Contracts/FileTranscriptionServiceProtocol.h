@@ -21,6 +21,11 @@
 /// returned false, then transcribe(). Each step also works alone: transcribe()
 /// loads (and fetches) whatever is missing itself, without reporting it.
 ///
+/// The English kind has one model. The multilingual kind has one model per
+/// language group: the steps take the language that will be transcribed (a
+/// code such as "de-DE"; absent, empty or "auto" mean the general model) and
+/// work on that language's model.
+///
 /// Every failure is thrown as `FileTranscriptionError`. A transcription, once
 /// started, runs to its end; start one at a time.
 class FileTranscriptionServiceProtocol
@@ -36,22 +41,30 @@ public:
 
     virtual ~FileTranscriptionServiceProtocol() = default;
 
-    /// True when the batch model files of `kind` are complete on disk. Quick;
-    /// may be called on the main thread.
-    virtual bool batchModelExists(ModelKind kind) const = 0;
+    /// Whether the batch model of `kind` is on disk or can be downloaded at
+    /// all: false for a model that nobody publishes. Quick; may be called on
+    /// the main thread.
+    virtual bool batchModelObtainable(ModelKind kind) const = 0;
 
-    /// Downloads the batch model of `kind` unless it is there already,
-    /// reporting fractions from 0 to 1; does not load it. Throws
+    /// True when the files of the batch model of `kind` for `language` are
+    /// complete on disk. Quick; may be called on the main thread.
+    virtual bool batchModelExists(ModelKind kind, const std::optional<QString> &language) const = 0;
+
+    /// Downloads the batch model of `kind` for `language` unless it is there
+    /// already, reporting fractions from 0 to 1; does not load it. Throws
     /// `modelLoadFailed`.
-    virtual QCoro::Task<> downloadBatchModel(ModelKind kind, FractionProgress progress) = 0;
+    virtual QCoro::Task<> downloadBatchModel(ModelKind kind, std::optional<QString> language,
+                                             FractionProgress progress) = 0;
 
-    /// True when the loaded recogniser is that of `kind` and, when `diarize`
-    /// is true, the diarizer is loaded too. Quick; may be called on the main thread.
-    virtual bool modelsResident(ModelKind kind, bool diarize) const = 0;
+    /// True when the loaded recogniser is that of `kind` for `language` and,
+    /// when `diarize` is true, the diarizer is loaded too. Quick; may be
+    /// called on the main thread.
+    virtual bool modelsResident(ModelKind kind, const std::optional<QString> &language, bool diarize) const = 0;
 
-    /// Loads (fetching missing files first) the recogniser of `kind`, then the
-    /// diarizer when `diarize` is true. Throws `modelLoadFailed`.
-    virtual QCoro::Task<> prepareModels(ModelKind kind, bool diarize) = 0;
+    /// Loads (fetching missing files first) the recogniser of `kind` for
+    /// `language`, then the diarizer when `diarize` is true. Throws
+    /// `modelLoadFailed`.
+    virtual QCoro::Task<> prepareModels(ModelKind kind, std::optional<QString> language, bool diarize) = 0;
 
     /// The transcript of the local media file at `path` (absolute). `language`
     /// is a code such as "de-DE"; absent, empty or "auto" mean none. With

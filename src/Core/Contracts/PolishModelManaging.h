@@ -24,4 +24,7 @@ public:
     virtual QCoro::Task<> remove() = 0;
     /// Bytes the downloaded model takes; 0 when absent.
     virtual QCoro::Task<qint64> diskSize() = 0;
+    /// Bytes a download fetches, as the model's source lists them; 0 when
+    /// that is not known.
+    virtual QCoro::Task<qint64> downloadSize() { co_return 0; }
 };

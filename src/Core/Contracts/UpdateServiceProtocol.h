@@ -16,6 +16,8 @@ public:
     /// Whether the application checks for and fetches updates on its own.
     virtual bool automaticUpdatesEnabled() const = 0;
     virtual void setAutomaticUpdatesEnabled(bool enabled) = 0;
+    /// Whether this build has a release feed to check at all.
+    virtual bool hasReleaseFeed() const = 0;
     /// Whether a check can start now.
     virtual bool canCheckForUpdates() const = 0;
     /// Starts a check the user asked for, with the update interface in front.

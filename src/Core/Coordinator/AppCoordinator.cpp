@@ -7,6 +7,7 @@
 #include "Core/Coordinator/DesktopActions.h"
 #include "Core/Coordinator/FeedPump.h"
 #include "Core/Coordinator/HudVisibilityTimer.h"
+#include "Core/Coordinator/LastingProblem.h"
 #include "Core/Coordinator/MicrophoneTest.h"
 #include "Core/Coordinator/StreamRouters.h"
 #include "Core/CueSound.h"
@@ -48,23 +49,53 @@ AppCoordinator::AppCoordinator(std::shared_ptr<AppEnvironment> env, Clock &clock
     , m_bootstrapper(new Bootstrapper(m_env, *m_lifecycleHost, *m_downloads, *m_warmup, nullptr, this))
 {
     assign(m_activeModel, m_env->settings->primaryModel(), &AppCoordinator::activeModelChanged);
+    connect(this, &AppCoordinator::errorBannerChanged, this, &AppCoordinator::shownBannerChanged);
+    connect(this, &AppCoordinator::sessionNoticeChanged, this, &AppCoordinator::shownBannerChanged);
     connect(m_env->settings.get(), &SettingsStore::primaryModelChanged, this,
             &AppCoordinator::selectedModelDownloadProgressChanged);
+    connect(m_env->settings.get(), &SettingsStore::primaryModelChanged, this, &AppCoordinator::refreshLastingProblem);
     m_env->history->setProblemHandler([self = QPointer(this)](const QString &problem) {
         if (!self)
             return;
         self->assign(self->m_historyProblem, std::optional(problem), &AppCoordinator::historyProblemChanged);
-        self->setErrorBanner(problem);
+        self->assign(self->m_historyNotice, std::optional(problem), &AppCoordinator::shownBannerChanged);
     });
     m_env->updates->setResultHandler([self = QPointer(this)](const UpdateCheckResult &result) {
         if (self)
             self->showUpdateCheck(result);
     });
     m_env->hotkeys->setOnAvailabilityChanged([self = QPointer(this)] {
-        if (self)
-            self->assign(self->m_takenCombos, self->m_env->hotkeys->unavailableCombos(),
-                         &AppCoordinator::takenCombosChanged);
+        if (!self)
+            return;
+        self->assign(self->m_takenCombos, self->m_env->hotkeys->unavailableCombos(),
+                     &AppCoordinator::takenCombosChanged);
+        self->refreshLastingProblem();
     });
+}
+
+void AppCoordinator::refreshLastingProblem()
+{
+    const PermissionStatus microphone = m_permissionStatuses.value(PermissionKind::microphone,
+                                                                   PermissionStatus::notDetermined);
+    const ModelKind model = m_env->settings->primaryModel();
+    const ModelDownloadState state = m_downloadStates.value(model);
+    std::optional<std::pair<QString, QString>> modelFailure;
+    if (state.kind == ModelDownloadState::Kind::failed)
+        modelFailure = std::pair{displayName(model), state.message};
+    const LastingProblem facts{microphone, m_env->permissions->remedy(PermissionKind::microphone, microphone),
+                               modelFailure, m_takenCombos};
+    const std::optional<QString> before = std::exchange(m_lastingProblem, facts.describe());
+    if (before == m_lastingProblem)
+        return;
+    Q_EMIT lastingProblemChanged();
+    // A session's own steps and errors keep the status; a resting one follows.
+    if (m_status.kind == DictationStatus::Kind::idle || (before && m_status == DictationStatus::error(*before)))
+        setStatus(restingStatus());
+}
+
+DictationStatus AppCoordinator::restingStatus() const
+{
+    return m_lastingProblem ? DictationStatus::error(*m_lastingProblem) : DictationStatus::idle();
 }
 
 void AppCoordinator::showUpdateCheck(const UpdateCheckResult &result)
@@ -127,6 +158,23 @@ void AppCoordinator::setSessionNotice(const std::optional<QString> &notice)
     assign(m_sessionNotice, notice, &AppCoordinator::sessionNoticeChanged);
 }
 
+std::optional<QString> AppCoordinator::shownBanner() const
+{
+    if (m_errorBanner)
+        return m_errorBanner;
+    return m_historyNotice ? m_historyNotice : m_sessionNotice;
+}
+
+void AppCoordinator::dismissShownBanner()
+{
+    if (m_errorBanner)
+        setErrorBanner(std::nullopt);
+    else if (m_historyNotice)
+        assign(m_historyNotice, std::optional<QString>(), &AppCoordinator::shownBannerChanged);
+    else
+        dismissSessionNotice();
+}
+
 void AppCoordinator::dismissSessionNotice()
 {
     setSessionNotice(std::nullopt);
@@ -170,14 +218,17 @@ void AppCoordinator::setDownloadState(ModelKind kind, const ModelDownloadState &
 {
     m_downloadStates.insert(kind, state);
     Q_EMIT downloadStatesChanged();
-    if (kind == m_env->settings->primaryModel())
+    if (kind == m_env->settings->primaryModel()) {
         Q_EMIT selectedModelDownloadProgressChanged();
+        refreshLastingProblem();
+    }
 }
 
 void AppCoordinator::setPermissionStatus(PermissionKind kind, PermissionStatus status)
 {
     m_permissionStatuses.insert(kind, status);
     Q_EMIT permissionStatusesChanged();
+    refreshLastingProblem();
 }
 
 void AppCoordinator::startStreamRouters()
@@ -225,7 +276,10 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
         co_return;
 
     const FrontmostApp target = resolveTarget();
-    m_activeTargetApp = target;
+    // Pasting into Quenvo's own window would put the words nowhere the user
+    // sees them: they are kept on the clipboard instead.
+    m_targetIsOwnWindow = isOwnWindow(target) && !m_ownFieldAwaitsText;
+    m_activeTargetApp = m_targetIsOwnWindow ? std::nullopt : std::optional(target);
     const ResolvedDictationConfig config = m_env->profiles->resolveConfig(target, preset);
     applyConfig(config);
 
@@ -299,10 +353,15 @@ QCoro::Task<> AppCoordinator::startDictation(std::optional<HotkeyPreset> preset)
 FrontmostApp AppCoordinator::resolveTarget() const
 {
     const FrontmostApp front = m_env->insertion->frontmostApp();
-    const std::optional<QString> own = m_desktop ? m_desktop->ownAppIdentifier() : std::nullopt;
-    if (front.bundleID == own && m_lastExternalApp && !m_ownFieldAwaitsText)
+    if (isOwnWindow(front) && m_lastExternalApp && !m_ownFieldAwaitsText)
         return *m_lastExternalApp;
     return front;
+}
+
+bool AppCoordinator::isOwnWindow(const FrontmostApp &app) const
+{
+    const std::optional<QString> own = m_desktop ? m_desktop->ownAppIdentifier() : std::nullopt;
+    return own && app.bundleID == own;
 }
 
 void AppCoordinator::applyConfig(const ResolvedDictationConfig &config)
@@ -328,10 +387,8 @@ QCoro::Task<bool> AppCoordinator::checkMicrophone()
     // Linux has no microphone permission to grant: the remedy names what is
     // missing (the sound server, or any microphone), and the status line
     // says that dictation cannot start until then.
-    QString remedy = m_env->permissions->remedy(PermissionKind::microphone, answer);
-    if (remedy.isEmpty())
-        remedy = u"Check your desktop's sound settings, then try again."_s;
-    const QString message = u"Microphone access is needed to dictate. "_s + remedy;
+    const QString message =
+        LastingProblem::microphoneMessage(m_env->permissions->remedy(PermissionKind::microphone, answer));
     setErrorBanner(message);
     setStatus(DictationStatus::error(message));
     Log::coordinator().error([&]() -> QString { return u"Dictation blocked: microphone not granted ("_s + rawValue(answer) + u')'; });
@@ -341,8 +398,16 @@ QCoro::Task<bool> AppCoordinator::checkMicrophone()
 
 QCoro::Task<bool> AppCoordinator::checkModel(ModelKind model)
 {
-    if (m_downloadStates.value(model) == ModelDownloadState::ready())
+    const ModelDownloadState known = m_downloadStates.value(model);
+    if (known == ModelDownloadState::ready())
         co_return true;
+    // Its last install failed (a full disk…): say why, never that a
+    // download runs. Settings → Language & Model tries again.
+    if (known.kind == ModelDownloadState::Kind::failed && !m_downloads->isDownloading(model)) {
+        setErrorBanner(LastingProblem::modelFailureMessage(displayName(model), known.message));
+        finishIdle();
+        co_return false;
+    }
     QPointer self(this);
     const ModelDownloadState state = co_await m_env->models->state(model);
     if (!self)
@@ -541,7 +606,7 @@ QCoro::Task<> AppCoordinator::deliver(QString text, ResolvedDictationConfig conf
     setPartialText(text);
     setStatus(DictationStatus::inserting());
     Delivery delivery{text, config, m_activeTargetApp, sessionLanguage(), m_elapsed, finishDebugAudio(),
-                      session, std::exchange(m_stopTimes, std::nullopt)};
+                      session, std::exchange(m_stopTimes, std::nullopt), m_targetIsOwnWindow};
     const SessionTask::Ptr previous = m_delivery;
     // Started at once, while this object certainly exists; the delivery
     // checks for it after every wait.
@@ -566,7 +631,8 @@ QCoro::Task<> AppCoordinator::runDelivery(Delivery delivery, SessionTask::Ptr pr
     if (delivery.times)
         delivery.times->mark(u"refocus"_s);
     const auto insertion = m_env->insertion;
-    const InsertionOutcome outcome = co_await insertion->insert(delivery.text, delivery.config.insertMode);
+    const InsertMode mode = delivery.clipboardOnly ? InsertMode::clipboard : delivery.config.insertMode;
+    const InsertionOutcome outcome = co_await insertion->insert(delivery.text, mode);
     if (!self)
         co_return;
     reportInsertion(delivery, outcome);
@@ -616,9 +682,15 @@ void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOu
                                .arg(app, outcome.reason));
         return;
     case InsertionOutcome::Kind::copiedToClipboard:
-        // Asked to insert, the text only reached the clipboard (no way to
-        // paste into that window): the user must know to paste it.
-        if (delivery.config.insertMode != InsertMode::clipboard)
+        // Kept there on purpose, or asked to insert and the text only reached
+        // the clipboard (no way to paste into that window): either way the
+        // user must know to paste it.
+        if (delivery.clipboardOnly)
+            setErrorBanner(Texts::tr("Quenvo's own window was in front, so your text is on the clipboard. Click where "
+                                     "it should go in another app and paste it with Ctrl+V.",
+                                     "Banner after a dictation started while Quenvo's window had the focus and no "
+                                     "other app was used before."));
+        else if (delivery.config.insertMode != InsertMode::clipboard)
             setErrorBanner(Texts::tr("Couldn't paste into %1, so your text is on the clipboard — paste it yourself.",
                                      "Error banner shown when dictated text could only be put on the clipboard. Arg "
                                      "is the app name.")
@@ -821,7 +893,7 @@ void AppCoordinator::togglePause()
 {
     if (m_isPaused) {
         setIsPaused(false);
-        setStatus(DictationStatus::idle());
+        setStatus(restingStatus());
         return;
     }
     if (m_status.kind == DictationStatus::Kind::listening || m_isWarmingUp) {
@@ -888,7 +960,7 @@ void AppCoordinator::finishIdle()
     if (m_isPaused)
         setStatus(DictationStatus::paused());
     else if (m_status.kind != K::idle && m_status.kind != K::error)
-        setStatus(DictationStatus::idle());
+        setStatus(restingStatus());
     m_sessionStart.reset();
     setElapsed(0);
     setAudioLevel({});
@@ -896,7 +968,8 @@ void AppCoordinator::finishIdle()
     m_prepareTask.reset();
     // Every end that wrote no history entry leaves no recording behind.
     discardDebugAudio();
-    const bool afterError = m_status.kind == K::error;
+    // A lasting problem's resting status is no error of this session.
+    const bool afterError = m_status.kind == K::error && m_status != restingStatus();
     m_hudTimer->schedule(afterError ? HudVisibilityTimer::afterError : HudVisibilityTimer::afterSession, [this] {
         if (!isBusy() && !m_isWarmingUp)
             setIsHUDVisible(false);

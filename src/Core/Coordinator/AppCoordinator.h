@@ -127,9 +127,14 @@ private:
     /// The one message the main window shows; cleared 6 s after the newest one.
     Q_PROPERTY(std::optional<QString> errorBanner READ errorBanner WRITE setErrorBanner NOTIFY errorBannerChanged)
     /// The latest trouble with the stored history (it could not be opened,
-    /// was found damaged, a dictation could not be saved), kept for the
-    /// history page; each one is also shown as the banner.
+    /// was found damaged and kept aside, a dictation could not be saved),
+    /// kept for the history page; each one is also the history notice.
     Q_PROPERTY(std::optional<QString> historyProblem READ historyProblem NOTIFY historyProblemChanged)
+    /// What keeps dictation from working for as long as it lasts (the
+    /// microphone out of reach, a shortcut another program holds): while
+    /// nothing else happens the status is an error with this text, so the
+    /// status line, the tray and the home page say it until it is fixed.
+    Q_PROPERTY(std::optional<QString> lastingProblem READ lastingProblem NOTIFY lastingProblemChanged)
     /// The sentence of the last update check the user asked for, or of an
     /// automatic one that found an update; empty before any.
     Q_PROPERTY(QString updateCheckMessage READ updateCheckMessage NOTIFY updateCheckMessageChanged)
@@ -202,8 +207,15 @@ public:
     QList<MicDevice> micDevices() const { return m_micDevices; }
     std::optional<QString> errorBanner() const { return m_errorBanner; }
     std::optional<QString> historyProblem() const { return m_historyProblem; }
+    std::optional<QString> lastingProblem() const { return m_lastingProblem; }
     QString updateCheckMessage() const { return m_updateCheckMessage; }
     std::optional<QString> sessionNotice() const { return m_sessionNotice; }
+    /// What the main window's banner shows: the newest error, else the
+    /// history's trouble until dismissed (reported at start, before any
+    /// window, it must still be seen), else the session notice.
+    std::optional<QString> shownBanner() const;
+    /// Dismisses what shownBanner() shows.
+    void dismissShownBanner();
     AppSection selectedSection() const { return m_selectedSection; }
     WindowAction openWindowAction() const { return m_openWindowAction; }
     WindowAction dismissWindowAction() const { return m_dismissWindowAction; }
@@ -362,8 +374,11 @@ Q_SIGNALS:
     void micDevicesChanged();
     void errorBannerChanged();
     void historyProblemChanged();
+    void lastingProblemChanged();
     void updateCheckMessageChanged();
     void sessionNoticeChanged();
+    /// shownBanner() may have changed.
+    void shownBannerChanged();
     void selectedSectionChanged();
     void openWindowActionChanged();
     void dismissWindowActionChanged();
@@ -396,8 +411,12 @@ private:
     void setPermissionStatus(PermissionKind kind, PermissionStatus status);
 
     bool isBusy() const;
+    void refreshLastingProblem();
+    /// Idle, or the lasting problem while there is one.
+    DictationStatus restingStatus() const;
     bool sessionIs(quint64 session) const { return m_session == session; }
     FrontmostApp resolveTarget() const;
+    bool isOwnWindow(const FrontmostApp &app) const;
     void applyConfig(const ResolvedDictationConfig &config);
     QCoro::Task<bool> checkMicrophone();
     QCoro::Task<bool> checkModel(ModelKind model);
@@ -421,6 +440,9 @@ private:
         std::optional<QString> audioFileName;
         quint64 session = 0;
         std::optional<StageTimes> times;
+        /// Quenvo's own window was in front and nothing of its own waits for
+        /// text: the text goes to the clipboard only, for the user to paste.
+        bool clipboardOnly = false;
     };
     QCoro::Task<> deliver(QString text, ResolvedDictationConfig config, quint64 session);
     QCoro::Task<> runDelivery(Delivery delivery, SessionTask::Ptr previous);
@@ -488,6 +510,7 @@ private:
     quint64 m_errorBannerToken = 0;
     ClockTimer m_bannerClear;
     std::optional<QString> m_sessionNotice;
+    std::optional<QString> m_historyNotice;
     AppSection m_selectedSection = AppSection::dictate;
     WindowAction m_openWindowAction;
     WindowAction m_dismissWindowAction;
@@ -495,6 +518,7 @@ private:
     std::optional<FrontmostApp> m_lastExternalApp;
     bool m_ownFieldAwaitsText = false;
     std::optional<QString> m_historyProblem;
+    std::optional<QString> m_lastingProblem;
     QString m_updateCheckMessage;
     std::optional<QString> m_hotkeyRecordingTarget;
     std::optional<QString> m_hotkeyRecordingHint;
@@ -524,6 +548,8 @@ private:
     std::optional<QString> m_sessionAudioName;
     std::optional<ResolvedDictationConfig> m_activeConfig;
     std::optional<FrontmostApp> m_activeTargetApp;
+    /// The session's text has no application to go to (see Delivery).
+    bool m_targetIsOwnWindow = false;
     std::optional<QDateTime> m_lastRetentionPurge;
 
     // Helpers the coordinator owns.

@@ -205,10 +205,14 @@ QCoro::Task<> ModelDownloadController::refreshKinds(bool batch)
         if (!self)
             co_return;
         // A query never reports a download in progress: keep the mirrored
-        // progress of a running one instead of hiding it.
-        if (batch && !m_batchFlights.contains(kind))
+        // progress of a running one instead of hiding it. Nor a failure: one
+        // stays shown until the next try, not hidden by "not downloaded".
+        const std::optional<ModelDownloadState> shown =
+            batch ? m_host.batchDownloadState(kind) : m_host.downloadState(kind);
+        const bool keepFailure = isFailed(shown) && state == ModelDownloadState::notDownloaded();
+        if (batch && !m_batchFlights.contains(kind) && !keepFailure)
             m_host.setBatchDownloadState(kind, state);
-        else if (!batch && !m_streamFlights.contains(kind))
+        else if (!batch && !m_streamFlights.contains(kind) && !keepFailure)
             m_host.setDownloadState(kind, state);
         std::optional<qint64> size;
         if (isReady(state) && batch)

@@ -153,7 +153,9 @@ QCoro::Task<> WarmupController::idleUnload(QPointer<WarmupController> self, Cloc
     co_await self->m_clock.sleep(delay, stop);
     if (!self || stop.stop_requested())
         co_return;
-    if (self->m_host.status() != DictationStatus::idle())
+    // Resting (idle, or an error that lasts) lets the models go.
+    const DictationStatus status = self->m_host.status();
+    if (isRecording(status) || status.kind == DictationStatus::Kind::paused)
         co_return;
     const auto env = self->m_env;
     co_await env->engine->unload();

@@ -19,3 +19,9 @@ int SettingValueCoding::clampedInt(const Json::Value &json, int lo, int hi)
         throw Json::DecodeError("expected a whole number");
     return int(std::clamp(number, double(lo), double(hi)));
 }
+
+bool SettingValueCoding::isWhole(const QByteArray &bytes, int decoded)
+{
+    const Json::Value json = Json::parse(bytes);
+    return json.is_number() && json.get<double>() == double(decoded);
+}

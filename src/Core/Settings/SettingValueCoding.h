@@ -99,6 +99,10 @@ bool isWhole(const QByteArray &bytes, const QList<T> &decoded)
     return Json::parse(bytes).size() == std::size_t(decoded.size());
 }
 
+/// True when the stored number `bytes` is `decoded` itself, not clamped into
+/// the range of an int.
+bool isWhole(const QByteArray &bytes, int decoded);
+
 /// Decodes stored bytes; no value for malformed JSON or a value that does not
 /// decode as T.
 template<typename T>

@@ -4,7 +4,13 @@
 #include "Core/Logging/Log.h"
 #include "Core/Settings/SettingValueCoding.h"
 #include "Core/Settings/ThemeCurrent.h"
+#include "Core/Support/KeptAside.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -97,6 +103,11 @@ bool hasCompletedOnboarding() { return false; }
 constexpr int maxIdleUnloadMinutes = std::numeric_limits<int>::max() / 60'000;
 constexpr int maxHistoryRetentionDays = 36'500;
 
+QString outOfRange()
+{
+    return u"it is out of range and was clamped"_s;
+}
+
 HotkeyPreset withoutDefaultOverrides(HotkeyPreset preset)
 {
     if (preset.model == ModelKind::english)
@@ -121,12 +132,67 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> storage, QObject *parent
 {
     // Refuse a direct overwrite: a crash mid-write must leave the old file whole.
     m_defaults->setAtomicSyncRequired(true);
+    removeStaleSaves();
+    keepDamagedFileAside();
     loadAll();
     migratePresetOverridesIfNeeded();
     alignTheme();
 }
 
 SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::removeStaleSaves()
+{
+    // A save writes "<file>.XXXXXX" (six random letters and digits) and
+    // renames it over the file; one killed in between leaves it behind. A
+    // minute on, no save is still writing it. A lower-case word such as
+    // "backup" is more likely the user's own copy: it stays.
+    const QFileInfo file(m_defaults->fileName());
+    const QRegularExpression temporary(u"^"_s + QRegularExpression::escape(file.fileName())
+                                       + u"\\.(?![a-z]{6}$)[A-Za-z0-9]{6}$"_s);
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo &candidate : file.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!temporary.match(candidate.fileName()).hasMatch() || candidate.lastModified().toUTC() > stale)
+            continue;
+        if (QFile::remove(candidate.filePath()))
+            Log::app().notice(u"Removed the unfinished settings save "_s + candidate.filePath());
+    }
+}
+
+bool SettingsStore::holdsPlainKeys() const
+{
+    // Every key a part of Quenvo stores is a plain name; what a parser makes
+    // of random bytes is not.
+    static const QRegularExpression plain(u"^[A-Za-z0-9_./-]+$"_s);
+    const QStringList stored = m_defaults->allKeys();
+    return std::any_of(stored.begin(), stored.end(), [](const QString &key) { return plain.match(key).hasMatch(); });
+}
+
+void SettingsStore::keepDamagedFileAside()
+{
+    const QString path = m_defaults->fileName();
+    const bool unparsable = !holdsPlainKeys();
+    if (!QFileInfo(path).isFile() || (!unparsable && m_defaults->status() != QSettings::FormatError))
+        return;
+    // What could be read stays in use; a file with nothing readable is
+    // replaced by a fresh one at the next save.
+    const QString aside = unparsable ? KeptAside::move(path) : KeptAside::copy(path);
+    if (aside.isEmpty()) {
+        Log::app().error(u"The settings file "_s + path + u" could not be read and could not be kept aside."_s);
+        m_damageNotice = tr("Quenvo couldn't read its settings file %1, so it uses the default settings.").arg(path);
+        return;
+    }
+    if (unparsable)
+        m_defaults->clear();
+    Log::app().error(u"The settings file "_s + path + (unparsable ? u" could not be read at all"_s : u" is partly damaged"_s)
+                     + u"; it was kept as "_s + aside + u'.');
+    m_damageNotice = unparsable
+        ? tr("Quenvo couldn't read its settings file, so it uses the default settings. The damaged file was kept as %1.")
+              .arg(aside)
+        : tr("Part of Quenvo's settings file couldn't be read; the rest is in use. A copy of the damaged file was kept as "
+             "%1.")
+              .arg(aside);
+}
 
 void SettingsStore::loadAll()
 {
@@ -146,7 +212,7 @@ void SettingsStore::loadAll()
     load(m_multilingualLanguage, Key::multilingualLanguage, Default::multilingualLanguage());
     load(m_warmUpOnLaunch, Key::warmUpOnLaunch, Default::warmUpOnLaunch());
     load(m_unloadWhenIdle, Key::unloadWhenIdle, Default::unloadWhenIdle());
-    load(m_idleUnloadMinutes, Key::idleUnloadMinutes, Default::idleUnloadMinutes());
+    loadNumber(m_idleUnloadMinutes, Key::idleUnloadMinutes, Default::idleUnloadMinutes(), 0, maxIdleUnloadMinutes);
     load(m_presets, Key::presets, Default::presets());
     load(m_cancelCombo, Key::cancelCombo, Default::cancelCombo());
     load(m_cancelKeyEnabled, Key::cancelKeyEnabled, Default::cancelKeyEnabled());
@@ -156,7 +222,8 @@ void SettingsStore::loadAll()
     load(m_snippets, Key::snippets, Default::snippets());
     load(m_profiles, Key::profiles, Default::profiles());
     load(m_historyEnabled, Key::historyEnabled, Default::historyEnabled());
-    load(m_historyRetentionDays, Key::historyRetentionDays, Default::historyRetentionDays());
+    loadNumber(m_historyRetentionDays, Key::historyRetentionDays, Default::historyRetentionDays(),
+               std::numeric_limits<int>::min(), maxHistoryRetentionDays);
     load(m_excludedBundleIDs, Key::excludedBundleIDs, Default::excludedBundleIDs());
     load(m_keepAudioForDebug, Key::keepAudioForDebug, Default::keepAudioForDebug());
     load(m_vadEnabled, Key::vadEnabled, Default::vadEnabled());
@@ -166,8 +233,6 @@ void SettingsStore::loadAll()
     load(m_loggingLevel, Key::loggingLevel, Default::loggingLevel());
     load(m_preferredMicID, Key::preferredMicID, Default::preferredMicID());
     load(m_hasCompletedOnboarding, Key::hasCompletedOnboarding, Default::hasCompletedOnboarding());
-    m_idleUnloadMinutes = std::clamp(m_idleUnloadMinutes, 0, maxIdleUnloadMinutes);
-    m_historyRetentionDays = std::min(m_historyRetentionDays, maxHistoryRetentionDays);
 }
 
 template<typename T>
@@ -181,15 +246,28 @@ void SettingsStore::load(T &member, QLatin1StringView key, T fallback)
     std::optional<T> decoded;
     if (stored.typeId() == QMetaType::QByteArray)
         decoded = SettingValueCoding::decode<T>(stored.toByteArray());
-    if (!decoded || !SettingValueCoding::isWhole(stored.toByteArray(), *decoded)) {
-        m_unreadable.insert(key);
-        Log::app().error([&] {
-            return u"The stored setting \"%1\" could not be read %2; the stored value is kept as it is."_s.arg(
-                key, decoded ? u"whole (its unreadable elements are left out)"_s : u"(its default is used)"_s);
-        });
-    }
+    if (!decoded)
+        noteUnreadable(key, u"its default is used"_s);
+    else if (!SettingValueCoding::isWhole(stored.toByteArray(), *decoded))
+        noteUnreadable(key, std::is_same_v<T, int> ? outOfRange() : u"its unreadable elements are left out"_s);
     if (decoded)
         member = std::move(*decoded);
+}
+
+void SettingsStore::loadNumber(int &member, QLatin1StringView key, int fallback, int lo, int hi)
+{
+    load(member, key, fallback);
+    const int clamped = std::clamp(member, lo, hi);
+    if (clamped != member && !m_unreadable.contains(key))
+        noteUnreadable(key, outOfRange());
+    member = clamped;
+}
+
+void SettingsStore::noteUnreadable(QLatin1StringView key, const QString &outcome)
+{
+    m_unreadable.insert(key);
+    Log::app().error(
+        u"The stored setting \"%1\" could not be read (%2); the stored value is kept as it is."_s.arg(key, outcome));
 }
 
 template<typename T>

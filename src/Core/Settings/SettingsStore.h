@@ -37,6 +37,12 @@ class QSettings;
 /// stored value that could not be read at all is never overwritten by a
 /// default except through an assignment or a reset.
 ///
+/// A settings file that cannot be parsed at all (no key with a plain name can
+/// be found in it) is renamed aside under a dated name and every setting starts from
+/// its default; a partly damaged one is copied aside and its readable keys
+/// stay in use. damageNotice() says so. Unfinished saves older than a minute
+/// (a save killed between writing and renaming) are removed.
+///
 /// Creation also runs a one-time preset migration (guarded by the plain flag
 /// "presetInheritanceMigrated_v1") and brings ThemeCurrent in line with
 /// `appTheme`. Main thread only.
@@ -245,6 +251,9 @@ public:
     /// The first profile whose `bundleID` equals `bundleID` exactly; none for
     /// no argument or no match.
     std::optional<AppProfile> profile(const std::optional<QString> &bundleID) const;
+    /// What the user should be told about a settings file found damaged at
+    /// creation (where it was kept); none when it was whole or absent.
+    std::optional<QString> damageNotice() const { return m_damageNotice; }
     /// Restores the defaults of every property except `uiLanguage` and
     /// `hasCompletedOnboarding`: removes their keys, then assigns each default.
     /// The migration flag stays.
@@ -289,9 +298,15 @@ Q_SIGNALS:
     void hasCompletedOnboardingChanged();
 
 private:
+    void removeStaleSaves();
+    bool holdsPlainKeys() const;
+    void keepDamagedFileAside();
     void loadAll();
     template<typename T>
     void load(T &member, QLatin1StringView key, T fallback);
+    /// Loads an integer and clamps it into [lo, hi].
+    void loadNumber(int &member, QLatin1StringView key, int fallback, int lo, int hi);
+    void noteUnreadable(QLatin1StringView key, const QString &outcome);
     template<typename T>
     void assign(T &member, const T &value, QLatin1StringView key, void (SettingsStore::*changed)());
     template<typename T>
@@ -300,6 +315,7 @@ private:
     void alignTheme();
 
     std::unique_ptr<QSettings> m_defaults;
+    std::optional<QString> m_damageNotice;
     /// Keys whose stored value could not be read whole (it stands at its
     /// default, or bad array elements were dropped) and has not been written since.
     QSet<QString> m_unreadable;

@@ -106,9 +106,14 @@ QStringList FileTranscriptionModel::nameFilters()
     return filters;
 }
 
+bool FileTranscriptionModel::canUse(ModelKind kind) const
+{
+    return m_service->batchModelObtainable(kind);
+}
+
 void FileTranscriptionModel::setModel(ModelKind model)
 {
-    if (m_model == model)
+    if (m_model == model || !canUse(model))
         return;
     m_model = model;
     Q_EMIT modelChanged();
@@ -320,16 +325,15 @@ QCoro::Task<> FileTranscriptionModel::process(JobPtr job)
     const std::shared_ptr<FileTranscriptionServiceProtocol> service = m_service;
     setProcessing(true);
     const ModelKind kind = m_model;
-    const std::optional<QString> language =
-        m_language == u"auto"_s ? std::nullopt : std::optional<QString>(m_language);
+    const std::optional<QString> language = requestedLanguage();
     const bool diarize = m_diarize;
     job->setDiarizationRequested(diarize);
     std::optional<QString> error;
 
-    if (!service->batchModelExists(kind)) {
+    if (!service->batchModelExists(kind, language)) {
         job->setState(State::downloadingModel(0.0));
         try {
-            co_await service->downloadBatchModel(kind, downloadProgress(job));
+            co_await service->downloadBatchModel(kind, language, downloadProgress(job));
         } catch (...) {
             error = currentErrorText();
         }
@@ -349,10 +353,10 @@ QCoro::Task<> FileTranscriptionModel::process(JobPtr job)
     if (takeCancelled(*job))
         co_return;
 
-    if (!service->modelsResident(kind, diarize)) {
+    if (!service->modelsResident(kind, language, diarize)) {
         job->setState(State::preparingModel());
         try {
-            co_await service->prepareModels(kind, diarize);
+            co_await service->prepareModels(kind, language, diarize);
         } catch (...) {
             error = currentErrorText();
         }
@@ -440,18 +444,24 @@ void FileTranscriptionModel::prewarmIfPossible()
 {
     if (m_prewarmRunning)
         return;
-    if (!m_service->batchModelExists(m_model) || m_service->modelsResident(m_model, false))
+    const std::optional<QString> language = requestedLanguage();
+    if (!m_service->batchModelExists(m_model, language) || m_service->modelsResident(m_model, language, false))
         return;
     m_prewarmRunning = true;
-    Tasks::detach(runPrewarm(m_model), u"File-transcription pre-warm"_s);
+    Tasks::detach(runPrewarm(m_model, language), u"File-transcription pre-warm"_s);
 }
 
-QCoro::Task<> FileTranscriptionModel::runPrewarm(ModelKind kind)
+std::optional<QString> FileTranscriptionModel::requestedLanguage() const
+{
+    return m_language == u"auto"_s ? std::nullopt : std::optional<QString>(m_language);
+}
+
+QCoro::Task<> FileTranscriptionModel::runPrewarm(ModelKind kind, std::optional<QString> language)
 {
     QPointer<FileTranscriptionModel> self(this);
     const std::shared_ptr<FileTranscriptionServiceProtocol> service = m_service;
     try {
-        co_await service->prepareModels(kind, false);
+        co_await service->prepareModels(kind, std::move(language), false);
     } catch (...) {
         // The next job loads the models itself and reports a failure then.
     }

@@ -58,9 +58,12 @@ public:
     /// Name filters for the open panel ("*.m4a", …), in the list's order.
     static QStringList nameFilters();
 
-    /// The batch model kind used by the next job that starts; english at first.
+    /// The batch model kind used by the next job that starts; english at
+    /// first. A kind whose model can't be had is refused.
     ModelKind model() const { return m_model; }
     void setModel(ModelKind model);
+    /// Whether the batch model of `kind` is on disk or can be downloaded.
+    bool canUse(ModelKind kind) const;
     bool isMultilingual() const { return m_model == ModelKind::multilingual; }
     void setMultilingual(bool multilingual);
     /// The language code for the next job; "auto" (the default) means none.
@@ -140,7 +143,9 @@ Q_SIGNALS:
 private:
     QCoro::Task<> runPump();
     QCoro::Task<> process(JobPtr job);
-    QCoro::Task<> runPrewarm(ModelKind kind);
+    QCoro::Task<> runPrewarm(ModelKind kind, std::optional<QString> language);
+    /// The language option as the service takes it: none for "auto".
+    std::optional<QString> requestedLanguage() const;
     bool takeCancelled(const Job &job);
     void fail(Job &job, const QString &what, const QString &message);
     void finish(Job &job, FileTranscriptionResult result);

@@ -64,6 +64,22 @@ QStringList FileTranscriptionWorkspaceModel::modelNames() const
     return {tr("English"), tr("Multilingual")};
 }
 
+QVariantList FileTranscriptionWorkspaceModel::unavailableModels() const
+{
+    if (!m_fileModel || m_fileModel->canUse(ModelKind::multilingual))
+        return {};
+    return {1};
+}
+
+QString FileTranscriptionWorkspaceModel::modelHelp() const
+{
+    if (unavailableModels().isEmpty())
+        return {};
+    //: Under the file-transcription model choice while no multilingual model can be downloaded.
+    return tr("Multilingual: not available yet. No multilingual model for this recogniser is published on the "
+              "model hub.");
+}
+
 QStringList FileTranscriptionWorkspaceModel::languageNames() const
 {
     QStringList names;

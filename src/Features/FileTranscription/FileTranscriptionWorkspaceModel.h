@@ -26,6 +26,10 @@ class FileTranscriptionWorkspaceModel : public QObject
     /// The model picker's choice: 0 English, 1 Multilingual.
     Q_PROPERTY(int modelIndex READ modelIndex WRITE setModelIndex NOTIFY optionsChanged)
     Q_PROPERTY(QStringList modelNames READ modelNames CONSTANT)
+    /// The picker's models that can't be had, by index: shown, not chosen.
+    Q_PROPERTY(QVariantList unavailableModels READ unavailableModels NOTIFY fileModelChanged)
+    /// Why they can't be had; empty when every model can.
+    Q_PROPERTY(QString modelHelp READ modelHelp NOTIFY fileModelChanged)
     /// The language picker's entries (display names) and the chosen one.
     Q_PROPERTY(QStringList languageNames READ languageNames CONSTANT)
     Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY optionsChanged)
@@ -56,6 +60,8 @@ public:
     int modelIndex() const;
     void setModelIndex(int index);
     QStringList modelNames() const;
+    QVariantList unavailableModels() const;
+    QString modelHelp() const;
     QStringList languageNames() const;
     int languageIndex() const;
     void setLanguageIndex(int index);

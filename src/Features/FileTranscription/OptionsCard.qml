@@ -34,9 +34,23 @@ Surface {
                 // Room for "Multilingual" in the longer languages too.
                 implicitWidth: 184
                 names: root.workspace.modelNames
+                unavailable: root.workspace.unavailableModels
                 currentIndex: root.workspace.modelIndex
                 onActivated: index => root.workspace.modelIndex = index
             }
+        }
+        // Why a model can't be chosen, under the whole row (the row's own
+        // column is too narrow beside the choice), in line with its label.
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: 26
+            Layout.topMargin: -6
+            visible: root.workspace.modelHelp !== ""
+            horizontalAlignment: Text.AlignLeft
+            text: root.workspace.modelHelp
+            font: Theme.font.caption
+            color: Theme.palette.inkTertiary
+            wrapMode: Text.Wrap
         }
         Divider1px {}
         OptionRow {

@@ -4,12 +4,12 @@
 #include "Core/Logging/Log.h"
 #include "Core/Models/LanguageOption.h"
 #include "Core/Runtime/Clock.h"
+#include "Core/Support/SavedFile.h"
 #include "Features/FileTranscription/JobProgress.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QVariantMap>
 
 #include <set>
@@ -320,15 +320,11 @@ bool ResultDetailViewModel::writeExport(int format, const QUrl &file)
 {
     if (!m_job)
         return false;
-    const QByteArray text = exportText(*m_job, formatAt(format)).toUtf8();
-    QSaveFile out(file.toLocalFile());
-    const bool written = file.isLocalFile() && out.open(QIODevice::WriteOnly) && out.write(text) == text.size()
-        && out.commit();
-    if (written)
+    const std::optional<QString> failed = SavedFile::write(file, exportText(*m_job, formatAt(format)).toUtf8());
+    if (!failed)
         return true;
-    const QString reason = file.isLocalFile() ? out.errorString() : tr("Not a file on this computer.");
-    Log::ui().error(u"Export failed: "_s + reason);
-    setExportError(reason);
+    Log::ui().error(u"Export failed: "_s + *failed);
+    setExportError(*failed);
     return false;
 }
 

@@ -2,7 +2,7 @@
 #include "Features/HUD/QuickHUDPanel.h"
 
 #include "Core/Logging/Log.h"
-#include "Platform/X11/OverlayDesktop.h"
+#include "Platform/Desktop/OverlayDesktop.h"
 
 #include <QPainterPath>
 #include <QQmlError>

@@ -29,6 +29,22 @@ ColumnLayout {
 
     Divider1px {}
 
+    // The stored history's trouble this run (a damaged file kept aside…).
+    Text {
+        objectName: "historyProblem"
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.topMargin: 12
+        visible: text !== ""
+        text: content.viewModel.problem
+        font: Theme.font.callout
+        color: Theme.palette.danger
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     EmptyStateView {
         visible: content.viewModel.visibleCount === 0
         systemImage: content.viewModel.emptySymbol

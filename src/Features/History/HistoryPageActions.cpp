@@ -4,13 +4,13 @@
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
 #include "Core/Runtime/Tasks.h"
+#include "Core/Support/SavedFile.h"
 #include "Features/History/HistoryViewModel.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -137,14 +137,8 @@ bool HistoryPageActions::finishExport(const QUrl &file)
         showBanner(exportFailed(PageTexts::tr("the dictations could not be converted to this format.")));
         return false;
     }
-    QSaveFile out(file.toLocalFile());
-    if (!file.isLocalFile() || !out.open(QIODevice::WriteOnly)) {
-        showBanner(exportFailed(out.errorString()));
-        return false;
-    }
-    out.write(text->toUtf8());
-    if (!out.commit()) {
-        showBanner(exportFailed(out.errorString()));
+    if (const std::optional<QString> failed = SavedFile::write(file, text->toUtf8())) {
+        showBanner(exportFailed(*failed));
         return false;
     }
     return true;

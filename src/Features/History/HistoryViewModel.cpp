@@ -36,10 +36,20 @@ void HistoryViewModel::setCoordinator(AppCoordinator *coordinator)
 {
     if (coordinator == m_coordinator)
         return;
+    if (m_coordinator)
+        disconnect(m_coordinator, nullptr, this, nullptr);
     m_coordinator = coordinator;
+    if (coordinator)
+        connect(coordinator, &AppCoordinator::historyProblemChanged, this, &HistoryViewModel::problemChanged);
     if (!m_store && coordinator)
         m_store = coordinator->env()->history;
     Q_EMIT coordinatorChanged();
+    Q_EMIT problemChanged();
+}
+
+QString HistoryViewModel::problem() const
+{
+    return m_coordinator ? m_coordinator->historyProblem().value_or(QString()) : QString();
 }
 
 void HistoryViewModel::setSearchQuery(const QString &query)

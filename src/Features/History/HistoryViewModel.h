@@ -67,6 +67,10 @@ class HistoryViewModel : public QObject
     Q_PROPERTY(QString ascendingLabel READ ascendingLabel NOTIFY sortFieldChanged)
     /// The message of the clear-all confirmation, counting every loaded entry.
     Q_PROPERTY(QString clearAllMessage READ clearAllMessage NOTIFY listChanged)
+    /// The stored history's trouble this run (found damaged and kept aside,
+    /// could not be opened…), "" for none: said on the page for as long as
+    /// Quenvo runs.
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
     explicit HistoryViewModel(QObject *parent = nullptr);
@@ -116,6 +120,7 @@ public:
     QString descendingLabel() const;
     QString ascendingLabel() const;
     QString clearAllMessage() const;
+    QString problem() const;
 
     /// Reloads every entry from the store and repairs the selection: an
     /// entry no longer stored gives way to the first visible one (or none).
@@ -138,6 +143,7 @@ Q_SIGNALS:
     void isLoadingChanged();
     /// The loaded or the visible entries changed.
     void listChanged();
+    void problemChanged();
 
 private:
     void setIsLoading(bool loading);

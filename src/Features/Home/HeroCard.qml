@@ -31,7 +31,8 @@ Surface {
                     spacing: 8
 
                     StatusDot {
-                        color: root.hero.listening ? Theme.palette.signal : Theme.palette.success
+                        color: root.hero.listening ? Theme.palette.signal
+                             : root.hero.problem !== "" ? Theme.palette.danger : Theme.palette.success
                         pulsing: root.hero.listening
                     }
                     Text {
@@ -41,7 +42,8 @@ Surface {
                         font.weight: Theme.font.captionEmphasis.weight
                         font.capitalization: Font.AllUppercase
                         font.letterSpacing: 0.5
-                        color: root.hero.listening ? Theme.palette.signal : Theme.palette.inkSecondary
+                        color: root.hero.listening ? Theme.palette.signal
+                             : root.hero.problem !== "" ? Theme.palette.danger : Theme.palette.inkSecondary
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -64,6 +66,18 @@ Surface {
                             NumberAnimation { target: headline; property: "opacity"; to: 1; duration: Theme.motion.standard / 2 }
                         }
                     }
+                }
+                // What keeps dictation from working, and what to do.
+                Text {
+                    objectName: "problem"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: root.hero.problem
+                    font: Theme.font.body
+                    color: Theme.palette.danger
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Flow {
                     Layout.fillWidth: true

@@ -33,16 +33,14 @@ QCoro::Task<> toggle(QPointer<AppCoordinator> coordinator)
 void HomeHero::follow(AppCoordinator *coordinator)
 {
     if (coordinator) {
-        connect(coordinator, &AppCoordinator::statusChanged, this, [this] {
-            const bool now = listening();
-            if (std::exchange(m_listening, now) != now)
-                Q_EMIT listeningChanged();
-        });
+        connect(coordinator, &AppCoordinator::statusChanged, this, &HomeHero::refreshState);
+        connect(coordinator, &AppCoordinator::lastingProblemChanged, this, &HomeHero::refreshState);
         connect(coordinator, &AppCoordinator::activeModelChanged, this, &HomeHero::modelCapabilityChanged);
         connect(coordinator->env()->settings.get(), &SettingsStore::presetsChanged, this,
                 &HomeHero::shortcutChanged);
     }
     m_listening = listening();
+    m_problem = problem();
     Q_EMIT listeningChanged();
     Q_EMIT shortcutChanged();
     Q_EMIT modelCapabilityChanged();
@@ -53,16 +51,39 @@ bool HomeHero::listening() const
     return m_coordinator && m_coordinator->status().kind == DictationStatus::Kind::listening;
 }
 
+void HomeHero::refreshState()
+{
+    const bool listeningNow = listening();
+    const QString problemNow = problem();
+    const bool changed = listeningNow != m_listening || problemNow != m_problem;
+    m_listening = listeningNow;
+    m_problem = problemNow;
+    if (changed)
+        Q_EMIT listeningChanged();
+}
+
+QString HomeHero::problem() const
+{
+    if (!m_coordinator || listening())
+        return {};
+    return m_coordinator->lastingProblem().value_or(QString());
+}
+
 QString HomeHero::statusWord() const
 {
-    return listening() ? QCoreApplication::translate("Quenvo", "Listening", "Dictation status word")
-                       : QCoreApplication::translate("Quenvo", "Ready", "Dictation status word");
+    if (listening())
+        return QCoreApplication::translate("Quenvo", "Listening", "Dictation status word");
+    return problem().isEmpty() ? QCoreApplication::translate("Quenvo", "Ready", "Dictation status word")
+                               : QCoreApplication::translate("Quenvo", "Not ready", "Dictation status word");
 }
 
 QString HomeHero::headline() const
 {
-    return listening() ? QCoreApplication::translate("Quenvo", "Listening…")
-                       : QCoreApplication::translate("Quenvo", "Ready when you are");
+    if (listening())
+        return QCoreApplication::translate("Quenvo", "Listening…");
+    return problem().isEmpty() ? QCoreApplication::translate("Quenvo", "Ready when you are")
+                               : QCoreApplication::translate("Quenvo", "Something needs fixing",
+                                                             "Home headline while a lasting problem is shown");
 }
 
 QString HomeHero::recordTitle() const

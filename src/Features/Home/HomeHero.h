@@ -11,17 +11,21 @@
 /// listening, the primary shortcut as key caps with its activation phrase,
 /// the record button's texts and action, and the model capability. Every
 /// status other than listening (processing, paused, an error…) shows the
-/// ready form. Reads the coordinator and its settings each time, copies
-/// nothing.
+/// ready form, unless a lasting problem keeps dictation from working: then
+/// the card says so, and what to do, until it is fixed. Reads the
+/// coordinator and its settings each time, copies nothing.
 class HomeHero : public CoordinatorBoundModel
 {
     Q_OBJECT
     QML_ELEMENT
     /// A dictation is listening.
     Q_PROPERTY(bool listening READ listening NOTIFY listeningChanged)
-    /// "Listening" or "Ready" (shown in upper case).
+    /// What keeps dictation from working, with its remedy; empty when
+    /// nothing does (or while listening).
+    Q_PROPERTY(QString problem READ problem NOTIFY listeningChanged)
+    /// "Listening", "Not ready" or "Ready" (shown in upper case).
     Q_PROPERTY(QString statusWord READ statusWord NOTIFY listeningChanged)
-    /// "Listening…" or "Ready when you are".
+    /// "Listening…", "Something needs fixing" or "Ready when you are".
     Q_PROPERTY(QString headline READ headline NOTIFY listeningChanged)
     /// "Stop" or "Start Dictation".
     Q_PROPERTY(QString recordTitle READ recordTitle NOTIFY listeningChanged)
@@ -42,6 +46,7 @@ public:
     using CoordinatorBoundModel::CoordinatorBoundModel;
 
     bool listening() const;
+    QString problem() const;
     QString statusWord() const;
     QString headline() const;
     QString recordTitle() const;
@@ -58,6 +63,7 @@ public:
     Q_INVOKABLE void toggleRecording();
 
 Q_SIGNALS:
+    /// Listening started or ended, or the lasting problem changed.
     void listeningChanged();
     void shortcutChanged();
     void modelCapabilityChanged();
@@ -66,5 +72,8 @@ protected:
     void follow(AppCoordinator *coordinator) override;
 
 private:
+    void refreshState();
+
     bool m_listening = false;
+    QString m_problem;
 };

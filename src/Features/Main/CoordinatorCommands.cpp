@@ -37,8 +37,7 @@ CoordinatorCommands::CoordinatorCommands(AppCoordinator &coordinator, std::funct
     for (auto signal : {&AppCoordinator::statusChanged, &AppCoordinator::isWarmingUpChanged,
                         &AppCoordinator::selectedModelDownloadProgressChanged})
         connect(&coordinator, signal, this, &CoordinatorCommands::statusTextChanged);
-    connect(&coordinator, &AppCoordinator::errorBannerChanged, this, &CoordinatorCommands::bannerChanged);
-    connect(&coordinator, &AppCoordinator::sessionNoticeChanged, this, &CoordinatorCommands::bannerChanged);
+    connect(&coordinator, &AppCoordinator::shownBannerChanged, this, &CoordinatorCommands::bannerChanged);
     connect(&coordinator, &AppCoordinator::selectedSectionChanged, this, &CoordinatorCommands::sectionChanged);
 }
 
@@ -56,7 +55,7 @@ QString CoordinatorCommands::statusText() const
 
 QString CoordinatorCommands::banner() const
 {
-    return m_coordinator.errorBanner().value_or(m_coordinator.sessionNotice().value_or(QString()));
+    return m_coordinator.shownBanner().value_or(QString());
 }
 
 QString CoordinatorCommands::section() const
@@ -119,10 +118,7 @@ void CoordinatorCommands::togglePause()
 
 void CoordinatorCommands::dismissBanner()
 {
-    if (m_coordinator.errorBanner())
-        m_coordinator.setErrorBanner(std::nullopt);
-    else
-        m_coordinator.dismissSessionNotice();
+    m_coordinator.dismissShownBanner();
 }
 
 void CoordinatorCommands::openHelp()

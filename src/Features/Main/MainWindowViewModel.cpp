@@ -15,8 +15,7 @@ void MainWindowViewModel::setCoordinator(AppCoordinator *coordinator)
         for (auto signal : {&AppCoordinator::statusChanged, &AppCoordinator::isWarmingUpChanged,
                             &AppCoordinator::selectedModelDownloadProgressChanged})
             connect(c, signal, this, &MainWindowViewModel::statusChanged);
-        connect(c, &AppCoordinator::errorBannerChanged, this, &MainWindowViewModel::bannerChanged);
-        connect(c, &AppCoordinator::sessionNoticeChanged, this, &MainWindowViewModel::bannerChanged);
+        connect(c, &AppCoordinator::shownBannerChanged, this, &MainWindowViewModel::bannerChanged);
         connect(c, &AppCoordinator::selectedSectionChanged, this, &MainWindowViewModel::followSection);
     });
     if (!changed)
@@ -65,20 +64,13 @@ bool MainWindowViewModel::statusPulsing() const
 
 QString MainWindowViewModel::bannerText() const
 {
-    // An error comes first; the session's notice shows while there is none.
-    if (!m_coordinator)
-        return {};
-    return m_coordinator->errorBanner().value_or(m_coordinator->sessionNotice().value_or(QString()));
+    return m_coordinator ? m_coordinator->shownBanner().value_or(QString()) : QString();
 }
 
 void MainWindowViewModel::dismissBanner()
 {
-    if (!m_coordinator)
-        return;
-    if (m_coordinator->errorBanner())
-        m_coordinator->setErrorBanner(std::nullopt);
-    else
-        m_coordinator->dismissSessionNotice();
+    if (m_coordinator)
+        m_coordinator->dismissShownBanner();
 }
 
 QString MainWindowViewModel::footerText(const DictationStatus &status, std::optional<double> downloadProgress,

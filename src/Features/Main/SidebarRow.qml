@@ -43,6 +43,8 @@ Column {
         width: root.width
         implicitHeight: 32
         focusPolicy: Qt.StrongFocus
+        // The ring below sits inside the row, which spans the sidebar's width.
+        readonly property bool drawsOwnFocusRing: true
         text: root.title
         Accessible.role: Accessible.ListItem
         Accessible.name: root.title

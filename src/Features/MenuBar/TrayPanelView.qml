@@ -76,4 +76,6 @@ Item {
             links: root.viewModel.quickLinks
         }
     }
+
+    FocusRing {}
 }

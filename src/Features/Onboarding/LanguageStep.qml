@@ -44,7 +44,11 @@ StepScaffold {
             systemImage: "globe"
             description: language.anotherLanguageDescription
             isSelected: !language.englishSelected
+            // Not available yet: shown with its reason, but can't be chosen.
+            enabled: language.anotherLanguageAvailable
+            opacity: enabled ? 1 : 0.6
             Accessible.name: qsTr("Another language, multilingual model")
+            Accessible.description: description
             Accessible.onPressAction: language.chooseAnother()
             onClicked: language.chooseAnother()
         }

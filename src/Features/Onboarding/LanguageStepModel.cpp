@@ -83,8 +83,21 @@ QString LanguageStepModel::summaryBlurb() const
     return blurb(store ? store->primaryModel() : ModelKind::english);
 }
 
-QString LanguageStepModel::anotherLanguageDescription()
+bool LanguageStepModel::anotherLanguageAvailable() const
 {
+    return m_facts.isAvailable(ModelKind::multilingual);
+}
+
+void LanguageStepModel::setFacts(SpeechModelFacts facts)
+{
+    m_facts = std::move(facts);
+    Q_EMIT changed();
+}
+
+QString LanguageStepModel::anotherLanguageDescription() const
+{
+    if (!anotherLanguageAvailable())
+        return m_facts.sourceLine(ModelKind::multilingual);
     const int languages = LanguageOption::languageCount();
     return QCoreApplication::translate("Quenvo", "Multilingual model, %Ln languages.",
                                        "Onboarding card for any language but English", languages);
@@ -93,8 +106,13 @@ QString LanguageStepModel::anotherLanguageDescription()
 void LanguageStepModel::appear()
 {
     m_appeared = true;
-    if (const SettingsStore *store = settings())
-        select(currentSelection(*store));
+    SettingsStore *store = settings();
+    if (!store)
+        return;
+    // The download step would fetch a model that can't be had, and fail.
+    if (!anotherLanguageAvailable() && store->primaryModel() == ModelKind::multilingual)
+        store->setPrimaryModel(ModelKind::english);
+    select(currentSelection(*store));
 }
 
 void LanguageStepModel::chooseEnglish()
@@ -104,14 +122,14 @@ void LanguageStepModel::chooseEnglish()
 
 void LanguageStepModel::chooseAnother()
 {
-    if (englishSelected())
+    if (englishSelected() && anotherLanguageAvailable())
         select(multilingualChoices().constFirst().code);
 }
 
 void LanguageStepModel::pick(int index)
 {
     const QList<LanguageOption> choices = multilingualChoices();
-    if (index >= 0 && index < choices.size())
+    if (index >= 0 && index < choices.size() && anotherLanguageAvailable())
         select(choices[index].code);
 }
 

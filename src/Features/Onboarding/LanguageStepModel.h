@@ -3,6 +3,7 @@
 
 #include "Core/Models/LanguageOption.h"
 #include "Features/Onboarding/OnboardingStepModel.h"
+#include "Features/Settings/SpeechModelFacts.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,9 @@ class SettingsStore;
 /// other language selects the multilingual model and becomes its language.
 /// Every change of the selection after the page appeared is written at
 /// once; leaving the page writes nothing more. The step starts no download
-/// and no warm-up.
+/// and no warm-up. While no multilingual model can be had, "Another
+/// language" stays on the page, marked, and can't be chosen: the download
+/// step would only fail.
 class LanguageStepModel : public OnboardingStepModel
 {
     Q_OBJECT
@@ -33,8 +36,11 @@ class LanguageStepModel : public OnboardingStepModel
     Q_PROPERTY(QString summaryTitle READ summaryTitle NOTIFY changed)
     Q_PROPERTY(QString summarySymbol READ summarySymbol NOTIFY changed)
     Q_PROPERTY(QString summaryBlurb READ summaryBlurb NOTIFY changed)
-    /// The "Another language" card's description, with the number of languages offered.
-    Q_PROPERTY(QString anotherLanguageDescription READ anotherLanguageDescription CONSTANT)
+    /// The multilingual model can be had: "Another language" can be chosen.
+    Q_PROPERTY(bool anotherLanguageAvailable READ anotherLanguageAvailable NOTIFY changed)
+    /// The "Another language" card's description: the number of languages
+    /// offered, or why the card can't be chosen.
+    Q_PROPERTY(QString anotherLanguageDescription READ anotherLanguageDescription NOTIFY changed)
 
 public:
     using OnboardingStepModel::OnboardingStepModel;
@@ -54,15 +60,19 @@ public:
     QString summaryTitle() const;
     QString summarySymbol() const;
     QString summaryBlurb() const;
-    static QString anotherLanguageDescription();
+    bool anotherLanguageAvailable() const;
+    QString anotherLanguageDescription() const;
+    /// For tests: the facts of a made-up computer in place of this one's.
+    void setFacts(SpeechModelFacts facts);
 
-    /// The page came into view: selects what the settings say, writing them
-    /// when that differs from the starting "en-US".
+    /// The page came into view: selects what the settings say (English
+    /// when they name a model that can't be had), writing them when that
+    /// differs from the starting "en-US".
     Q_INVOKABLE void appear();
     /// The English card.
     Q_INVOKABLE void chooseEnglish();
     /// The "Another language" card: the first choice, unless another
-    /// language is selected already.
+    /// language is selected already; nothing while it can't be had.
     Q_INVOKABLE void chooseAnother();
     /// The picker's row `index`.
     Q_INVOKABLE void pick(int index);
@@ -74,6 +84,7 @@ private:
     void select(const QString &code);
     SettingsStore *settings() const;
 
+    SpeechModelFacts m_facts = SpeechModelFacts::probe();
     QString m_selection = QStringLiteral("en-US");
     bool m_appeared = false;
 };

@@ -82,6 +82,9 @@ StepScaffold {
                 selectByMouse: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: qsTr("Practice dictation field")
+                // Tab leaves the field, as everywhere else; the practice text needs no tabs.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
                 FontMetrics {
                     id: fontMetrics

@@ -7,10 +7,10 @@
 #include "Core/Contracts/AudioCaptureServiceProtocol.h"
 #include "Core/Formatting/Fmt.h"
 #include "Core/Support/Rebind.h"
+#include "Core/Support/SavedFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -238,9 +238,8 @@ void AdvancedSettingsViewModel::finishExport(const QUrl &file)
         return;
     QString error;
     if (!file.isEmpty()) {
-        QSaveFile out(file.toLocalFile());
-        if (!out.open(QIODevice::WriteOnly) || out.write(m_snapshot.toUtf8()) < 0 || !out.commit())
-            error = tr("Couldn't save the diagnostics report: %1").arg(out.errorString());
+        if (const std::optional<QString> failed = SavedFile::write(file, m_snapshot.toUtf8()))
+            error = tr("Couldn't save the diagnostics report: %1").arg(*failed);
     }
     m_snapshot.clear();
     setExport(false, error);

@@ -131,9 +131,10 @@ Item {
             title: QT_TRANSLATE_NOOP("Quenvo", "Updates")
             SwitchRow {
                 title: QT_TRANSLATE_NOOP("Quenvo", "Automatic updates")
-                help: QT_TRANSLATE_NOOP("Quenvo", "Periodically check Quenvo's website for new versions and install them automatically.")
+                help: general.automaticUpdatesHelp
                 systemImage: "arrow.triangle.2.circlepath"
-                checked: general.automaticUpdates
+                enabled: general.automaticUpdatesAvailable
+                checked: general.automaticUpdates && enabled
                 onToggled: value => general.automaticUpdates = value
             }
             Divider1px {}

@@ -261,6 +261,22 @@ void GeneralSettingsViewModel::setAutomaticUpdates(bool enabled)
     Q_EMIT changed();
 }
 
+bool GeneralSettingsViewModel::automaticUpdatesAvailable() const
+{
+    const UpdateServiceProtocol *service = updates();
+    return service && service->hasReleaseFeed();
+}
+
+QString GeneralSettingsViewModel::automaticUpdatesHelp() const
+{
+    if (!automaticUpdatesAvailable())
+        //: Help of the "Automatic updates" row in a build configured without a release feed.
+        return tr("This build of Quenvo doesn't check for updates: it has no release feed.");
+    //: Help of the "Automatic updates" row: what the switch does. Quenvo never installs updates itself.
+    return tr("Check for a new version once a day and tell you when one is out. Quenvo never installs anything "
+              "itself.");
+}
+
 QString GeneralSettingsViewModel::updateVersionHelp() const
 {
     const UpdateServiceProtocol *service = updates();

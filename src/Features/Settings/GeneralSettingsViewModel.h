@@ -45,6 +45,10 @@ class GeneralSettingsViewModel : public QObject
     Q_PROPERTY(int insertModeIndex READ insertModeIndex WRITE setInsertModeIndex NOTIFY changed)
     /// The update service's own switch; read each time the page asks.
     Q_PROPERTY(bool automaticUpdates READ automaticUpdates WRITE setAutomaticUpdates NOTIFY changed)
+    /// A build without a release feed never checks: the switch is off limits.
+    Q_PROPERTY(bool automaticUpdatesAvailable READ automaticUpdatesAvailable NOTIFY inputsChanged)
+    /// What the switch does, or that this build does not check.
+    Q_PROPERTY(QString automaticUpdatesHelp READ automaticUpdatesHelp NOTIFY inputsChanged)
     /// "You're on version 1.0.1 (15)."
     Q_PROPERTY(QString updateVersionHelp READ updateVersionHelp NOTIFY inputsChanged)
 
@@ -75,6 +79,8 @@ public:
     void setInsertModeIndex(int index);
     bool automaticUpdates() const;
     void setAutomaticUpdates(bool enabled);
+    bool automaticUpdatesAvailable() const;
+    QString automaticUpdatesHelp() const;
     QString updateVersionHelp() const;
 
     /// Sets the appearance by its raw value ("system", "light", "dark").

@@ -5,11 +5,11 @@
 #include "Core/Contracts/HistoryStoreProtocol.h"
 #include "Core/Runtime/Tasks.h"
 #include "Core/Support/Rebind.h"
+#include "Core/Support/SavedFile.h"
 #include "Features/Settings/AppIcons.h"
 #include "Platform/Xdg/DesktopEntryLookup.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -238,12 +238,8 @@ void HistoryPrivacyViewModel::finishExport(const QUrl &file)
     setExporting(false);
     if (!text)
         return;
-    QSaveFile out(file.toLocalFile());
-    const bool written = file.isLocalFile() && out.open(QIODevice::WriteOnly) && out.write(text->toUtf8()) >= 0
-        && out.commit();
-    if (!written) {
-        const QString reason = file.isLocalFile() ? out.errorString() : tr("Not a file on this computer.");
-        setStatus(tr("Couldn’t save that file: %1", "Export failed; %1 is the system's description").arg(reason), true);
+    if (const std::optional<QString> failed = SavedFile::write(file, text->toUtf8())) {
+        setStatus(tr("Couldn’t save that file: %1", "Export failed; %1 is the system's description").arg(*failed), true);
         return;
     }
     //: After a successful export; the count is the number of items

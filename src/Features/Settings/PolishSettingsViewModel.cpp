@@ -117,7 +117,12 @@ QString PolishSettingsViewModel::sizeText() const
     const qint64 size = m_coordinator ? m_coordinator->polishModelDiskSize() : 0;
     if (state().kind == Kind::ready && size > 0)
         return formatDiskSize(size);
-    return approximateSize;
+    return downloadSizeText();
+}
+
+QString PolishSettingsViewModel::downloadSizeText() const
+{
+    return m_listedSize > 0 ? u"≈ "_s + formatDiskSize(m_listedSize) : approximateSize;
 }
 
 QString PolishSettingsViewModel::sizeTooltip() const
@@ -193,7 +198,7 @@ QString PolishSettingsViewModel::progressText() const
 {
     return QCoreApplication::translate("Quenvo", "%1% of %2", "Polish model download; the values are the whole percent done and the approximate size")
         .arg(Fmt::plain(percentOf(progressValue())))
-        .arg(approximateSize);
+        .arg(downloadSizeText());
 }
 
 QString PolishSettingsViewModel::failureMessage() const
@@ -222,7 +227,8 @@ QString PolishSettingsViewModel::actionText() const
 {
     const QString current = action();
     if (current == u"download")
-        return QCoreApplication::translate("Quenvo", "Download (≈ 1 GB)");
+        return QCoreApplication::translate("Quenvo", "Download (%1)", "Polish model button; %1 is the download size, such as ≈ 1.83 GB")
+            .arg(downloadSizeText());
     if (current == u"downloading")
         return QCoreApplication::translate("Quenvo", "Downloading…");
     if (current == u"remove")
@@ -256,6 +262,7 @@ bool PolishSettingsViewModel::extraRemoveVisible() const
 void PolishSettingsViewModel::appear()
 {
     Tasks::detach(probe(), u"polish availability probe"_s);
+    Tasks::detach(readListedSize(), u"polish model size"_s);
 }
 
 void PolishSettingsViewModel::setPolishEnabled(bool on)
@@ -269,6 +276,7 @@ void PolishSettingsViewModel::onPolishEnabledChanged()
     Q_EMIT changed();
     if (!polishEnabled() || !m_coordinator)
         return;
+    Tasks::detach(readListedSize(), u"polish model size"_s);
     // Turning polish on never downloads: it loads the model only when it is ready.
     Tasks::detach([](QPointer<AppCoordinator> coordinator) -> QCoro::Task<> {
         co_await coordinator->refreshPolishModelState();
@@ -324,6 +332,21 @@ QCoro::Task<> PolishSettingsViewModel::probe()
     m_available = available;
     Q_EMIT changed();
     co_await coordinator->refreshPolishModelState();
+}
+
+QCoro::Task<> PolishSettingsViewModel::readListedSize()
+{
+    QPointer self(this);
+    const QPointer<AppCoordinator> coordinator = m_coordinator;
+    if (!coordinator || m_listingAsked || !polishEnabled() || state().kind == Kind::ready)
+        co_return;
+    m_listingAsked = true;
+    const std::shared_ptr<AppEnvironment> env = coordinator->env();
+    const qint64 size = co_await env->polishModels->downloadSize();
+    if (!self || size <= 0)
+        co_return;
+    m_listedSize = size;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> PolishSettingsViewModel::reload()

@@ -73,7 +73,7 @@ class PolishSettingsViewModel : public QObject
     Q_PROPERTY(bool extraRemoveVisible READ extraRemoveVisible NOTIFY changed)
 
 public:
-    /// What the size label shows while the model's real size is unknown.
+    /// What the size label shows while the download's size is unknown.
     static const QString approximateSize;
 
     explicit PolishSettingsViewModel(QObject *parent = nullptr);
@@ -133,10 +133,17 @@ private:
     void follow();
     void onPolishEnabledChanged();
     QCoro::Task<> probe();
+    /// Reads the download's size from the model's listing, once, while
+    /// polish is on and the model is not here.
+    QCoro::Task<> readListedSize();
+    /// "≈ 1.83 GB" from the listing, or the usual figure before it is known.
+    QString downloadSizeText() const;
     QCoro::Task<> reload();
 
     QPointer<AppCoordinator> m_coordinator;
     QPointer<SettingsStore> m_settings;
     std::optional<bool> m_available;
+    qint64 m_listedSize = 0;
+    bool m_listingAsked = false;
     QList<QMetaObject::Connection> m_connections;
 };

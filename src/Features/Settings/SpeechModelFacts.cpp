@@ -42,7 +42,7 @@ SpeechModelFacts SpeechModelFacts::probe()
     if (facts.systemEnglish)
         facts.systemEnglishBytes = folderBytes(SpeechModelStore::defaultSystemEnglishModel());
     facts.hubUrl = HubClient::defaultBaseUrl();
-    facts.publicHub = facts.hubUrl == HubClient::publicBaseUrl();
+    facts.publicHub = !store.hubMayPublishMultilingual();
     return facts;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/Clipboard/Clipboard.h"
+#include "Platform/Desktop/Clipboard.h"
 
 #include <QClipboard>
 #include <QObject>

@@ -116,6 +116,8 @@ struct FileTransfer {
     qint64 received = 0;
     bool checkedRange = false;
     const std::function<void(qint64)> *report = nullptr;
+    qint64 listedSize = 0;
+    bool tooLarge = false; // the server sent more than the listing says
 };
 
 size_t writeToFile(char *data, size_t size, size_t count, void *user)
@@ -132,6 +134,11 @@ size_t writeToFile(char *data, size_t size, size_t count, void *user)
         }
     }
     const qint64 n = qint64(size * count);
+    // Stopped at once: a hostile server could otherwise fill the disk.
+    if (n > t->listedSize - t->offset - t->received) {
+        t->tooLarge = true;
+        return 0;
+    }
     if (t->file->write(data, n) != n)
         return 0;
     t->received += n;
@@ -150,13 +157,18 @@ QString sha256Of(const QString &path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+HubError largerThanListed(const HubFile &file)
+{
+    return HubError(downloadError(file.path, QStringLiteral("the file is larger than listed (%1 bytes)").arg(file.size)));
+}
+
 void verify(const HubFile &file, const QString &staged)
 {
     const qint64 size = QFileInfo(staged).size();
-    if (size != file.size)
-        throw HubError(downloadError(file.path, size < file.size
-            ? QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(file.size)
-            : QStringLiteral("the file is larger than listed (%1 of %2 bytes)").arg(size).arg(file.size)));
+    if (size > file.size)
+        throw largerThanListed(file);
+    if (size < file.size)
+        throw HubError(downloadError(file.path, QStringLiteral("the file is truncated (%1 of %2 bytes)").arg(size).arg(file.size)));
     if (file.sha256.isEmpty()) {
         Log::engine().notice(u"The model hub lists no checksum for "_s + file.path + u"; it was checked by size only."_s);
         return;
@@ -237,7 +249,7 @@ void HubClient::downloadFile(const QString &repo, const QString &revision, const
         throw HubError(downloadError(file.path, QStringLiteral("can't write %1 (%2)").arg(staged, out.errorString())));
     for (int attempt = 0;; ++attempt) {
         Easy easy(fileUrl(repo, revision, file.path));
-        FileTransfer transfer{&out, easy.get(), out.size(), 0, false, &received};
+        FileTransfer transfer{&out, easy.get(), out.size(), 0, false, &received, file.size};
         out.seek(transfer.offset);
         const QByteArray range = QByteArray::number(transfer.offset) + '-';
         if (transfer.offset > 0)
@@ -248,6 +260,10 @@ void HubClient::downloadFile(const QString &repo, const QString &revision, const
         out.flush();
         if (code == CURLE_OK || (code == CURLE_HTTP_RETURNED_ERROR && easy.status() == 416 && out.size() == file.size))
             break;
+        if (transfer.tooLarge) {
+            out.remove();
+            throw largerThanListed(file);
+        }
         // Resume only a transfer that got somewhere; HTTP errors are final.
         if (code == CURLE_HTTP_RETURNED_ERROR || transfer.received == 0 || attempt >= maxResumes) {
             out.remove();
@@ -282,9 +298,7 @@ void HubClient::fetchSnapshotInto(const QString &repo, const QString &revision, 
     const std::vector<HubFile> files = listFiles(repo, revision, prefix);
     if (files.empty())
         throw HubError(downloadError(repo, QStringLiteral("the model hub lists no files for it")));
-    qint64 total = 0;
-    for (const HubFile &f : files)
-        total += f.size;
+    const qint64 total = HubListing::totalSize(files, repo);
     const QString base = prefix.isEmpty() ? QString() : prefix + u'/';
     qint64 done = 0;
     double reported = 0.0;

@@ -7,9 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +33,29 @@ qint64 sizeOf(const QJsonObject &entry, const QString &path, const QString &what
     return qint64(size);
 }
 
+// A checksum that is there must be one: a file whose checksum cannot be
+// read would otherwise be accepted by its size alone.
+QString checksumOf(const QJsonObject &entry, const QString &path, const QString &what)
+{
+    static const QRegularExpression sha256(u"^[0-9a-f]{64}$"_s);
+    const QString oid = entry.value("lfs"_L1).toObject().value("oid"_L1).toString().toLower();
+    if (!sha256.match(oid).hasMatch())
+        throw HubError(listingError(what, u"the model hub gave no valid checksum for \"%1\""_s.arg(path)));
+    return oid;
+}
+
 } // namespace
+
+qint64 HubListing::totalSize(const std::vector<HubFile> &files, const QString &what)
+{
+    qint64 total = 0;
+    for (const HubFile &file : files) {
+        if (file.size > std::numeric_limits<qint64>::max() - total)
+            throw HubError(listingError(what, u"the model hub lists more bytes than can be stored"_s));
+        total += file.size;
+    }
+    return total;
+}
 
 bool HubListing::isSafeRelativePath(const QString &path)
 {
@@ -54,9 +78,8 @@ std::vector<HubFile> HubListing::parse(const QByteArray &body, const QString &wh
         if (!HubListing::isSafeRelativePath(file.path))
             throw HubError(listingError(what, u"\"%1\" is not a valid name"_s.arg(file.path)));
         file.size = sizeOf(entry, file.path, what);
-        const QString oid = entry.value("lfs"_L1).toObject().value("oid"_L1).toString().toLower();
-        if (oid.size() == 64)
-            file.sha256 = oid;
+        if (entry.contains("lfs"_L1))
+            file.sha256 = checksumOf(entry, file.path, what);
         files.push_back(std::move(file));
     }
     return files;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform/X11/X11DesktopEvents.h"
 
-#include "Platform/X11/ActiveAppTracker.h"
+#include "Platform/Desktop/ActiveAppTracker.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/HotkeyBackend.h"
+#include "Platform/Desktop/HotkeyBackend.h"
 #include "Platform/X11/X11KeyTable.h"
 
 #include <QSet>

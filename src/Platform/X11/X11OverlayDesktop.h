@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/OverlayDesktop.h"
+#include "Platform/Desktop/OverlayDesktop.h"
 
 /// The overlay's needs met on X11 through the application's own connection:
 /// EWMH properties (_NET_WM_DESKTOP for every desktop, _NET_WM_STATE

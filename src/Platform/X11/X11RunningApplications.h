@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/RunningApplications.h"
+#include "Platform/Desktop/RunningApplications.h"
 
 class X11ActiveAppTracker;
 

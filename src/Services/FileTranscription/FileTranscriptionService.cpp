@@ -46,6 +46,12 @@ void requireRegularFile(const QString &path)
         throw FileTranscriptionError::decodeFailed(u"Only regular files can be transcribed."_s);
 }
 
+// The languages the multilingual model takes a hint for.
+const QStringList hintLanguages = {u"en"_s, u"es"_s, u"fr"_s, u"de"_s, u"it"_s, u"pt"_s, u"ro"_s,
+                                   u"nl"_s, u"da"_s, u"sv"_s, u"fi"_s, u"hu"_s, u"et"_s, u"lv"_s,
+                                   u"lt"_s, u"mt"_s, u"pl"_s, u"cs"_s, u"sk"_s, u"sl"_s, u"hr"_s,
+                                   u"bs"_s, u"ru"_s, u"uk"_s, u"be"_s, u"bg"_s, u"sr"_s, u"el"_s};
+
 double clampFraction(double f)
 {
     return std::clamp(f, 0.0, 1.0);
@@ -53,9 +59,11 @@ double clampFraction(double f)
 
 } // namespace
 
-FileTranscriptionService::FileTranscriptionService(std::shared_ptr<SpeechModelStore> store, FFmpegConverter converter)
+FileTranscriptionService::FileTranscriptionService(std::shared_ptr<SpeechModelStore> store, FFmpegConverter converter,
+                                                   DiarizerFactory diarizers)
     : m_store(store ? std::move(store) : std::make_shared<SpeechModelStore>())
     , m_converter(std::move(converter))
+    , m_diarizers(diarizers ? std::move(diarizers) : [] { return std::make_shared<SpeakerDiarizer>(); })
 {
     m_converter.removeStaleOutputs();
 }
@@ -102,49 +110,75 @@ auto FileTranscriptionService::onWorker(Job job) -> QCoro::Task<std::invoke_resu
         co_return std::move(*outcome.value);
 }
 
-bool FileTranscriptionService::batchModelExists(ModelKind kind) const
+QString FileTranscriptionService::modelLanguage(ModelKind kind, const std::optional<QString> &language)
 {
-    return m_store->batchPresent(kind == ModelKind::multilingual);
+    return kind == ModelKind::multilingual ? languageHint(language).value_or(u"auto"_s) : u"en"_s;
 }
 
-QCoro::Task<> FileTranscriptionService::downloadBatchModel(ModelKind kind, FractionProgress progress)
+QString FileTranscriptionService::modelFolder(ModelKind kind, const std::optional<QString> &language) const
 {
-    return onWorker([this, kind, progress = std::move(progress)] {
+    return SpeechModelLayout::batchFolder(m_store->base(), kind == ModelKind::multilingual, modelLanguage(kind, language));
+}
+
+bool FileTranscriptionService::batchModelObtainable(ModelKind kind) const
+{
+    return kind == ModelKind::english || m_store->hubMayPublishMultilingual() || m_store->batchPresent(true);
+}
+
+bool FileTranscriptionService::batchModelExists(ModelKind kind, const std::optional<QString> &language) const
+{
+    return m_store->batchPresent(kind == ModelKind::multilingual, modelLanguage(kind, language));
+}
+
+QCoro::Task<> FileTranscriptionService::downloadBatchModel(ModelKind kind, std::optional<QString> language,
+                                                           FractionProgress progress)
+{
+    return onWorker([this, kind, code = modelLanguage(kind, language), progress = std::move(progress)] {
         try {
-            m_store->fetchBatch(kind == ModelKind::multilingual, [&](const HubProgress &p) {
-                if (progress)
-                    progress(clampFraction(p.fraction));
-            });
+            m_store->fetchBatch(
+                kind == ModelKind::multilingual,
+                [&](const HubProgress &p) {
+                    if (progress)
+                        progress(clampFraction(p.fraction));
+                },
+                code);
         } catch (const std::exception &e) {
             throw FileTranscriptionError::modelLoadFailed(describe(e));
         }
     });
 }
 
-bool FileTranscriptionService::modelsResident(ModelKind kind, bool diarize) const
+bool FileTranscriptionService::modelsResident(ModelKind kind, const std::optional<QString> &language,
+                                              bool diarize) const
 {
+    const QString folder = modelFolder(kind, language);
     std::lock_guard lock(m_lock);
-    return m_loadedASR && m_loadedASR->kind == kind && (!diarize || m_diarizer);
+    return m_loadedASR && m_loadedASR->folder == folder && (!diarize || m_diarizer);
 }
 
-QCoro::Task<> FileTranscriptionService::prepareModels(ModelKind kind, bool diarize)
+QCoro::Task<> FileTranscriptionService::prepareModels(ModelKind kind, std::optional<QString> language, bool diarize)
 {
-    return onWorker([this, kind, diarize] {
-        asrManager(kind);
+    return onWorker([this, kind, language = std::move(language), diarize] {
+        asrManager(kind, language);
         if (diarize)
             diarizerManager();
     });
 }
 
-std::shared_ptr<BatchRecognizer> FileTranscriptionService::asrManager(ModelKind kind)
+// The recogniser of the model that recognises `language` with `kind`: the
+// multilingual kind's model is chosen by the language's group, so a language
+// whose model is missing fails to load instead of being decoded by another.
+std::shared_ptr<BatchRecognizer> FileTranscriptionService::asrManager(ModelKind kind,
+                                                                      const std::optional<QString> &language)
 {
+    const QString folder = modelFolder(kind, language);
     std::lock_guard loading(m_loadLock);
     std::optional<LoadedASR> current;
     {
         std::lock_guard lock(m_lock);
         current = m_loadedASR;
     }
-    if (current && current->kind == kind)
+    if (current && current->folder == folder)
         return current->manager;
     if (current) { // at most one batch model in memory: release the other first
         current->manager->release();
@@ -153,20 +187,17 @@ std::shared_ptr<BatchRecognizer> FileTranscriptionService::asrManager(ModelKind 
     }
     std::shared_ptr<BatchRecognizer> manager;
     try {
-        const bool multilingual = kind == ModelKind::multilingual;
-        if (!m_store->batchPresent(multilingual))
-            m_store->fetchBatch(multilingual, {});
         manager = std::make_shared<BatchRecognizer>(
-            SpeechModelLayout::batchFolder(m_store->base(), multilingual));
+            m_store->fetchBatch(kind == ModelKind::multilingual, {}, modelLanguage(kind, language)));
     } catch (const std::exception &e) {
         throw FileTranscriptionError::modelLoadFailed(describe(e));
     }
     std::lock_guard lock(m_lock);
-    m_loadedASR = LoadedASR{kind, manager};
+    m_loadedASR = LoadedASR{folder, manager};
     return manager;
 }
 
-std::shared_ptr<SpeakerDiarizer> FileTranscriptionService::diarizerManager()
+std::shared_ptr<SpeakerDiarization> FileTranscriptionService::diarizerManager()
 {
     std::lock_guard loading(m_loadLock);
     {
@@ -174,9 +205,9 @@ std::shared_ptr<SpeakerDiarizer> FileTranscriptionService::diarizerManager()
         if (m_diarizer)
             return m_diarizer;
     }
-    std::shared_ptr<SpeakerDiarizer> diarizer;
+    std::shared_ptr<SpeakerDiarization> diarizer;
     try {
-        diarizer = std::make_shared<SpeakerDiarizer>();
+        diarizer = m_diarizers();
     } catch (const std::exception &e) {
         throw FileTranscriptionError::modelLoadFailed(describe(e));
     }
@@ -216,7 +247,7 @@ FileTranscriptionResult FileTranscriptionService::transcribeNow(const QString &p
     report(Stage::decoding, 1);
     const double duration = double(samples.size()) / 16000.0;
 
-    const std::shared_ptr<BatchRecognizer> recognizer = asrManager(model);
+    const std::shared_ptr<BatchRecognizer> recognizer = asrManager(model, language);
     report(Stage::transcribing, 0.35);
     BatchTranscription recognised;
     try {
@@ -229,7 +260,7 @@ FileTranscriptionResult FileTranscriptionService::transcribeNow(const QString &p
     FileTranscriptionResult result;
     result.text = recognised.text.trimmed();
     result.duration = duration;
-    result.rtfx = recognised.processingTime > 0 ? recognised.audioDuration / recognised.processingTime : 0.0;
+    result.rtfx = realTimeFactor(recognised.audioDuration, recognised.processingTime);
     result.language = resultLanguage(model, language);
     const std::vector<TokenTiming> tokens = SpeakerAlignment::tokensFromWords(recognised.words);
     if (diarize)
@@ -250,7 +281,7 @@ std::vector<TranscriptSegment> FileTranscriptionService::diarizedSegments(const 
             progress(Stage::diarizing, clampFraction(f));
     };
     report(0);
-    const std::shared_ptr<SpeakerDiarizer> diarizer = diarizerManager(); // modelLoadFailed fails the whole job
+    const std::shared_ptr<SpeakerDiarization> diarizer = diarizerManager(); // modelLoadFailed fails the whole job
     std::vector<TranscriptSegment> segments;
     try {
         const std::vector<DiarizedSegment> found = diarizer->process(samples, [&](long long done, long long total) {
@@ -291,6 +322,20 @@ std::vector<float> FileTranscriptionService::decodeToMono16k(const QString &path
     if (outcome != MediaDecoder::Outcome::decoded)
         throw FileTranscriptionError::emptyAudio();
     return samples;
+}
+
+double FileTranscriptionService::realTimeFactor(double audioSeconds, double processingSeconds)
+{
+    return processingSeconds > 0 ? audioSeconds / processingSeconds : 0.0;
+}
+
+std::optional<QString> FileTranscriptionService::languageHint(const std::optional<QString> &language)
+{
+    if (isAuto(language))
+        return std::nullopt;
+    const QStringList pieces = language->split(u'-', Qt::SkipEmptyParts);
+    const QString code = (pieces.isEmpty() ? *language : pieces.constFirst()).toLower();
+    return hintLanguages.contains(code) ? std::optional(code) : std::nullopt;
 }
 
 std::optional<QString> FileTranscriptionService::resultLanguage(ModelKind model, const std::optional<QString> &language)

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,6 +44,21 @@ MediaModule::DecodeFunction decodeFunction()
     return function;
 }
 
+// A float file may hold NaN or infinite samples, which no recogniser can
+// use and which would spread through every later sum: they become silence.
+void silenceNonFinite(std::vector<float> &samples)
+{
+    qsizetype replaced = 0;
+    for (float &sample : samples) {
+        if (!std::isfinite(sample)) {
+            sample = 0.0f;
+            ++replaced;
+        }
+    }
+    if (replaced > 0)
+        Log::engine().notice(u"%1 samples of the file were not numbers; they were read as silence."_s.arg(replaced));
+}
+
 } // namespace
 
 MediaDecoder::Outcome MediaDecoder::decode(const QString &path, std::vector<float> &samples, const Progress &progress)
@@ -54,6 +71,7 @@ MediaDecoder::Outcome MediaDecoder::decode(const QString &path, std::vector<floa
     MediaModule::Failure failure;
     switch (decode(path.toUtf8().constData(), samples, progress, failure)) {
     case MediaModule::Outcome::decoded:
+        silenceNonFinite(samples);
         return Outcome::decoded;
     case MediaModule::Outcome::playlist:
         return Outcome::playlist;

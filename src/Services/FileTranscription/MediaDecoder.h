@@ -9,7 +9,8 @@
 /// Decodes the first audio stream of a media file with the FFmpeg libraries
 /// into 16 kHz mono 32-bit float samples, one packet at a time (the file is
 /// never held in memory at its own rate). The mono mix is the mean of the
-/// channels. Only local files are read: the libraries get a "file:" address
+/// channels; samples that are not finite numbers (NaN, infinity) become
+/// silence. Only local files are read: the libraries get a "file:" address
 /// and may open no other protocol. The libraries live in a module of their
 /// own (see MediaModule.h), loaded on the first decode.
 class MediaDecoder

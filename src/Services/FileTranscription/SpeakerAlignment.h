@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Models/TranscriptSegment.h"
-#include "Services/FileTranscription/SpeakerDiarizer.h"
+#include "Services/FileTranscription/SpeakerDiarization.h"
 #include "Services/Speech/WordTiming.h"
 
 #include <QString>

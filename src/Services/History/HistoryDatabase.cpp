@@ -2,6 +2,7 @@
 #include "Services/History/HistoryDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -74,6 +75,11 @@ constexpr const char *kDeleteAll = "DELETE FROM HistoryRecord";
 constexpr const char *kSalvageFrom = "SELECT " QUENVO_ENTRY_COLUMNS ", rowid FROM HistoryRecord NOT INDEXED "
                                      "WHERE rowid >= ?1 ORDER BY rowid";
 constexpr int kSalvageRowidColumn = 11;
+
+// The columns of the table, and an entry made of a row's values bound in
+// table order (the word count, never trusted, left out).
+constexpr int kTableColumns = 12;
+constexpr const char *kEntryOfValues = "SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?12";
 
 #undef QUENVO_ENTRY_COLUMNS
 
@@ -198,10 +204,68 @@ HistoryDatabase::OpenResult HistoryDatabase::open(const QString &path)
 
 QList<HistoryEntry> HistoryDatabase::salvage(const QString &path)
 {
+    std::map<sqlite3_int64, HistoryEntry> found = walkTable(path);
+    QSet<QUuid> ids;
+    for (const auto &[rowid, entry] : found)
+        ids.insert(entry.id);
+    // The walk reaches no leaf below a damaged inner page; the leaves
+    // themselves may still be whole.
+    const std::unique_ptr<HistoryDatabase> scratch = openInMemory();
+    for (const SqlitePageScan::Row &row : SqlitePageScan::rows(path, kTableColumns)) {
+        std::optional<HistoryEntry> entry = scratch->entryOf(row);
+        if (entry && !ids.contains(entry->id) && !found.count(row.rowid)) {
+            ids.insert(entry->id);
+            found.emplace(row.rowid, std::move(*entry));
+        }
+    }
+    QList<HistoryEntry> entries;
+    for (auto &[rowid, entry] : found)
+        entries.append(std::move(entry));
+    return entries;
+}
+
+std::optional<HistoryEntry> HistoryDatabase::entryOf(const SqlitePageScan::Row &row)
+{
+    using Type = SqlitePageScan::Value::Type;
+    // An entry's row starts with its id and date.
+    if (row.values[0].type != Type::text || QUuid::fromString(QLatin1StringView(row.values[0].bytes)).isNull()
+        || row.values[1].type != Type::integer)
+        return std::nullopt;
+    sqlite3_stmt *s = statement(kEntryOfValues);
+    if (!s)
+        return std::nullopt;
+    const ResetOnExit reset{s};
+    for (int i = 0; i < kTableColumns; ++i) {
+        const SqlitePageScan::Value &value = row.values[size_t(i)];
+        switch (value.type) {
+        case Type::null:
+            sqlite3_bind_null(s, i + 1);
+            break;
+        case Type::integer:
+            sqlite3_bind_int64(s, i + 1, value.integer);
+            break;
+        case Type::real:
+            sqlite3_bind_double(s, i + 1, value.real);
+            break;
+        case Type::text:
+            sqlite3_bind_text(s, i + 1, value.bytes.constData(), int(value.bytes.size()), SQLITE_TRANSIENT);
+            break;
+        case Type::blob:
+            sqlite3_bind_blob(s, i + 1, value.bytes.constData(), int(value.bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+    }
+    if (sqlite3_step(s) != SQLITE_ROW)
+        return std::nullopt;
+    return readRow(s);
+}
+
+std::map<sqlite3_int64, HistoryEntry> HistoryDatabase::walkTable(const QString &path)
+{
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     HistoryDatabase db(raw);
-    QList<HistoryEntry> entries;
+    std::map<sqlite3_int64, HistoryEntry> entries;
     sqlite3_stmt *s = db.statement(kSalvageFrom);
     if (!s)
         return entries; // not even the schema is readable
@@ -214,8 +278,8 @@ QList<HistoryEntry> HistoryDatabase::salvage(const QString &path)
         sqlite3_bind_int64(s, 1, next);
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            entries.append(readRow(s));
             next = sqlite3_column_int64(s, kSalvageRowidColumn) + 1;
+            entries.emplace(next - 1, readRow(s));
             misses = 0;
         }
         if (rc == SQLITE_DONE)

@@ -3,6 +3,7 @@
 
 #include "Core/Models/HistoryEntry.h"
 #include "Core/Models/HistorySummary.h"
+#include "Services/History/SqlitePageScan.h"
 
 #include <QList>
 #include <QString>
@@ -48,8 +49,10 @@ public:
     static std::unique_ptr<HistoryDatabase> openInMemory();
 
     /// Every entry that can still be read from the damaged database file at
-    /// `path` (opened read-only), in the order they were first stored; entries
-    /// on damaged pages are skipped.
+    /// `path` (opened read-only), in the order they were first stored: those
+    /// the table's tree still reaches, and those on whole leaf pages below a
+    /// damaged inner page (read from the file's pages). Entries on damaged
+    /// pages are skipped; deleted ones stay deleted.
     static QList<HistoryEntry> salvage(const QString &path);
 
     ~HistoryDatabase();
@@ -95,6 +98,8 @@ private:
     class Statement;
 
     explicit HistoryDatabase(sqlite3 *db);
+    static std::map<long long, HistoryEntry> walkTable(const QString &path);
+    std::optional<HistoryEntry> entryOf(const SqlitePageScan::Row &row);
     bool prepareSchema();
     bool switchToWal();
     bool upsertOne(const HistoryEntry &entry);

@@ -4,6 +4,7 @@
 #include "Core/DebugAudioStore.h"
 #include "Core/Logging/Log.h"
 #include "Core/Support/AppPaths.h"
+#include "Core/Support/KeptAside.h"
 #include "Services/History/HistoryDatabase.h"
 #include "Services/History/HistoryExport.h"
 
@@ -33,22 +34,6 @@ bool afterRemoval(const HistoryDatabase &db, const std::optional<QStringList> &r
     for (const QString &name : *recordings)
         DebugAudioStore::deleteFile(name);
     return true;
-}
-
-/// Renames the store file and its WAL companions to a free "unreadable" name
-/// beside it; returns the new name of the store file, or empty on failure.
-QString moveAside(const QString &path)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
-    QString aside = path + u".unreadable-"_s + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + u".unreadable-"_s + stamp + u'-' + QString::number(n);
-    if (!QFile::rename(path, aside))
-        return {};
-    for (const QString &suffix : {u"-wal"_s, u"-shm"_s})
-        if (QFileInfo::exists(path + suffix))
-            QFile::rename(path + suffix, aside + suffix);
-    return aside;
 }
 
 // The texts of this file; a class, so that lupdate finds their context.
@@ -124,7 +109,7 @@ QString SqliteHistoryStore::replaceDamagedFile()
 {
     m_db.reset(); // its connection goes before the file moves
     const QList<HistoryEntry> salvaged = HistoryDatabase::salvage(m_path);
-    const QString aside = moveAside(m_path);
+    const QString aside = KeptAside::move(m_path, {u"-wal"_s, u"-shm"_s});
     const int count = int(std::min<qsizetype>(salvaged.size(), std::numeric_limits<int>::max()));
     if (aside.isEmpty()) {
         Log::history().error(u"The damaged history store could not be moved aside. Falling back to in-memory."_s);

@@ -159,6 +159,22 @@ QCoro::Task<> LivePolishModelManager::remove()
     co_return;
 }
 
+QCoro::Task<qint64> LivePolishModelManager::downloadSize()
+{
+    QFuture<qint64> future = QtConcurrent::run(&m_pool, [this]() -> qint64 {
+        try {
+            for (const HubFile &file : m_hub.listFiles(repository(), revision()))
+                if (file.path == modelFileName())
+                    return file.size;
+        } catch (const std::exception &) {
+            // Unknown: the page keeps its usual figure.
+        }
+        return 0;
+    });
+    co_await future;
+    co_return future.result();
+}
+
 QCoro::Task<qint64> LivePolishModelManager::diskSize()
 {
     const std::optional<QString> folder = cachedRepoDirectory();

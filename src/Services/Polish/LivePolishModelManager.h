@@ -36,6 +36,8 @@ public:
     QCoro::Task<> download(ProgressHandler progress) override;
     QCoro::Task<> remove() override;
     QCoro::Task<qint64> diskSize() override;
+    /// The model file's size in the hub's listing; 0 when the hub can't be read.
+    QCoro::Task<qint64> downloadSize() override;
 
     /// True when a complete snapshot of the model is in the cache.
     bool isDownloaded() const;

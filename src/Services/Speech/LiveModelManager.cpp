@@ -319,10 +319,10 @@ void LiveModelManager::downloadBatchNow(ModelKind kind, const ProgressHandler &p
 
 void LiveModelManager::deleteBatchNow(ModelKind kind)
 {
-    QDir(batchFolder(kind)).removeRecursively();
+    QDir(SpeechModelLayout::batchRoot(m_store->base(), kind == ModelKind::multilingual)).removeRecursively();
 }
 
 qint64 LiveModelManager::batchDiskSizeNow(ModelKind kind) const
 {
-    return totalAllocatedSize({batchFolder(kind)});
+    return totalAllocatedSize({SpeechModelLayout::batchRoot(m_store->base(), kind == ModelKind::multilingual)});
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Speech/PocketsphinxDecoder.h"
 
+#include "Services/Speech/CepstralMean.h"
 #include "Services/Speech/SpeechError.h"
 #include "Services/Speech/SpeechModelLayout.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/feat.h>
 #include <sphinxbase/ngram_model.h>
 
 #include <QFile>
@@ -16,12 +19,16 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double framesPerSecond = 100.0;
+// The library's running mean drifts towards what it hears once 300 frames
+// have passed since it was set: a fixed mean is set again well before.
+constexpr size_t fixedMeanSamples = 16000;
 
 // Drops fillers ("<s>", "<sil>", "[NOISE]") and the "(2)" of alternate
 // pronunciations; empty for a word that is only a filler.
@@ -97,7 +104,7 @@ bool writeKnownWords(const QString &dictionary, ngram_model_t *model, QFile &out
 
 } // namespace
 
-PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes, Search search)
+PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes)
 {
     silenceLibraryLog();
     const QString damaged = u"The speech model in %1 is damaged or incomplete."_s.arg(folder);
@@ -108,10 +115,8 @@ PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes,
         throw SpeechError(damaged);
     const QByteArray hmm = QFile::encodeName(SpeechModelLayout::acousticFolder(folder));
     const QByteArray dict = QFile::encodeName(dictionary.fileName());
-    const bool onePass = search == Search::onePass;
     m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                           "-logfn", "/dev/null", "-remove_silence", exactTimes ? "no" : "yes", "-fwdflat",
-                           onePass ? "no" : "yes", "-pl_window", onePass ? "0" : "5", nullptr);
+                           "-logfn", "/dev/null", "-remove_silence", exactTimes ? "no" : "yes", nullptr);
     // The language model is read first, as the decoder would read it (its
     // weights from the same settings), so that the dictionary it gets holds
     // only the words the model knows.
@@ -132,10 +137,12 @@ PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes,
             cmd_ln_free_r(m_config);
         throw SpeechError(damaged);
     }
+    m_wholeNormalisation = ps_get_feat(m_decoder)->cmn;
 }
 
 PocketsphinxDecoder::~PocketsphinxDecoder()
 {
+    m_pieceMean.reset(); // made from the settings freed below
     ps_free(m_decoder);
     cmd_ln_free_r(m_config);
 }
@@ -152,10 +159,28 @@ void PocketsphinxDecoder::startIfNeeded()
 void PocketsphinxDecoder::process(std::span<const int16_t> samples)
 {
     startIfNeeded();
-    if (samples.empty())
+    while (!samples.empty()) {
+        const size_t piece = m_mean.empty() ? samples.size() : std::min(samples.size(), fixedMeanSamples);
+        holdMean();
+        if (ps_process_raw(m_decoder, samples.data(), piece, FALSE, FALSE) < 0)
+            throw SpeechError(u"The recogniser could not process the audio."_s);
+        samples = samples.subspan(piece);
+    }
+}
+
+void PocketsphinxDecoder::useMean(std::vector<float> mean)
+{
+    m_mean = std::move(mean);
+    holdMean();
+}
+
+void PocketsphinxDecoder::holdMean()
+{
+    if (m_mean.empty())
         return;
-    if (ps_process_raw(m_decoder, samples.data(), samples.size(), FALSE, FALSE) < 0)
-        throw SpeechError(u"The recogniser could not process the audio."_s);
+    cmn_t *normaliser = ps_get_feat(m_decoder)->cmn_struct;
+    if (size_t(normaliser->veclen) == m_mean.size())
+        cmn_live_set(normaliser, m_mean.data());
 }
 
 QString PocketsphinxDecoder::hypothesis()
@@ -181,11 +206,38 @@ RecognitionResult PocketsphinxDecoder::decodeUtterance(std::span<const int16_t> 
 {
     abandon();
     startIfNeeded();
+    // Audio decoded as a stream switches the library to its running mean for
+    // good; a whole utterance is normalised by its own mean again.
+    ps_get_feat(m_decoder)->cmn = cmn_type_t(m_wholeNormalisation);
     if (ps_process_raw(m_decoder, samples.data(), samples.size(), FALSE, TRUE) < 0) {
         abandon();
         throw SpeechError(u"The recogniser could not process the audio."_s);
     }
     return endUtterance();
+}
+
+RecognitionResult PocketsphinxDecoder::decodePieces(const std::vector<std::span<const int16_t>> &pieces)
+{
+    if (!m_pieceMean)
+        m_pieceMean = std::make_unique<CepstralMean>(m_config);
+    abandon();
+    const std::vector<float> before = std::exchange(m_mean, {});
+    try {
+        for (std::span<const int16_t> piece : pieces) {
+            m_pieceMean->reset();
+            m_pieceMean->add(piece);
+            m_pieceMean->finish();
+            useMean(m_pieceMean->value());
+            process(piece);
+        }
+    } catch (...) {
+        abandon();
+        m_mean = before;
+        throw;
+    }
+    RecognitionResult result = endUtterance();
+    m_mean = before;
+    return result;
 }
 
 void PocketsphinxDecoder::abandon()

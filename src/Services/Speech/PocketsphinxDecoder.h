@@ -6,10 +6,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 struct ps_decoder_s;
 struct cmd_ln_s;
+class CepstralMean;
 
 /// One pocketsphinx decoder over the recogniser model of a variant folder
 /// (see SpeechModelLayout): 16 kHz 16-bit mono audio in, hypotheses and word
@@ -20,21 +23,10 @@ public:
     /// The sample rate the models expect.
     static constexpr int sampleRate = 16000;
 
-    /// How the decoder searches an utterance.
-    enum class Search {
-        /// An approximate pass as the audio arrives, then a second pass over
-        /// the whole utterance when it ends.
-        twoPasses,
-        /// One exact pass as the audio arrives (no phone look-ahead), which
-        /// leaves next to nothing for the end: as accurate on the engine's
-        /// test speech, up to a third more work while listening.
-        onePass,
-    };
-
     /// Loads the model in `folder`. Throws SpeechError when it cannot. With
     /// `exactTimes` the library keeps silent frames, which it otherwise drops
     /// (shifting every later word time).
-    explicit PocketsphinxDecoder(const QString &folder, bool exactTimes = false, Search search = Search::twoPasses);
+    explicit PocketsphinxDecoder(const QString &folder, bool exactTimes = false);
     ~PocketsphinxDecoder();
     PocketsphinxDecoder(const PocketsphinxDecoder &) = delete;
     PocketsphinxDecoder &operator=(const PocketsphinxDecoder &) = delete;
@@ -53,17 +45,35 @@ public:
     /// which the library handles better than a stream) and gives its result.
     RecognitionResult decodeUtterance(std::span<const int16_t> samples);
 
+    /// Decodes `pieces` of audio as one utterance, each piece normalised by
+    /// its own cepstral mean as if it were decoded alone, while the search
+    /// (and its language model) runs across them: speakers or rooms that
+    /// differ from piece to piece cost nothing.
+    RecognitionResult decodePieces(const std::vector<std::span<const int16_t>> &pieces);
+
     /// Ends the utterance without a result.
     void abandon();
+
+    /// Fixes the cepstral mean subtracted from the audio processed from now
+    /// on (see CepstralMean), as a whole-utterance decode fixes it; an empty
+    /// mean leaves it to the library's running estimate again.
+    void useMean(std::vector<float> mean);
+
+    /// The settings the decoder was made with, for a CepstralMean.
+    cmd_ln_s *settings() const { return m_config; }
 
     /// Converts float samples (-1 to 1) to 16-bit, clamping.
     static void toInt16(std::span<const float> in, std::vector<int16_t> &out);
 
 private:
     void startIfNeeded();
+    void holdMean();
     std::vector<WordTiming> words();
 
     cmd_ln_s *m_config = nullptr;
     ps_decoder_s *m_decoder = nullptr;
     bool m_inUtterance = false;
+    std::vector<float> m_mean;
+    int m_wholeNormalisation = 0;
+    std::unique_ptr<CepstralMean> m_pieceMean;
 };

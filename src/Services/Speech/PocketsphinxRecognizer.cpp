@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Speech/PocketsphinxRecognizer.h"
 
+#include "Services/Speech/CepstralMean.h"
 #include "Services/Speech/PocketsphinxDecoder.h"
 #include "Services/Speech/SpeechError.h"
 
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How far (see CepstralMean::distance) the mean of the audio may move from
+// the one its decoding uses before the audio is decoded again: while the
+// speaker speaks (the mean keeps moving by several units in a sentence; this
+// only keeps the partials sensible), and once they pause, when the final
+// text should be the whole utterance's.
+constexpr double speakingTolerance = 5.0;
+constexpr double pausedTolerance = 0.5;
+
+} // namespace
 
 PocketsphinxRecognizer::PocketsphinxRecognizer(const QString &folder, int chunkMs)
     : m_chunkMs(chunkMs)
-    , m_decoder(std::make_unique<PocketsphinxDecoder>(folder, false, PocketsphinxDecoder::Search::onePass))
+    , m_decoder(std::make_unique<PocketsphinxDecoder>(folder))
+    , m_mean(std::make_unique<CepstralMean>(m_decoder->settings()))
 {
 }
 
@@ -34,7 +49,14 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
     {
         std::lock_guard lock(m_mutex);
         PocketsphinxDecoder::toInt16(samples, m_samples);
-        decoder().process(m_samples);
+        m_utterance.insert(m_utterance.end(), m_samples.begin(), m_samples.end());
+        const size_t framesBefore = m_mean->frames();
+        m_mean->add(m_samples);
+        // Silence adds no frames: while the speaker pauses, the mean is the
+        // one the whole utterance will have if nothing more is said.
+        const bool pause = m_mean->frames() == framesBefore;
+        if (!renormalise(pause ? pausedTolerance : speakingTolerance, pause))
+            decoder().process(m_samples);
         m_sinceHypothesis += qint64(samples.size());
         const qint64 chunkSamples = qint64(m_chunkMs) * PocketsphinxDecoder::sampleRate / 1000;
         if (m_sinceHypothesis < chunkSamples)
@@ -48,19 +70,54 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
     handler(partial);
 }
 
+// Decodes the utterance again from its start when the mean of its audio has
+// moved more than `tolerance` from the one its decoding uses; false when it
+// has not.
+bool PocketsphinxRecognizer::renormalise(double tolerance, bool now)
+{
+    if (!now && m_utterance.size() < m_nextCheck)
+        return false;
+    std::vector<float> mean = m_mean->value();
+    const double moved = CepstralMean::distance(mean, m_usedMean);
+    if (mean.empty() || moved <= tolerance)
+        return false;
+    // Each decoding from the start covers half as much audio again as the
+    // last one at least, so all of them together cost at most a few times
+    // the audio's own decoding.
+    m_nextCheck = m_utterance.size() * 3 / 2;
+    m_usedMean = mean;
+    decoder().abandon();
+    decoder().useMean(std::move(mean));
+    decoder().process(m_utterance);
+    return true;
+}
+
 RecognitionResult PocketsphinxRecognizer::finish()
 {
     std::lock_guard lock(m_mutex);
-    m_sinceHypothesis = 0;
-    return decoder().endUtterance();
+    m_mean->finish();
+    renormalise(pausedTolerance, true);
+    RecognitionResult result = decoder().endUtterance();
+    startOver();
+    return result;
 }
 
 void PocketsphinxRecognizer::reset()
 {
     std::lock_guard lock(m_mutex);
-    m_sinceHypothesis = 0;
     if (m_decoder)
         m_decoder->abandon();
+    startOver();
+}
+
+// The next utterance starts from the mean of the last one: the best guess
+// until its own audio says otherwise.
+void PocketsphinxRecognizer::startOver()
+{
+    m_sinceHypothesis = 0;
+    m_utterance.clear();
+    m_nextCheck = 0;
+    m_mean->reset();
 }
 
 void PocketsphinxRecognizer::setLanguage(const QString &)

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+class CepstralMean;
 class PocketsphinxDecoder;
 
 /// The streaming recogniser on pocketsphinx. Audio is decoded as it arrives,
@@ -14,6 +15,16 @@ class PocketsphinxDecoder;
 /// once per chunk of audio, which is what the latency variants set. The
 /// model transcribes the one language it was trained on: setLanguage() only
 /// records the code and no language is ever detected.
+///
+/// The final text is what decoding the utterance whole gives: the same
+/// search, and the audio normalised by the cepstral mean of the whole
+/// utterance. That mean is only known once the speaker stops, so while they
+/// speak the audio is decoded with the mean of the audio so far (decoded
+/// again from its start when that mean has moved far, at most every half
+/// again as much audio, for partials worth reading), and decoded once more
+/// with the exact mean as soon as they pause, which is mostly before the
+/// release: the end then costs only the final search. Nothing carries over
+/// from one utterance to the next but the first guess of the mean.
 class PocketsphinxRecognizer : public StreamingRecognizer
 {
 public:
@@ -32,6 +43,8 @@ public:
 
 private:
     PocketsphinxDecoder &decoder();
+    bool renormalise(double tolerance, bool now);
+    void startOver();
 
     const int m_chunkMs;
     mutable std::mutex m_mutex;
@@ -39,4 +52,8 @@ private:
     PartialHandler m_partial;
     qint64 m_sinceHypothesis = 0;
     std::vector<int16_t> m_samples;
+    std::vector<int16_t> m_utterance;
+    std::unique_ptr<CepstralMean> m_mean;
+    std::vector<float> m_usedMean;
+    size_t m_nextCheck = 0;
 };

@@ -39,9 +39,15 @@ QString languageGroup(const QString &code)
     return u"multilingual"_s;
 }
 
-QString batchFolder(const QString &base, bool multilingual)
+QString batchRoot(const QString &base, bool multilingual)
 {
     return base + (multilingual ? u"/parakeet-tdt-0.6b-v3"_s : u"/parakeet-tdt-0.6b-v2"_s);
+}
+
+QString batchFolder(const QString &base, bool multilingual, const QString &language)
+{
+    const QString root = batchRoot(base, multilingual);
+    return multilingual ? root + u'/' + languageGroup(language) : root;
 }
 
 QStringList englishRequiredNames()

@@ -9,7 +9,8 @@
 /// The models folder is $XDG_DATA_HOME/QuenvoSpeech/Models. Inside it:
 /// "nemotron-streaming/<chunk>ms" holds the English streaming variants,
 /// "nemotron-multilingual/<group>/<chunk>ms" the multilingual ones per
-/// language group, "parakeet-tdt-0.6b-v2" and "-v3" the batch models. Every
+/// language group, "parakeet-tdt-0.6b-v2" the English batch model and
+/// "parakeet-tdt-0.6b-v3/<group>" the multilingual ones per group. Every
 /// variant folder holds one recogniser model: the acoustic model folder, the
 /// language model and the pronunciation dictionary.
 namespace SpeechModelLayout {
@@ -33,8 +34,13 @@ QString multilingualFolder(const QString &base, const QString &group, int chunkM
 /// "multilingual" ("auto" included).
 QString languageGroup(const QString &code);
 
-/// The batch model folder: the English one or the multilingual one.
-QString batchFolder(const QString &base, bool multilingual);
+/// The batch model folder: the English one, or the multilingual one of the
+/// language group of `language` ("auto": the general one).
+QString batchFolder(const QString &base, bool multilingual, const QString &language = QStringLiteral("auto"));
+
+/// The folder holding every batch model of a kind: the English model's
+/// folder, or the one holding every multilingual group.
+QString batchRoot(const QString &base, bool multilingual);
 
 /// Names that must exist in a complete English (streaming or batch) folder.
 QStringList englishRequiredNames();

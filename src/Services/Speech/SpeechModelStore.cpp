@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Speech/SpeechModelStore.h"
 
+#include "Core/Support/DiskSpace.h"
 #include "Core/Support/StagedFolder.h"
 #include "Services/Speech/SpeechError.h"
 #include "Services/Speech/SpeechModelLayout.h"
@@ -47,8 +48,12 @@ void copyWithProgress(const CopyItem &item, const QString &target, const std::fu
     qint64 done = 0;
     while (!in.atEnd()) {
         const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() || out.write(block) != block.size())
+        if (block.isEmpty() || out.write(block) != block.size()) {
+            // A short write leaves no error text: most often the disk is full.
+            if (const auto full = DiskSpace::shortfall(target, item.size - done))
+                throw SpeechError(*full);
             throw SpeechError(u"Couldn't install the English model: writing %1 failed (%2)."_s.arg(target, out.errorString()));
+        }
         done += block.size();
         copied(done);
     }
@@ -91,6 +96,11 @@ QString SpeechModelStore::batchRepository(bool multilingual)
     return multilingual ? u"quenvo/pocketsphinx-batch-multilingual"_s : u"quenvo/pocketsphinx-batch-en-us"_s;
 }
 
+bool SpeechModelStore::hubMayPublishMultilingual() const
+{
+    return m_hub.baseUrl() != HubClient::publicBaseUrl();
+}
+
 bool SpeechModelStore::hasSystemEnglishModel() const
 {
     return !m_systemEnglish.isEmpty()
@@ -110,11 +120,13 @@ void SpeechModelStore::fetchEnglish(int chunkMs, const HubProgressHandler &progr
 
 void SpeechModelStore::installSystemEnglish(const QString &folder, const HubProgressHandler &progress) const
 {
+    const std::vector<CopyItem> items = systemModelFiles(m_systemEnglish);
+    qint64 total = 0;
+    for (const CopyItem &item : items)
+        total += item.size;
+    if (const auto full = DiskSpace::shortfall(folder, total))
+        throw SpeechError(*full);
     StagedFolder::replace(folder, [&](const QString &staging) {
-        const std::vector<CopyItem> items = systemModelFiles(m_systemEnglish);
-        qint64 total = 0;
-        for (const CopyItem &item : items)
-            total += item.size;
         qint64 done = 0;
         int completed = 0;
         const int count = int(items.size());
@@ -144,27 +156,30 @@ QString SpeechModelStore::fetchMultilingual(const QString &code, int chunkMs, co
     return folder;
 }
 
-QString SpeechModelStore::fetchBatch(bool multilingual, const HubProgressHandler &progress) const
+QString SpeechModelStore::fetchBatch(bool multilingual, const HubProgressHandler &progress, const QString &language) const
 {
-    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual);
+    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual, language);
     // One fetch per batch model at a time in this process, whoever asks
     // (dictation settings or the file queue): a second caller waits and then
     // finds the model in place.
     static std::mutex fetching[2];
     std::lock_guard lock(fetching[multilingual ? 1 : 0]);
-    if (batchPresent(multilingual))
+    if (batchPresent(multilingual, language))
         return folder;
-    QDir().mkpath(m_base);
+    QDir().mkpath(QFileInfo(folder).path());
     if (!multilingual && hasSystemEnglishModel())
         installSystemEnglish(folder, progress);
+    else if (multilingual)
+        m_hub.downloadSnapshot(batchRepository(true), revision, SpeechModelLayout::languageGroup(language), folder,
+                               progress);
     else
-        m_hub.downloadSnapshot(batchRepository(multilingual), revision, {}, folder, progress);
+        m_hub.downloadSnapshot(batchRepository(false), revision, {}, folder, progress);
     return folder;
 }
 
-bool SpeechModelStore::batchPresent(bool multilingual) const
+bool SpeechModelStore::batchPresent(bool multilingual, const QString &language) const
 {
-    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual);
+    const QString folder = SpeechModelLayout::batchFolder(m_base, multilingual, language);
     return SpeechModelLayout::hasAll(folder, multilingual ? SpeechModelLayout::multilingualRequiredNames()
                                                           : SpeechModelLayout::englishRequiredNames());
 }

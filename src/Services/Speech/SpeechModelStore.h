@@ -39,8 +39,13 @@ public:
     /// per language group ("latin", "multilingual").
     static QString multilingualRepository();
 
-    /// The hub repository of a batch model (files at its root).
+    /// The hub repository of a batch model: the English one (files at its
+    /// root) or the multilingual one (one folder per language group).
     static QString batchRepository(bool multilingual);
+
+    /// Whether the hub can serve multilingual models: the public hub
+    /// publishes none yet, another hub (a mirror) may.
+    bool hubMayPublishMultilingual() const;
 
     /// True when the system's English model is installed.
     bool hasSystemEnglishModel() const;
@@ -52,12 +57,14 @@ public:
     /// fetched first unless it is already complete.
     QString fetchMultilingual(const QString &code, int chunkMs, const HubProgressHandler &progress) const;
 
-    /// Fetches the batch model into its folder unless it is complete, and
-    /// gives that folder. Concurrent calls for one model fetch it once.
-    QString fetchBatch(bool multilingual, const HubProgressHandler &progress) const;
+    /// Fetches a batch model into its folder unless it is complete, and gives
+    /// that folder: the English one, or the multilingual one of `language`'s
+    /// group ("auto": the general one). Concurrent calls for one kind fetch once.
+    QString fetchBatch(bool multilingual, const HubProgressHandler &progress,
+                       const QString &language = QStringLiteral("auto")) const;
 
-    /// True when the batch model's files are complete.
-    bool batchPresent(bool multilingual) const;
+    /// True when that batch model's files are complete.
+    bool batchPresent(bool multilingual, const QString &language = QStringLiteral("auto")) const;
 
 private:
     void installSystemEnglish(const QString &folder, const HubProgressHandler &progress) const;

@@ -3,7 +3,7 @@
 
 #include "Core/Contracts/InsertionServiceProtocol.h"
 #include "Core/Runtime/Clock.h"
-#include "Platform/Clipboard/ClipboardSnapshot.h"
+#include "Platform/Desktop/ClipboardSnapshot.h"
 
 #include <QObject>
 #include <chrono>

@@ -2,7 +2,7 @@
 #include "ClipboardRestorer.h"
 
 #include "Core/Logging/Log.h"
-#include "Platform/Clipboard/Clipboard.h"
+#include "Platform/Desktop/Clipboard.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Runtime/Clock.h"
-#include "Platform/Clipboard/ClipboardSnapshot.h"
+#include "Platform/Desktop/ClipboardSnapshot.h"
 
 #include <QObject>
 #include <chrono>

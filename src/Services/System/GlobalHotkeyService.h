@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Core/Contracts/HotkeyServiceProtocol.h"
-#include "Platform/X11/HotkeyBackend.h"
+#include "Platform/Desktop/HotkeyBackend.h"
 
 #include <QHash>
 #include <QObject>

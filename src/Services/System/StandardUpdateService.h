@@ -53,6 +53,8 @@ public:
     /// Writes both switches: automatic checks first, then automatic downloads.
     void setAutomaticUpdatesEnabled(bool enabled) override;
 
+    /// Whether the build was configured with a feed address.
+    bool hasReleaseFeed() const override { return !m_config.feedUrl.isEmpty(); }
     /// Whether a check can start now: a feed is configured and none runs.
     bool canCheckForUpdates() const override;
 

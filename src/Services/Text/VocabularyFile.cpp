@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/Text/VocabularyFile.h"
 
+#include "Core/Support/SavedFile.h"
 #include "Services/Text/TextRules.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <unordered_map>
@@ -144,8 +144,5 @@ VocabularyFile::TextOrError VocabularyFile::readText(const QString &path)
 
 std::optional<QString> VocabularyFile::write(const QString &path, const QList<VocabularyTerm> &terms)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialize(terms).toUtf8()) < 0 || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return SavedFile::write(QUrl::fromLocalFile(path), serialize(terms).toUtf8());
 }

@@ -222,8 +222,17 @@ public:
     bool isActive() const override { return true; }
     void beginRecording(RecordingHandler) override {}
     void endRecording() override {}
-    QList<KeyCombo> unavailableCombos() const override { return {}; }
-    void setOnAvailabilityChanged(AvailabilityHandler) override {}
+    QList<KeyCombo> unavailableCombos() const override { return taken; }
+    void setOnAvailabilityChanged(AvailabilityHandler handler) override { availability = std::move(handler); }
+    /// Another program takes (or lets go of) combinations.
+    void setTaken(QList<KeyCombo> combos)
+    {
+        taken = std::move(combos);
+        if (availability)
+            availability();
+    }
+    QList<KeyCombo> taken;
+    AvailabilityHandler availability;
 };
 
 class FakeHistory : public HistoryStoreProtocol
@@ -289,12 +298,16 @@ class FakeModels : public ModelManagerProtocol
 public:
     ModelDownloadState modelState = ModelDownloadState::ready();
     QList<ModelKind> downloads;
+    /// Where a download ends, after half way; none stays half way.
+    std::optional<ModelDownloadState> downloadEnd;
     QCoro::Task<ModelDownloadState> state(ModelKind) override { co_return ModelDownloadState(modelState); }
     QCoro::Task<std::optional<QString>> location(ModelKind) override { co_return std::nullopt; }
     QCoro::Task<> download(ModelKind kind, LatencyPreset, ProgressHandler progress) override
     {
         downloads.append(kind);
         progress(ModelDownloadState::downloading(0.5));
+        if (downloadEnd)
+            progress(*downloadEnd);
         co_return;
     }
     QCoro::Task<> deleteModel(ModelKind) override { co_return; }
@@ -322,6 +335,7 @@ class FakeUpdates : public UpdateServiceProtocol
 public:
     bool automaticUpdatesEnabled() const override { return false; }
     void setAutomaticUpdatesEnabled(bool) override {}
+    bool hasReleaseFeed() const override { return false; }
     bool canCheckForUpdates() const override { return false; }
     void checkForUpdates() override {}
     QString currentVersionDisplay() const override { return {}; }

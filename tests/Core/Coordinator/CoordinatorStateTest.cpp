@@ -49,9 +49,10 @@ TEST_F(CoordinatorStateTest, HistoryTroubleIsShownAndKeptForTheHistoryPage)
     ASSERT_TRUE(history->problem) << "the coordinator listens to the store";
     QSignalSpy kept(coordinator.get(), &AppCoordinator::historyProblemChanged);
     history->problem(u"Quenvo couldn't save this dictation to its history (disk full)."_s);
-    EXPECT_EQ(coordinator->errorBanner(), u"Quenvo couldn't save this dictation to its history (disk full)."_s);
+    EXPECT_EQ(coordinator->shownBanner(), u"Quenvo couldn't save this dictation to its history (disk full)."_s);
     advance(10s);
-    EXPECT_FALSE(coordinator->errorBanner());
+    EXPECT_EQ(coordinator->shownBanner(), u"Quenvo couldn't save this dictation to its history (disk full)."_s)
+        << "shown until dismissed";
     EXPECT_EQ(coordinator->historyProblem(), u"Quenvo couldn't save this dictation to its history (disk full)."_s);
     EXPECT_EQ(kept.count(), 1);
 }

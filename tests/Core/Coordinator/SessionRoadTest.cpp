@@ -194,6 +194,33 @@ TEST_F(SessionRoadTest, TheTargetIsTheLastOtherAppWhenQuenvoItselfIsInFront)
     EXPECT_EQ(profiles->targets.last(), (FrontmostApp{u"quenvo"_s, u"Quenvo"_s})) << "no other app was active";
 }
 
+TEST_F(SessionRoadTest, WithOnlyQuenvoUsedSoFarTheTextStaysOnTheClipboardAndTheUserIsTold)
+{
+    insertion->front = {u"quenvo"_s, u"Quenvo"_s};
+    insertion->outcome = InsertionOutcome::copiedToClipboard();
+    engine->finalText = u"hello world"_s;
+    start();
+    stop();
+    EXPECT_EQ(insertion->modes, QList<InsertMode>{InsertMode::clipboard}) << "never pasted into its own window";
+    EXPECT_TRUE(desktop->activated.isEmpty());
+    ASSERT_EQ(banners.size(), 1);
+    EXPECT_TRUE(banners.first().contains(u"your text is on the clipboard"_s)) << banners.first().toStdString();
+    EXPECT_TRUE(banners.first().contains(u"Ctrl+V"_s));
+    ASSERT_EQ(history->entries.size(), 1);
+    EXPECT_EQ(history->entries.first().targetAppName, std::nullopt) << "Quenvo is no target";
+
+    // Its own practice field waits for words: they go there.
+    advance(6s);
+    banners.clear();
+    insertion->modes.clear();
+    insertion->outcome = InsertionOutcome::pastedViaClipboard();
+    coordinator->setOwnFieldAwaitsText(true);
+    start();
+    stop();
+    EXPECT_EQ(insertion->modes, QList<InsertMode>{InsertMode::directInsert});
+    EXPECT_TRUE(banners.isEmpty());
+}
+
 TEST_F(SessionRoadTest, ACaptureStartFailureIsAnErrorWithTheErrorsText)
 {
     audio->startError = AudioCaptureError::deviceInUse();

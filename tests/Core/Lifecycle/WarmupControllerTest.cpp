@@ -147,14 +147,18 @@ TEST_F(WarmupControllerTest, IdleUnloadFiresAfterTheDelayOnlyWhenIdle)
     // The status when the delay ends decides.
     world.host.loadedModel = ModelKind::english;
     world.settings->setIdleUnloadMinutes(1);
-    for (const DictationStatus &status : {DictationStatus::error(u"x"_s), DictationStatus::paused(),
-                                          DictationStatus::listening()}) {
+    for (const DictationStatus &status : {DictationStatus::paused(), DictationStatus::listening()}) {
         world.host.statusValue = status;
         warmup.scheduleIdleUnload();
         world.advance(61s, 1s);
     }
     EXPECT_EQ(world.engine->calls.size(), 1);
     EXPECT_EQ(world.host.loadedModel, ModelKind::english);
+    // An error rests as idle does (a lasting problem may be the status for hours).
+    world.host.statusValue = DictationStatus::error(u"x"_s);
+    warmup.scheduleIdleUnload();
+    world.advance(61s, 1s);
+    EXPECT_EQ(world.engine->calls.size(), 2);
 }
 
 TEST_F(WarmupControllerTest, ANewScheduleOrASessionStartReplacesThePendingUnload)

@@ -3,7 +3,9 @@
 #include "Core/Settings/ThemeCurrent.h"
 #include "Support/LogCapture.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QSettings>
@@ -203,18 +205,22 @@ TEST_F(SettingsStoreTest, HandEditedNumbersAreClamped)
         QByteArray days;
         int expectedMinutes;
         int expectedDays;
+        qsizetype logged; // how many of the two are logged as unreadable
     } cases[] = {
-        {"99999999999999", "1e300", std::numeric_limits<int>::max() / 60000, 36500},
-        {"-5", "-99999999999", 0, std::numeric_limits<int>::min()},
-        {"45.0", "7", 45, 7},
-        {"12.5", "\"7\"", 30, 0}, // not whole numbers: the defaults
+        {"99999999999999", "1e300", std::numeric_limits<int>::max() / 60000, 36500, 2},
+        {"1e23", "36501", std::numeric_limits<int>::max() / 60000, 36500, 2},
+        {"-5", "-99999999999", 0, std::numeric_limits<int>::min(), 2},
+        {"45.0", "7", 45, 7, 0},
+        {"12.5", "\"7\"", 30, 0, 2}, // not whole numbers: the defaults
     };
     for (const auto &c : cases) {
         store(u"idleUnloadMinutes"_s, c.minutes);
         store(u"historyRetentionDays"_s, c.days);
+        LogCapture log;
         auto settings = open();
         EXPECT_EQ(settings->idleUnloadMinutes(), c.expectedMinutes) << c.minutes.constData();
         EXPECT_EQ(settings->historyRetentionDays(), c.expectedDays) << c.days.constData();
+        EXPECT_EQ(log.messages().filter(u"could not be read"_s).size(), c.logged) << log.messages().join(u'\n').toStdString();
     }
 }
 
@@ -347,4 +353,74 @@ TEST_F(SettingsStoreTest, EveryPropertyIsObservable)
     }
     names.removeOne(u"primaryPreset"_s);
     EXPECT_EQ(names, allKeys) << "one property per key, in table order";
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeParsedIsKeptAsideUnderADatedNameAndTold)
+{
+    QByteArray noise(4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    for (const QByteArray &damaged : {noise, QByteArray()}) {
+        QFile::remove(path());
+        {
+            QFile file(path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        LogCapture log;
+        auto settings = open();
+        EXPECT_FALSE(settings->hasCompletedOnboarding());
+        const QStringList aside = QDir(m_dir.path()).entryList({u"settings.conf.unreadable-2*"_s});
+        ASSERT_EQ(aside.size(), 1) << "kept under a dated name";
+        QFile kept(m_dir.filePath(aside.first()));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged) << "kept byte for byte";
+        ASSERT_TRUE(settings->damageNotice());
+        EXPECT_TRUE(settings->damageNotice()->contains(kept.fileName()));
+        EXPECT_EQ(log.messages().filter(kept.fileName()).size(), 1);
+
+        // The next save starts a fresh file, and the kept one is told once.
+        settings->setHasCompletedOnboarding(true);
+        settings.reset();
+        settings = open();
+        EXPECT_TRUE(settings->hasCompletedOnboarding());
+        EXPECT_FALSE(settings->damageNotice());
+        kept.remove();
+    }
+}
+
+TEST_F(SettingsStoreTest, APartlyDamagedFileIsCopiedAsideAndItsReadableKeysStay)
+{
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nhasCompletedOnboarding=@ByteArray(true)\n[broken section\nsoundsEnabled=@ByteArray(false)\n");
+    }
+    auto settings = open();
+    EXPECT_TRUE(settings->hasCompletedOnboarding());
+    ASSERT_TRUE(settings->damageNotice());
+    EXPECT_EQ(QDir(m_dir.path()).entryList({u"settings.conf.unreadable-2*"_s}).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(path()));
+}
+
+TEST_F(SettingsStoreTest, StaleUnfinishedSavesAreRemovedAtStart)
+{
+    open();
+    const auto write = [this](const QString &name, int ageSeconds) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n");
+        file.flush(); // before the time is set, or the write sets it again
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+    };
+    write(u"settings.conf.aB3dE9"_s, 600);  // left by a killed save
+    write(u"settings.conf.Zz9Yy8"_s, 0);    // a save still writing
+    write(u"settings.conf.backup"_s, 600);  // not a save's name
+    write(u"other.conf.aB3dE9"_s, 600);     // another file's
+    auto settings = open();
+    QStringList left = QDir(m_dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{u"other.conf.aB3dE9"_s, u"settings.conf"_s, u"settings.conf.Zz9Yy8"_s,
+                                 u"settings.conf.backup"_s}));
+    EXPECT_FALSE(settings->damageNotice());
 }

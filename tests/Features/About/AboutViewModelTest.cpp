@@ -30,6 +30,7 @@ class CountingUpdates final : public UpdateServiceProtocol
 public:
     bool automaticUpdatesEnabled() const override { return false; }
     void setAutomaticUpdatesEnabled(bool) override {}
+    bool hasReleaseFeed() const override { return true; }
     bool canCheckForUpdates() const override { return true; }
     void checkForUpdates() override { ++checks; }
     QString currentVersionDisplay() const override { return {}; }

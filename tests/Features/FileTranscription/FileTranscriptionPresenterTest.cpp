@@ -379,6 +379,28 @@ TEST_F(WorkspaceTest, OptionsAreSeededOnceFromTheSettingsAndNeverWrittenBack)
     EXPECT_EQ(settings.primaryModel(), ModelKind::english);
 }
 
+// A model nobody publishes stays in the picker, marked with the reason, and
+// is never chosen: not by the picker, not from the dictation settings.
+TEST_F(WorkspaceTest, AModelThatCannotBeHadIsShownButNotChosen)
+{
+    EXPECT_TRUE(workspace.unavailableModels().isEmpty());
+    EXPECT_TRUE(workspace.modelHelp().isEmpty());
+
+    fake->obtainable = {ModelKind::english};
+    settings.setPrimaryModel(ModelKind::multilingual);
+    workspace.pageShown();
+    EXPECT_EQ(workspace.modelNames(), (QStringList{u"English"_s, u"Multilingual"_s}));
+    EXPECT_EQ(workspace.unavailableModels(), QVariantList{1});
+    EXPECT_TRUE(workspace.modelHelp().startsWith(u"Multilingual: not available yet."_s));
+    EXPECT_EQ(workspace.modelIndex(), 0);
+    workspace.setModelIndex(1);
+    EXPECT_EQ(workspace.modelIndex(), 0);
+
+    model.enqueue({media(u"a.wav"_s)});
+    settle();
+    EXPECT_FALSE(fake->calls.join(u'\n').contains(u"multilingual"_s)) << fake->calls.join(u'\n').toStdString();
+}
+
 TEST_F(WorkspaceTest, OptionsLockWhileTheQueueWorks)
 {
     fake->held.insert(u"a.wav"_s);

@@ -103,3 +103,9 @@ TEST_F(FileTranscriptionPictures, FinishedResultWithSpeakers)
     EXPECT_TRUE(PageScreenshot::save(name, u"failed"_s, page));
     service().release(u"Team standup 2026-03-14.mp4"_s);
 }
+
+TEST_F(FileTranscriptionPictures, MultilingualModelNotPublished)
+{
+    service().obtainable = {ModelKind::english};
+    EXPECT_TRUE(PageScreenshot::save(name, u"multilingual-unavailable"_s, page));
+}

@@ -76,6 +76,23 @@ TEST_F(HomeHeroTest, AFailedStartShowsTheReadyFormAndAPressTriesAgain)
     EXPECT_TRUE(hero.listening());
 }
 
+TEST_F(HomeHeroTest, ALastingProblemIsSaidUntilItIsFixed)
+{
+    makeReadyToDictate();
+    QSignalSpy changes(&hero, &HomeHero::listeningChanged);
+    setPermissions(PermissionStatus::denied, PermissionStatus::granted);
+    EXPECT_EQ(hero.statusWord(), u"Not ready"_s);
+    EXPECT_EQ(hero.headline(), u"Something needs fixing"_s);
+    EXPECT_TRUE(hero.problem().startsWith(u"Microphone access is needed to dictate."_s)) << hero.problem().toStdString();
+    EXPECT_EQ(hero.recordTitle(), u"Start Dictation"_s) << "the button still tries";
+    EXPECT_EQ(changes.count(), 1);
+
+    setPermissions(PermissionStatus::granted, PermissionStatus::granted);
+    EXPECT_EQ(hero.statusWord(), u"Ready"_s);
+    EXPECT_TRUE(hero.problem().isEmpty());
+    EXPECT_EQ(changes.count(), 2);
+}
+
 TEST_F(HomeHeroTest, TheShortcutLineFollowsThePrimaryPreset)
 {
     settings->setPresets({});

@@ -6,7 +6,7 @@
 #include "Features/MenuBar/TrayIcon.h"
 #include "Features/MenuBar/TrayIconLook.h"
 #include "Features/MenuBar/TrayPanelPlacement.h"
-#include "Platform/X11/FakeTrayHostMonitor.h"
+#include "Platform/Desktop/FakeTrayHostMonitor.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

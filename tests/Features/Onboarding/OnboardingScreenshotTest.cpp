@@ -164,10 +164,15 @@ TEST_F(OnboardingScreenshotTest, WelcomeAndPermissions)
 
 TEST_F(OnboardingScreenshotTest, LanguageAndShortcut)
 {
+    // The public hub has no multilingual model: the card says so.
+    EXPECT_TRUE(shoot(3, u"4-language-english-no-multilingual-model"_s));
+    // A hub that serves one.
+    qputenv("QUENVO_MODEL_HUB", "http://127.0.0.1:9");
     EXPECT_TRUE(shoot(3, u"4-language-english"_s));
     settings().setPrimaryModel(ModelKind::multilingual);
     settings().setMultilingualLanguage(u"fr-FR"_s);
     EXPECT_TRUE(shoot(3, u"4-language-french"_s));
+    qunsetenv("QUENVO_MODEL_HUB");
     EXPECT_TRUE(shoot(4, u"5-hotkey"_s));
     hotkeys->setTaken({HotkeyPreset::primaryDefault().combo});
     EXPECT_TRUE(shoot(4, u"5-hotkey-taken"_s));

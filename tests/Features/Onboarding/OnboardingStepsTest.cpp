@@ -18,6 +18,15 @@ class OnboardingStepsTest : public OnboardingFixture
 {
 };
 
+// A computer whose model hub serves multilingual models.
+SpeechModelFacts multilingualHub()
+{
+    SpeechModelFacts facts;
+    facts.publicHub = false;
+    facts.hubUrl = u"http://127.0.0.1:8080"_s;
+    return facts;
+}
+
 } // namespace
 
 TEST_F(OnboardingStepsTest, TheLanguageStepShowsAndWritesWhatTheStoredSettingsSay)
@@ -44,6 +53,7 @@ TEST_F(OnboardingStepsTest, TheLanguageStepShowsAndWritesWhatTheStoredSettingsSa
         settings().setPrimaryModel(c.storedModel);
         settings().setMultilingualLanguage(QString::fromUtf8(c.storedLanguage));
         LanguageStepModel language;
+        language.setFacts(multilingualHub());
         language.setCoordinator(&coordinator());
         language.appear();
         EXPECT_EQ(language.selection(), QString::fromUtf8(c.selection));
@@ -55,6 +65,7 @@ TEST_F(OnboardingStepsTest, TheLanguageStepShowsAndWritesWhatTheStoredSettingsSa
 TEST_F(OnboardingStepsTest, TheLanguageCardsAndPickerSwitchTheModelAtOnce)
 {
     LanguageStepModel language;
+    language.setFacts(multilingualHub());
     language.setCoordinator(&coordinator());
     language.appear();
     EXPECT_TRUE(language.englishSelected());
@@ -87,6 +98,29 @@ TEST_F(OnboardingStepsTest, TheLanguageCardsAndPickerSwitchTheModelAtOnce)
     EXPECT_EQ(codes.first(), u"es-ES"_s);
     EXPECT_EQ(codes.last(), u"et-EE"_s);
     EXPECT_FALSE(codes.contains(u"auto"_s) || codes.contains(u"en-US"_s) || codes.contains(u"en-GB"_s));
+}
+
+// The public hub publishes no multilingual model: "Another language" says
+// so and can't be chosen, and a stored multilingual choice falls back to
+// English, so the download step never starts a download that must fail.
+TEST_F(OnboardingStepsTest, AnotherLanguageCannotBeChosenWhileItsModelIsNotPublished)
+{
+    settings().setPrimaryModel(ModelKind::multilingual);
+    settings().setMultilingualLanguage(u"fr-FR"_s);
+    LanguageStepModel language;
+    language.setFacts(SpeechModelFacts{});
+    language.setCoordinator(&coordinator());
+    language.appear();
+    EXPECT_FALSE(language.anotherLanguageAvailable());
+    EXPECT_TRUE(language.englishSelected());
+    EXPECT_EQ(settings().primaryModel(), ModelKind::english);
+    EXPECT_TRUE(language.anotherLanguageDescription().startsWith(u"Not available yet: "_s));
+
+    language.chooseAnother();
+    language.pick(0);
+    EXPECT_TRUE(language.englishSelected());
+    EXPECT_EQ(settings().primaryModel(), ModelKind::english);
+    EXPECT_EQ(settings().multilingualLanguage(), u"fr-FR"_s) << "kept for when the model exists";
 }
 
 TEST_F(OnboardingStepsTest, TheShortcutStepShowsTheFirstPresetsOwnSettings)

@@ -5,6 +5,9 @@
 #include "Support/MockAppContext.h"
 #include "Support/PageScreenshot.h"
 
+#include "Core/AppEnvironment.h"
+#include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Mocks/MockUpdateService.h"
 #include "Core/Settings/SettingsStore.h"
 
 #include <QGuiApplication>
@@ -62,6 +65,13 @@ Item {
     const bool saved = PageScreenshot::save(u"GeneralSettings"_s, u"right-to-left"_s, mirrored, tall);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ASSERT_TRUE(saved);
+}
+
+TEST(GeneralSettingsScreenshot, BuildWithoutAReleaseFeed)
+{
+    MockAppContext app;
+    static_cast<MockUpdateService &>(*app.coordinator().env()->updates).setHasReleaseFeed(false);
+    ASSERT_TRUE(PageScreenshot::save(u"GeneralSettings"_s, u"no-release-feed"_s, page, tall));
 }
 
 TEST(AdvancedSettingsScreenshot, DefaultsAndAutoStopWithVoiceDetectionOff)

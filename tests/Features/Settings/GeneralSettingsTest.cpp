@@ -5,6 +5,7 @@
 
 #include "Core/AppEnvironment.h"
 #include "Core/Coordinator/AppCoordinator.h"
+#include "Core/Mocks/MockUpdateService.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Core/Settings/ThemeCurrent.h"
 #include "Features/Settings/GeneralSettingsViewModel.h"
@@ -154,4 +155,15 @@ TEST_F(GeneralSettingsTest, UpdateControlsTalkToTheUpdateService)
     page.setAutomaticUpdates(!updates.automaticUpdatesEnabled());
     EXPECT_EQ(page.automaticUpdates(), updates.automaticUpdatesEnabled());
     EXPECT_EQ(page.updateVersionHelp(), u"You're on version %1."_s.arg(updates.currentVersionDisplay()));
+}
+
+TEST_F(GeneralSettingsTest, AutomaticUpdatesSayTheyCheckAndTellOrThatThisBuildNeverChecks)
+{
+    auto &updates = static_cast<MockUpdateService &>(*app.coordinator().env()->updates);
+    EXPECT_TRUE(page.automaticUpdatesAvailable());
+    EXPECT_TRUE(page.automaticUpdatesHelp().contains(u"tell you"_s));
+    EXPECT_FALSE(page.automaticUpdatesHelp().contains(u"install them"_s));
+    updates.setHasReleaseFeed(false);
+    EXPECT_FALSE(page.automaticUpdatesAvailable());
+    EXPECT_EQ(page.automaticUpdatesHelp(), u"This build of Quenvo doesn't check for updates: it has no release feed."_s);
 }

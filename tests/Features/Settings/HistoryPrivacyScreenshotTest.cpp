@@ -8,7 +8,7 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Features/Main/AppContext.h"
 #include "Features/Main/RunningAppsSource.h"
-#include "Platform/X11/FakeRunningApplications.h"
+#include "Platform/Desktop/FakeRunningApplications.h"
 
 #include <QSignalSpy>
 

@@ -8,7 +8,7 @@
 #include "Core/Runtime/VirtualClock.h"
 #include "Features/Main/RunningAppsSource.h"
 #include "Features/Settings/HistoryPrivacyViewModel.h"
-#include "Platform/X11/FakeRunningApplications.h"
+#include "Platform/Desktop/FakeRunningApplications.h"
 
 #include <QCoroTask>
 #include <QFile>

@@ -135,6 +135,29 @@ TEST_F(PolishSection, CardInEveryModelState)
     }
 }
 
+// The download's size comes from the model's listing, asked once and only
+// while polish is on and the model is missing; the usual figure shows until then.
+TEST_F(PolishSection, TheDownloadSizeIsTheListedOne)
+{
+    polish->listed = 1'831'000'000;
+    probeAnswers(true);
+    EXPECT_EQ(polish->listings, 0) << "polish is off: the hub is not asked";
+    EXPECT_EQ(section.actionText(), u"Download (≈ 1 GB)"_s);
+
+    settings->setPolishEnabled(true);
+    settle();
+    EXPECT_EQ(polish->listings, 1);
+    EXPECT_EQ(section.sizeText(), u"≈ 1.83 GB"_s);
+    EXPECT_EQ(section.actionText(), u"Download (≈ 1.83 GB)"_s);
+    modelIs(ModelDownloadState::downloading(0.5));
+    EXPECT_EQ(section.progressText(), u"50% of ≈ 1.83 GB"_s);
+    section.appear();
+    settle();
+    EXPECT_EQ(polish->listings, 1);
+    modelIs(ModelDownloadState::ready());
+    EXPECT_EQ(section.sizeText(), u"1.83 GB"_s) << "the size on disk once it is here";
+}
+
 TEST_F(PolishSection, DownloadProgressAndRemovalThroughTheCoordinator)
 {
     settings->setPolishEnabled(true);

@@ -32,6 +32,11 @@ public:
         co_return;
     }
     QCoro::Task<qint64> diskSize() override { co_return current.kind == ModelDownloadState::Kind::ready ? size : 0; }
+    QCoro::Task<qint64> downloadSize() override
+    {
+        ++listings;
+        co_return listed;
+    }
 
     void release()
     {
@@ -50,6 +55,9 @@ public:
     ModelDownloadState current = ModelDownloadState::notDownloaded();
     QList<ModelDownloadState> script;
     qint64 size = 1'830'000'000;
+    /// The download's size as listed; 0: not known.
+    qint64 listed = 0;
+    int listings = 0;
     bool hold = false;
     int downloads = 0;
     int removals = 0;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -149,6 +151,84 @@ TEST(HubListingTest, SizesMustBeWholeNumbersInRange)
             EXPECT_TRUE(e.message().contains(u"a.bin"_s)) << qPrintable(e.message());
         }
     }
+}
+
+TEST_F(HubClientTest, ATransferLongerThanListedStopsAtTheListedSizeAndLeavesNothing)
+{
+    HubFile listed{u"latin/1120ms/acoustic/means"_s, 10, {}};
+    hub.addFile(repo, listed.path, pattern(32 * 1024 * 1024, 'd')).listSha = false;
+    qint64 mostReceived = 0;
+    const QString destination = dir.path() + u"/means"_s;
+    try {
+        HubClient(hub.baseUrl()).downloadFile(repo, u"main"_s, listed, destination,
+                                              [&](qint64 bytes) { mostReceived = std::max(mostReceived, bytes); });
+        ADD_FAILURE() << "accepted";
+    } catch (const HubError &e) {
+        EXPECT_TRUE(e.message().contains(u"larger than listed"_s)) << qPrintable(e.message());
+    }
+    EXPECT_LE(mostReceived, listed.size) << "nothing past the listed size is written";
+    EXPECT_EQ(hub.fileRequests(), 1) << "not resumed";
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(HubListingTest, ChecksumsThatAreThereMustBeSha256)
+{
+    const QByteArray hex(64, 'a');
+    const struct {
+        QByteArray lfs;
+        bool accepted;
+    } cases[] = {
+        {R"("lfs":{"oid":")" + hex + R"("},)", true},
+        {R"("lfs":{"oid":")" + hex.toUpper() + R"("},)", true},
+        {"", true}, // no checksum: checked by size, and logged
+        {R"("lfs":{"oid":")" + hex.left(63) + R"("},)", false},
+        {R"("lfs":{"oid":")" + hex.left(63) + R"(g"},)", false},
+        {R"("lfs":{"oid":"sha256:)" + hex + R"("},)", false},
+        {R"("lfs":{"oid":42},)", false},
+        {R"("lfs":{},)", false},
+        {R"("lfs":"yes",)", false},
+    };
+    for (const auto &c : cases) {
+        const QByteArray body = R"([{"type":"file",)" + c.lfs + R"("path":"a.bin","size":3}])";
+        try {
+            const std::vector<HubFile> files = HubListing::parse(body, u"the list"_s);
+            EXPECT_TRUE(c.accepted) << body.constData();
+            EXPECT_EQ(files.at(0).sha256, c.lfs.isEmpty() ? QString() : QString::fromLatin1(hex)) << body.constData();
+        } catch (const HubError &e) {
+            EXPECT_FALSE(c.accepted) << body.constData();
+            EXPECT_TRUE(e.message().contains(u"no valid checksum for \"a.bin\""_s)) << qPrintable(e.message());
+        }
+    }
+}
+
+TEST(HubListingTest, ATotalBeyondAFileSizeIsRefused)
+{
+    const std::vector<HubFile> fits(1023, HubFile{u"a"_s, HubListing::maxFileSize, {}});
+    EXPECT_EQ(HubListing::totalSize(fits, u"the list"_s), 1023 * HubListing::maxFileSize);
+    std::vector<HubFile> huge(2048, HubFile{u"a"_s, HubListing::maxFileSize, {}});
+    EXPECT_THROW(HubListing::totalSize(huge, u"the list"_s), HubError);
+    huge = {HubFile{u"a"_s, std::numeric_limits<qint64>::max(), {}}, HubFile{u"b"_s, 1, {}}};
+    EXPECT_THROW(HubListing::totalSize(huge, u"the list"_s), HubError);
+}
+
+TEST_F(HubClientTest, AHugeSizeListIsRefusedBeforeAnyDownload)
+{
+    FakeHub huge;
+    for (int i = 0; i < 1100; ++i)
+        huge.addFile(repo, u"latin/1120ms/part%1"_s.arg(i), "x").listedSize = HubListing::maxFileSize;
+    const QString error = fetch(HubClient(huge.baseUrl()));
+    EXPECT_TRUE(error.contains(u"more bytes than can be stored"_s)) << qPrintable(error);
+    EXPECT_EQ(huge.fileRequests(), 0);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(HubClientTest, AMalformedChecksumOnTheHubIsRefused)
+{
+    hub.addFile(repo, u"latin/1120ms/acoustic/means"_s, "abc").listedSha = u"not-a-checksum"_s;
+    const QString error = fetch(HubClient(hub.baseUrl()));
+    EXPECT_TRUE(error.contains(u"no valid checksum"_s)) << qPrintable(error);
+    EXPECT_EQ(hub.fileRequests(), 0);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(HubClientTest, AFileWithoutAChecksumIsCheckedBySizeAndLogged)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Platform/X11/AppIdentity.h"
+#include "Platform/Desktop/AppIdentity.h"
 #include "Platform/Xdg/DesktopEntryLookup.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Platform/X11/RunningApplications.h"
+#include "Platform/Desktop/RunningApplications.h"
 
 #include <gtest/gtest.h>
 

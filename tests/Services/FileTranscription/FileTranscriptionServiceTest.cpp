@@ -7,6 +7,11 @@
 #include "Support/CoroTest.h"
 #include "Support/SynthesizedSpeech.h"
 
+#include "Services/FileTranscription/SpeakerDiarization.h"
+#include "Services/Speech/SpeechModelLayout.h"
+
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,11 +82,26 @@ class FileTranscriptionServiceTest : public ::testing::Test
 protected:
     // The English batch model comes from the system's model: no hub is reachable.
     FileTranscriptionServiceTest()
-        : service(std::make_shared<SpeechModelStore>(dir.filePath(u"Models"_s), HubClient(u"http://127.0.0.1:9"_s)))
+        : store(std::make_shared<SpeechModelStore>(dir.filePath(u"Models"_s), HubClient(u"http://127.0.0.1:9"_s)))
+        , service(store)
     {
     }
 
+    // The error a failing step throws.
+    template<typename T>
+    static FileTranscriptionError failure(QCoro::Task<T> task)
+    {
+        try {
+            CoroTest::run(std::move(task), 60000);
+        } catch (const FileTranscriptionError &e) {
+            return e;
+        }
+        ADD_FAILURE() << "the step should fail";
+        return FileTranscriptionError::emptyAudio();
+    }
+
     QTemporaryDir dir;
+    std::shared_ptr<SpeechModelStore> store;
     FileTranscriptionService service;
 };
 
@@ -96,13 +116,13 @@ TEST_F(FileTranscriptionServiceTest, ATwoVoiceConversationComesBackWithItsSpeake
     SynthesizedSpeech::writeWav(wav, audio);
     ASSERT_TRUE(MediaFixtures::ffmpeg({u"-i"_s, wav, u"-c:a"_s, u"aac"_s, u"-b:a"_s, u"96k"_s, m4a}));
 
-    EXPECT_FALSE(service.batchModelExists(ModelKind::english));
+    EXPECT_FALSE(service.batchModelExists(ModelKind::english, std::nullopt));
     std::vector<double> downloads;
-    CoroTest::run(service.downloadBatchModel(ModelKind::english, [&](double f) { downloads.push_back(f); }), 60000);
-    EXPECT_TRUE(service.batchModelExists(ModelKind::english));
+    CoroTest::run(service.downloadBatchModel(ModelKind::english, std::nullopt, [&](double f) { downloads.push_back(f); }), 60000);
+    EXPECT_TRUE(service.batchModelExists(ModelKind::english, std::nullopt));
     ASSERT_FALSE(downloads.empty());
     EXPECT_DOUBLE_EQ(downloads.back(), 1.0);
-    EXPECT_FALSE(service.modelsResident(ModelKind::english, false));
+    EXPECT_FALSE(service.modelsResident(ModelKind::english, std::nullopt, false));
 
     std::mutex reportsLock;
     std::vector<std::pair<Stage, double>> reports;
@@ -112,7 +132,7 @@ TEST_F(FileTranscriptionServiceTest, ATwoVoiceConversationComesBackWithItsSpeake
             reports.emplace_back(s, f);
         }),
         120000);
-    EXPECT_TRUE(service.modelsResident(ModelKind::english, true));
+    EXPECT_TRUE(service.modelsResident(ModelKind::english, std::nullopt, true));
 
     QString spoken;
     for (const Turn &t : turns)
@@ -171,23 +191,131 @@ TEST_F(FileTranscriptionServiceTest, WithoutSpeakersOneSegmentCoversTheFile)
     EXPECT_DOUBLE_EQ(result.segments[0].end, result.duration);
     EXPECT_EQ(result.segments[0].text, result.text);
     EXPECT_LE(SynthesizedSpeech::wordErrors(SynthesizedSpeech::sentences[4], result.text), 1) << result.text.toStdString();
-    EXPECT_TRUE(service.modelsResident(ModelKind::english, false));
-    EXPECT_FALSE(service.modelsResident(ModelKind::english, true));
-    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, false));
+    EXPECT_TRUE(service.modelsResident(ModelKind::english, std::nullopt, false));
+    EXPECT_FALSE(service.modelsResident(ModelKind::english, std::nullopt, true));
+    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, std::nullopt, false));
 }
 
-TEST_F(FileTranscriptionServiceTest, AMissingModelFailsToLoadAndLeavesNothingCached)
+TEST_F(FileTranscriptionServiceTest, AFailedSwitchToAMissingModelLeavesNothingCached)
 {
-    // The multilingual batch model exists nowhere here: its fetch fails.
-    try {
-        CoroTest::run(service.prepareModels(ModelKind::multilingual, false), 30000);
-        ADD_FAILURE() << "the load should fail";
-    } catch (const FileTranscriptionError &e) {
-        EXPECT_EQ(e.kind(), FileTranscriptionError::Kind::modelLoadFailed);
-        EXPECT_TRUE(e.localizedDescription().startsWith(u"Couldn't load the transcription model: "_s));
+    CoroTest::run(service.prepareModels(ModelKind::english, std::nullopt, false), 60000);
+    ASSERT_TRUE(service.modelsResident(ModelKind::english, std::nullopt, false));
+    // The multilingual batch model exists nowhere here: its fetch fails, after
+    // the English recogniser was released to make room for it.
+    const FileTranscriptionError error =
+        failure(service.prepareModels(ModelKind::multilingual, std::nullopt, false));
+    EXPECT_EQ(error.kind(), FileTranscriptionError::Kind::modelLoadFailed);
+    EXPECT_TRUE(error.localizedDescription().startsWith(u"Couldn't load the transcription model: "_s));
+    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, std::nullopt, false));
+    EXPECT_FALSE(service.modelsResident(ModelKind::english, std::nullopt, false));
+}
+
+// The language reaches the choice of the multilingual model: a language is
+// recognised with its own group's model, and one whose model is missing
+// fails instead of being decoded with another model under its name.
+TEST_F(FileTranscriptionServiceTest, TheLanguageChoosesTheMultilingualModel)
+{
+    // Stands in for a published model of the Latin-script group.
+    const SpeechModelStore &store = *this->store;
+    const QString latin = SpeechModelLayout::batchFolder(store.base(), true, u"de"_s);
+    ASSERT_TRUE(QDir().mkpath(latin));
+    ASSERT_EQ(QProcess::execute(u"cp"_s, {u"-r"_s, store.fetchBatch(false, {}) + u"/."_s, latin}), 0);
+    QFile metadata(SpeechModelLayout::metadataFile(latin));
+    ASSERT_TRUE(metadata.open(QIODevice::WriteOnly));
+    metadata.write(R"({"languages": ["en", "es", "fr", "it", "pt", "de"]})");
+    metadata.close();
+
+    EXPECT_TRUE(service.batchModelExists(ModelKind::multilingual, u"de-DE"_s));
+    EXPECT_FALSE(service.batchModelExists(ModelKind::multilingual, u"ru"_s));
+    EXPECT_FALSE(service.batchModelExists(ModelKind::multilingual, std::nullopt));
+
+    const QString wav = dir.filePath(u"one.wav"_s);
+    SynthesizedSpeech::writeWav(wav, SynthesizedSpeech::speak(u"awb"_s, SynthesizedSpeech::sentences[4]));
+    const FileTranscriptionResult result =
+        CoroTest::run(service.transcribe(wav, ModelKind::multilingual, u"de-DE"_s, false, {}), 60000);
+    EXPECT_EQ(result.language, u"de-DE"_s);
+    EXPECT_FALSE(result.text.isEmpty());
+    EXPECT_TRUE(service.modelsResident(ModelKind::multilingual, u"fr"_s, false)) << "one model for the group";
+    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, u"ru"_s, false));
+
+    // Russian, and a language the model takes no hint for, need the general
+    // model, which is not here.
+    for (const QString &language : {u"ru-RU"_s, u"ja"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        const FileTranscriptionError error =
+            failure(service.transcribe(wav, ModelKind::multilingual, language, false, {}));
+        EXPECT_EQ(error.kind(), FileTranscriptionError::Kind::modelLoadFailed);
+        EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, u"de"_s, false));
     }
-    EXPECT_FALSE(service.modelsResident(ModelKind::multilingual, false));
-    EXPECT_FALSE(service.modelsResident(ModelKind::english, false));
+}
+
+// Speakers are extra: a diarizer that fails on the recording leaves the
+// transcript whole, without speakers; one whose models cannot load fails the job.
+TEST_F(FileTranscriptionServiceTest, DiarizerFailuresLeaveTheTextOrFailTheJob)
+{
+    struct Failing : SpeakerDiarization {
+        std::vector<DiarizedSegment> process(std::span<const float>, const Progress &progress) override
+        {
+            progress(1, 4);
+            throw std::runtime_error("The speaker features could not be computed.");
+        }
+    };
+    int made = 0;
+    FileTranscriptionService failingMidJob(store, FFmpegConverter(), [&] {
+        ++made;
+        return std::make_shared<Failing>();
+    });
+    const QString wav = dir.filePath(u"one.wav"_s);
+    SynthesizedSpeech::writeWav(wav, SynthesizedSpeech::speak(u"awb"_s, SynthesizedSpeech::sentences[4]));
+    std::vector<std::pair<Stage, double>> reports;
+    const FileTranscriptionResult result = CoroTest::run(
+        failingMidJob.transcribe(wav, ModelKind::english, std::nullopt, true,
+                                 [&](Stage s, double f) {
+                                     if (s == Stage::diarizing)
+                                         reports.emplace_back(s, f);
+                                 }),
+        60000);
+    ASSERT_EQ(result.segments.size(), 1u);
+    EXPECT_FALSE(result.segments[0].speaker);
+    EXPECT_EQ(result.segments[0].start, 0.0);
+    EXPECT_DOUBLE_EQ(result.segments[0].end, result.duration);
+    EXPECT_EQ(result.segments[0].text, result.text);
+    EXPECT_FALSE(result.text.isEmpty());
+    EXPECT_EQ(reports, (std::vector<std::pair<Stage, double>>{{Stage::diarizing, 0.0}, {Stage::diarizing, 0.25},
+                                                              {Stage::diarizing, 1.0}}));
+    EXPECT_TRUE(failingMidJob.modelsResident(ModelKind::english, std::nullopt, true));
+    EXPECT_EQ(made, 1);
+
+    FileTranscriptionService unloadable(store, FFmpegConverter(), []() -> std::shared_ptr<SpeakerDiarization> {
+        throw std::runtime_error("The voice-activity model is missing.");
+    });
+    const FileTranscriptionError error = failure(unloadable.transcribe(wav, ModelKind::english, std::nullopt, true, {}));
+    EXPECT_EQ(error.localizedDescription(),
+              u"Couldn't load the transcription model: The voice-activity model is missing."_s);
+    EXPECT_FALSE(unloadable.modelsResident(ModelKind::english, std::nullopt, true));
+}
+
+TEST(FileTranscriptionLanguageTest, TheHintIsOneOfTheLanguagesTheModelTakes)
+{
+    const QStringList hinted = {u"en"_s, u"es"_s, u"fr"_s, u"de"_s, u"it"_s, u"pt"_s, u"ro"_s, u"nl"_s, u"da"_s, u"sv"_s,
+                                u"fi"_s, u"hu"_s, u"et"_s, u"lv"_s, u"lt"_s, u"mt"_s, u"pl"_s, u"cs"_s, u"sk"_s, u"sl"_s,
+                                u"hr"_s, u"bs"_s, u"ru"_s, u"uk"_s, u"be"_s, u"bg"_s, u"sr"_s, u"el"_s};
+    for (const QString &code : hinted)
+        EXPECT_EQ(FileTranscriptionService::languageHint(code), code);
+    const std::pair<std::optional<QString>, std::optional<QString>> cases[] = {
+        {u"de-DE"_s, u"de"_s}, {u"pt-BR"_s, u"pt"_s}, {u"EN-gb"_s, u"en"_s}, {u"-sr-"_s, u"sr"_s},
+        {u"ja-JP"_s, std::nullopt}, {u"zh"_s, std::nullopt}, {u"ja"_s, std::nullopt}, {u"auto"_s, std::nullopt},
+        {u"Auto"_s, std::nullopt}, {u""_s, std::nullopt}, {std::nullopt, std::nullopt}, {u"-"_s, std::nullopt},
+    };
+    for (const auto &[language, hint] : cases)
+        EXPECT_EQ(FileTranscriptionService::languageHint(language), hint) << language.value_or(u"(none)"_s).toStdString();
+}
+
+TEST(FileTranscriptionLanguageTest, SpeedIsZeroWithoutMeasuredWork)
+{
+    EXPECT_EQ(FileTranscriptionService::realTimeFactor(12.0, 0.0), 0.0);
+    EXPECT_EQ(FileTranscriptionService::realTimeFactor(12.0, -1.0), 0.0);
+    EXPECT_DOUBLE_EQ(FileTranscriptionService::realTimeFactor(12.0, 0.5), 24.0);
 }
 
 TEST(FileTranscriptionLanguageTest, TheResultNamesTheLanguageAsAsked)

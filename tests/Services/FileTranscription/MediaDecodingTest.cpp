@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include <sys/stat.h>
@@ -164,6 +166,36 @@ TEST_F(MediaDecodingTest, BadInputFailsQuicklyWithAReadableError)
     EXPECT_EQ(failure(playlist, s)->payload(), u"m3u8"_s);
     EXPECT_TRUE(failure(silentVideo, s)->payload().contains(u"stream"_s, Qt::CaseInsensitive));
     EXPECT_TRUE(MediaFixtures::converterLeftovers().isEmpty());
+}
+
+TEST_F(MediaDecodingTest, SamplesThatAreNotNumbersAreReadAsSilence)
+{
+    // One second of a 0.5 tone as 32-bit float samples, with NaN and
+    // infinities in its second half.
+    QByteArray data;
+    for (int i = 0; i < 16000; ++i) {
+        float sample = float(0.5 * std::sin(2 * M_PI * 300 * i / 16000.0));
+        if (i >= 8000 && i % 50 == 0)
+            sample = i % 150 == 0 ? std::numeric_limits<float>::quiet_NaN()
+                                  : (i % 100 == 0 ? INFINITY : -INFINITY);
+        data.append(reinterpret_cast<const char *>(&sample), sizeof sample);
+    }
+    const auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+        return out;
+    };
+    const QByteArray wav = "RIFF" + le(36 + quint32(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(3, 2) + le(1, 2)
+                         + le(16000, 4) + le(64000, 4) + le(4, 2) + le(32, 2) + "data" + le(quint32(data.size()), 4) + data;
+    const QString file = path(u"float.wav"_s);
+    MediaFixtures::writeText(file, wav);
+
+    const std::vector<float> samples = service().decodeToMono16k(file, {});
+    ASSERT_EQ(samples.size(), 16000u);
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); }));
+    EXPECT_NEAR(peak({samples.begin(), samples.begin() + 8000}), 0.5, 0.01) << "the numbers stay as they are";
+    EXPECT_EQ(samples[8000], 0.0f);
 }
 
 TEST_F(MediaDecodingTest, TheConverterIsTheLastResort)

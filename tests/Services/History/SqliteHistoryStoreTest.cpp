@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,19 @@ protected:
         sqlite3_finalize(s);
         sqlite3_close(db);
         return pages;
+    }
+
+    /// The page number of the table's root.
+    int tableRoot() const
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(path().toUtf8().constData(), &db);
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'HistoryRecord'", -1, &s, nullptr);
+        const int root = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        return root;
     }
 
     /// Overwrites page `page` (from 1) of the store file with junk.
@@ -394,6 +408,45 @@ TEST_F(SqliteHistoryStoreTest, ADamagedPageIsFoundAtOpeningAndTheReadableEntries
     EXPECT_FALSE(reopened.openProblem()) << "the fresh file is whole";
     EXPECT_EQ(await(reopened.all()).size(), 8);
     EXPECT_EQ(asideFiles().size(), 1);
+}
+
+TEST_F(SqliteHistoryStoreTest, ADamagedRootPageStillGivesEveryEntryOfTheWholeLeaves)
+{
+    QStringList stored;
+    {
+        SqliteHistoryStore create(path());
+        for (int i = 0; i < 8; ++i) {
+            // One entry spills onto overflow pages; the others fill a leaf each.
+            stored.prepend(QString(i == 3 ? 10000 : 3000, QChar(u'a' + i)));
+            HistoryEntry entry = makeEntry(stored.first(), now.addSecs(i), i == 5 ? std::optional(rec(u"kept"_s)) : std::nullopt);
+            entry.durationSeconds = i == 6 ? std::numeric_limits<double>::quiet_NaN() : 1.5 * i;
+            await(create.add(entry));
+        }
+        const HistoryEntry deleted = makeEntry(QString(3000, u'z'), now.addSecs(20));
+        await(create.add(deleted));
+        await(create.deleteEntry(deleted.id));
+    }
+    const QList<HistoryEntry> before = await(SqliteHistoryStore(path()).all());
+    ASSERT_GE(tableLeaves().size(), 8);
+    const int root = tableRoot();
+    ASSERT_GT(root, 1);
+    damagePage(root);
+
+    SqliteHistoryStore store(path());
+    ASSERT_TRUE(store.openProblem());
+    EXPECT_TRUE(store.openProblem()->contains(u" 8 "_s)) << qPrintable(*store.openProblem());
+    const QList<HistoryEntry> salvaged = await(store.all());
+    EXPECT_EQ(texts(salvaged), stored) << "every entry of the whole leaves, and not the deleted one";
+    ASSERT_EQ(salvaged.size(), before.size());
+    for (qsizetype i = 0; i < salvaged.size(); ++i) {
+        EXPECT_EQ(salvaged[i].id, before[i].id);
+        EXPECT_EQ(salvaged[i].date, before[i].date);
+        EXPECT_EQ(salvaged[i].audioFileName, before[i].audioFileName);
+        EXPECT_EQ(std::isnan(salvaged[i].durationSeconds), std::isnan(before[i].durationSeconds));
+        if (!std::isnan(before[i].durationSeconds)) {
+            EXPECT_EQ(salvaged[i].durationSeconds, before[i].durationSeconds);
+        }
+    }
 }
 
 TEST_F(SqliteHistoryStoreTest, TwoWritersOnANewFileBothSucceed)

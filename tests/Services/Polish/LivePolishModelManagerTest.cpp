@@ -147,6 +147,8 @@ TEST_F(LivePolishModelManagerTest, DownloadsTheModelFileFromTheHub)
     hub.addFile(LivePolishModelManager::repository(), modelName(), weights);
     hub.addFile(LivePolishModelManager::repository(), u"README.md"_s, "not fetched");
     LivePolishModelManager &m = managerOf(hub);
+    EXPECT_EQ(CoroTest::run(m.downloadSize()), weights.size()) << "the model file's listed size";
+    EXPECT_EQ(hub.fileRequests(), 0);
     const std::vector<State> states = download(m);
     ASSERT_GE(states.size(), 2u);
     EXPECT_EQ(states.front(), State::downloading(0));
@@ -175,4 +177,7 @@ TEST_F(LivePolishModelManagerTest, FailedDownloadsSayWhy)
     EXPECT_NE(failed.message, LivePolishModelManager::missingFilesMessage());
     EXPECT_FALSE(failed.message.isEmpty());
     EXPECT_EQ(CoroTest::run(m.state()), State::notDownloaded());
+
+    hub.stop();
+    EXPECT_EQ(CoroTest::run(m.downloadSize()), 0) << "unknown while the hub can't be read";
 }

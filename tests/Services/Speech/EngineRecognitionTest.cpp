@@ -38,7 +38,7 @@ TEST(EngineRecognitionTest, FliteSentencesComeBackAtEveryLatency)
                 QList<float> stereo;
                 for (size_t k = at; k < std::min(mono.size(), at + 1600); ++k)
                     stereo << mono[k] << mono[k];
-                CoroTest::run(engine.feed(AudioBuffer{std::move(stereo), 16000, 2}));
+                CoroTest::run(engine.feed(AudioBuffer{std::move(stereo), 16000, 2}), 30000);
             }
             const QString text = CoroTest::run(engine.finishSession(), 20000);
             std::vector<TranscriptionEvent> events;

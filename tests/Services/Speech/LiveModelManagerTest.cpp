@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -169,6 +171,28 @@ TEST_F(LiveModelManagerTest, EnglishInstallsFromTheSystemModelWithoutTheNetwork)
     EXPECT_EQ(states.back(), State::ready());
     EXPECT_EQ(QFileInfo(english(1120) + u"/acoustic/sendump"_s).size(), 3 << 20);
     EXPECT_EQ(m.locationNow(ModelKind::english), english(1120));
+}
+
+TEST_F(LiveModelManagerTest, AFullDiskIsNamedWithTheRoomNeeded)
+{
+    // A real file system with little room: a 2 MB memory file system over
+    // the models folder (mounting needs root; skipped without).
+    QDir().mkpath(base());
+    if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=2m"_s, u"tmpfs"_s, base()}) != 0)
+        GTEST_SKIP() << "can't mount a small file system here";
+    const auto unmount = qScopeGuard([this] { QProcess::execute(u"umount"_s, {base()}); });
+    QTemporaryDir system;
+    for (const char *name : {"en-us/mdef", "en-us/means", "en-us/variances", "en-us/sendump", "en-us.lm.bin", "cmudict-en-us.dict"})
+        writeFile(system.path() + u'/' + QLatin1String(name), QByteArray(3 << 20, 's'));
+    manager(system.path());
+    hub.stop();
+    const std::vector<State> states = download(ModelKind::english, LatencyPreset::balanced);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back().kind, State::Kind::failed);
+    EXPECT_TRUE(states.back().message.contains(u"The disk is full: this needs 18.9 MB more, and only 2.1 MB are free in "_s))
+        << qPrintable(states.back().message);
+    EXPECT_FALSE(QFileInfo::exists(english(1120) + u".incomplete"_s)) << "nothing half-copied is left";
+    EXPECT_EQ(m_manager->stateNow(ModelKind::english), State::notDownloaded());
 }
 
 TEST_F(LiveModelManagerTest, FailedDownloadsEndFailedAndLeaveNoHalfModel)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The insertion roads against fake desktop layers.
 #include "Platform/AtSpi/FakeFocusInspector.h"
-#include "Platform/Clipboard/FakeClipboard.h"
-#include "Platform/X11/FakeActiveAppTracker.h"
-#include "Platform/X11/FakeKeySynth.h"
+#include "Platform/Desktop/FakeClipboard.h"
+#include "Platform/Desktop/FakeActiveAppTracker.h"
+#include "Platform/Desktop/FakeKeySynth.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
 #include "Core/Runtime/VirtualClock.h"
 

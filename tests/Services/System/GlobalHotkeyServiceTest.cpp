@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FakeHotkeyBackend.h"
+#include "Platform/Desktop/FakeHotkeyBackend.h"
 
 #include "Core/Contracts/HotkeyError.h"
 #include "Services/System/GlobalHotkeyService.h"

@@ -2,7 +2,7 @@
 // The shortcut service on a real X server, driven by xdotool.
 #include "Core/Contracts/HotkeyError.h"
 #include "Support/TargetApp.h"
-#include "Platform/X11/AppDeactivationMonitor.h"
+#include "Platform/Desktop/AppDeactivationMonitor.h"
 #include "Platform/X11/X11ActiveAppTracker.h"
 #include "Platform/X11/X11HotkeyBackend.h"
 #include "Services/System/GlobalHotkeyService.h"

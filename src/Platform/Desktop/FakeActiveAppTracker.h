@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/ActiveAppTracker.h"
+#include "Platform/Desktop/ActiveAppTracker.h"
 
 #include <QList>
 

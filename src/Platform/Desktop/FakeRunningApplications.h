@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/RunningApplications.h"
+#include "Platform/Desktop/RunningApplications.h"
 
 /// Test stand-in: lists whatever the test puts in `apps`, tidied as the real one.
 class FakeRunningApplications : public RunningApplications

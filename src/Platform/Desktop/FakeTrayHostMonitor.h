@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/TrayHostMonitor.h"
+#include "Platform/Desktop/TrayHostMonitor.h"
 
 /// Test stand-in: the tray is whatever the test sets; setting a host
 /// announces its appearance.

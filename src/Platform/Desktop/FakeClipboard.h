@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/Clipboard/Clipboard.h"
+#include "Platform/Desktop/Clipboard.h"
 
 /// Test stand-in: an in-memory clipboard.
 class FakeClipboard : public Clipboard

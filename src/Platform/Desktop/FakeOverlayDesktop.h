@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/OverlayDesktop.h"
+#include "Platform/Desktop/OverlayDesktop.h"
 
 #include <QList>
 

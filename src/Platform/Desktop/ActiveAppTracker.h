@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Platform/X11/AppIdentity.h"
+#include "Platform/Desktop/AppIdentity.h"
 
 #include <QObject>
 #include <optional>
