@@ -3,6 +3,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/ApplicationWindowLoader.h"
+#include "App/HiddenWindowRelief.h"
 #include "App/LaunchAtLoginSetting.h"
 #include "App/OnboardingWindow.h"
 #include "App/SingleInstance.h"
@@ -90,6 +91,8 @@ bool QuenvoApp::openScenes()
     if (!m_mainWindow)
         return false;
     delegate.setMainWindow(m_mainWindow);
+    auto *relief = new HiddenWindowRelief(*m_mainWindow, *m_engine, this);
+    connect(&delegate.coordinator(), &AppCoordinator::selectedSectionChanged, relief, &HiddenWindowRelief::schedule);
     m_onboarding = std::make_unique<OnboardingWindow>(*m_engine);
     delegate.setOnboardingWindow(m_onboarding.get());
     openTray();

@@ -28,3 +28,9 @@ QCoro::Task<> FakeVADService::reset()
     calls.append(u"reset"_s);
     co_return;
 }
+
+QCoro::Task<> FakeVADService::unload()
+{
+    calls.append(u"unload"_s);
+    co_return;
+}

@@ -16,6 +16,7 @@ public:
     QCoro::Task<bool> process(AudioBuffer buffer) override;
     QCoro::Task<double> trailingSilenceSeconds() override;
     QCoro::Task<> reset() override;
+    QCoro::Task<> unload() override;
 
     std::optional<std::runtime_error> prepareError;
     bool speech = true;
@@ -23,6 +24,6 @@ public:
     /// The last threshold handed to prepare().
     std::optional<double> threshold;
     int processed = 0;
-    /// "prepare" and "reset", in call order.
+    /// "prepare", "reset" and "unload", in call order.
     QStringList calls;
 };

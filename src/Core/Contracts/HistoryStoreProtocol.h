@@ -3,6 +3,7 @@
 
 #include "Core/Models/HistoryEntry.h"
 #include "Core/Models/HistoryExportFormat.h"
+#include "Core/Models/HistorySummary.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -22,6 +23,14 @@ public:
     virtual QCoro::Task<> add(HistoryEntry entry) = 0;
     /// Every stored entry, newest first.
     virtual QCoro::Task<QList<HistoryEntry>> all() = 0;
+    /// The sums over every stored entry and the `newestCount` newest
+    /// entries, from one reading. Stores on disk sum in the database, without
+    /// reading every entry into memory.
+    virtual QCoro::Task<HistorySummary> summary(int newestCount)
+    {
+        auto reading = all();
+        co_return HistorySummary::of(co_await reading, newestCount);
+    }
     /// Removes that entry and its kept recording. (`delete` is a C++ keyword.)
     virtual QCoro::Task<> deleteEntry(QUuid id) = 0;
     /// Removes every entry and every kept recording.

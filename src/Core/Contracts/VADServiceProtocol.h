@@ -24,4 +24,7 @@ public:
     virtual QCoro::Task<double> trailingSilenceSeconds() = 0;
     /// Forgets all audio and speech state; keeps the loaded detector.
     virtual QCoro::Task<> reset() = 0;
+    /// Releases the loaded detector and what its runtime holds for it, as an
+    /// idle application gives back memory; the next prepare() loads it anew.
+    virtual QCoro::Task<> unload() { co_return; }
 };

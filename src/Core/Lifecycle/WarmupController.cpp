@@ -8,6 +8,7 @@
 #include "Core/Logging/Log.h"
 #include "Core/Runtime/Tasks.h"
 #include "Core/Settings/SettingsStore.h"
+#include "Core/Support/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -159,6 +160,8 @@ QCoro::Task<> WarmupController::idleUnload(QPointer<WarmupController> self, Cloc
     const auto env = self->m_env;
     co_await env->engine->unload();
     co_await env->enhancer->unloadPolish();
+    co_await env->vad->unload();
+    FreedMemory::giveBack();
     if (!self)
         co_return;
     self->m_host.setLoadedModel(std::nullopt);

@@ -161,17 +161,37 @@ bool HistoryCatalog::ascending(const Keys &a, const Keys &b, HistorySortField fi
     return a.msecs < b.msecs;
 }
 
+QString HistoryCatalog::needle(const QString &query)
+{
+    return query.trimmed().toCaseFolded();
+}
+
+bool HistoryCatalog::matches(qsizetype index, const QString &needle) const
+{
+    const Keys &keys = m_keys[static_cast<std::size_t>(index)];
+    return needle.isEmpty() || keys.text.contains(needle) || keys.app.contains(needle)
+           || keys.language.contains(needle);
+}
+
+QList<qsizetype> HistoryCatalog::narrowed(const QList<qsizetype> &shown, const QString &query) const
+{
+    const QString folded = needle(query);
+    QList<qsizetype> rows;
+    rows.reserve(shown.size());
+    for (const qsizetype i : shown)
+        if (matches(i, folded))
+            rows.append(i);
+    return rows;
+}
+
 QList<qsizetype> HistoryCatalog::visible(const QString &query, HistorySortField field, bool descending) const
 {
-    const QString needle = query.trimmed().toCaseFolded();
+    const QString folded = needle(query);
     QList<qsizetype> rows;
     rows.reserve(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const Keys &keys = m_keys[static_cast<std::size_t>(i)];
-        if (needle.isEmpty() || keys.text.contains(needle) || keys.app.contains(needle)
-            || keys.language.contains(needle))
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        if (matches(i, folded))
             rows.append(i);
-    }
     std::stable_sort(rows.begin(), rows.end(), [&](qsizetype a, qsizetype b) {
         const Keys &ka = m_keys[static_cast<std::size_t>(a)];
         const Keys &kb = m_keys[static_cast<std::size_t>(b)];

@@ -45,6 +45,15 @@ public:
     /// date keep the store's order.
     QList<qsizetype> visible(const QString &query, HistorySortField field, bool descending) const;
 
+    /// The positions of `shown` whose entries match `query` (as visible()
+    /// matches them), in the order of `shown`: a longer search narrows the
+    /// last result without sorting again.
+    QList<qsizetype> narrowed(const QList<qsizetype> &shown, const QString &query) const;
+
+    /// `query` as the entries are searched with it: trimmed and case-folded.
+    /// A needle that contains another finds a subset of what the other found.
+    static QString needle(const QString &query);
+
     /// The local days of `visible` (positions in entries(), in shown order),
     /// each with the positions in `visible` of its entries. Days run newest
     /// first, except oldest first when sorting by date ascending.
@@ -66,6 +75,7 @@ private:
         double duration = 0;
     };
     bool ascending(const Keys &a, const Keys &b, HistorySortField field) const;
+    bool matches(qsizetype index, const QString &needle) const;
     /// Fills the keys of entries [from, to) and collects their application names.
     void prepare(qsizetype from, qsizetype to, QSet<QString> &apps);
 

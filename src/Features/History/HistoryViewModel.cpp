@@ -155,18 +155,26 @@ void HistoryViewModel::setCatalog(std::shared_ptr<const HistoryCatalog> catalog)
         // The same entries, now searchable: the rows drawn stay as they are,
         // unless a search or another order was chosen meanwhile.
         m_catalog = std::move(catalog);
+        m_filter = {};
         m_entryModel->replaceCatalog(m_catalog);
         if (!m_searchQuery.trimmed().isEmpty() || m_sortField != HistorySortField::date || !m_sortDescending)
             refresh();
         return;
     }
     m_catalog = std::move(catalog);
+    m_filter = {};
     refresh();
 }
 
 void HistoryViewModel::refresh()
 {
-    m_visible = m_catalog->visible(m_searchQuery, m_sortField, m_sortDescending);
+    // Typing on narrows what the last keystroke found, already in order.
+    const Filter filter{m_catalog.get(), HistoryCatalog::needle(m_searchQuery), m_sortField, m_sortDescending};
+    const bool narrows = filter.catalog == m_filter.catalog && filter.field == m_filter.field
+                         && filter.descending == m_filter.descending && filter.needle.contains(m_filter.needle);
+    m_visible = narrows ? m_catalog->narrowed(m_visible, m_searchQuery)
+                        : m_catalog->visible(m_searchQuery, m_sortField, m_sortDescending);
+    m_filter = filter;
     QList<HistoryDayGroup> groups = m_catalog->groups(m_visible, m_sortField, m_sortDescending);
     // The list shows the entries day by day, so that each day is one section.
     QList<qsizetype> shown;

@@ -155,6 +155,13 @@ private:
     std::shared_ptr<HistoryStoreProtocol> m_store;
     std::shared_ptr<const HistoryCatalog> m_catalog = std::make_shared<HistoryCatalog>();
     QList<qsizetype> m_visible;
+    /// What m_visible was found with.
+    struct Filter {
+        const HistoryCatalog *catalog = nullptr;
+        QString needle;
+        HistorySortField field = HistorySortField::date;
+        bool descending = true;
+    } m_filter;
     QString m_searchQuery;
     HistorySortField m_sortField = HistorySortField::date;
     bool m_sortDescending = true;

@@ -14,14 +14,6 @@ namespace {
 /// Words a person types in a minute, the yardstick of the time saved.
 constexpr double typingWordsPerMinute = 40.0;
 
-qint64 saturatingAdd(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return std::numeric_limits<qint64>::max();
-    return sum;
-}
-
 /// `value` truncated toward zero, held inside the range of qint64.
 qint64 truncated(double value)
 {
@@ -31,18 +23,14 @@ qint64 truncated(double value)
 
 } // namespace
 
+HomeStats HomeStats::from(const HistorySummary &summary)
+{
+    return {summary.words, summary.sessions, summary.totalSeconds};
+}
+
 HomeStats HomeStats::tally(const QList<HistoryEntry> &entries)
 {
-    HomeStats stats;
-    stats.sessions = entries.size();
-    for (const HistoryEntry &entry : entries) {
-        stats.words = saturatingAdd(stats.words, std::max<qint64>(entry.wordCount, 0));
-        if (std::isfinite(entry.durationSeconds) && entry.durationSeconds > 0)
-            stats.totalSeconds += entry.durationSeconds;
-    }
-    if (!std::isfinite(stats.totalSeconds))
-        stats.totalSeconds = std::numeric_limits<double>::max();
-    return stats;
+    return from(HistorySummary::of(entries, 0));
 }
 
 QString HomeStats::wordsText() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Models/HistoryEntry.h"
+#include "Core/Models/HistorySummary.h"
 
 #include <QList>
 #include <QString>
@@ -9,10 +10,8 @@
 /// The totals of the stored dictations that the home page sums up, and their
 /// texts in the user's locale.
 ///
-/// A history read from disk can hold anything: an entry whose duration is not
-/// a finite, non-negative number adds no seconds, a negative word count adds
-/// no words, and the sums stop at the largest value they can hold, so no text
-/// ever reads "nan", "inf" or a negative figure.
+/// The sums follow HistorySummary, so no text ever reads "nan", "inf" or a
+/// negative figure.
 struct HomeStats
 {
     /// Sum of the entries' word counts.
@@ -22,6 +21,8 @@ struct HomeStats
     /// Sum of the entries' durations, in seconds of dictated audio.
     double totalSeconds = 0.0;
 
+    /// The figures of `summary`.
+    static HomeStats from(const HistorySummary &summary);
     /// The totals of `entries`.
     static HomeStats tally(const QList<HistoryEntry> &entries);
 

@@ -95,18 +95,18 @@ void HomeViewModel::reload()
 QCoro::Task<> HomeViewModel::fetch(QPointer<HomeViewModel> self, std::shared_ptr<HistoryStoreProtocol> history,
                                    quint64 generation)
 {
-    const QList<HistoryEntry> entries = co_await history->all();
+    const HistorySummary summary = co_await history->summary(RecentDictationsModel::shownCount);
     if (!self || self->m_generation != generation)
         co_return;
-    self->apply(entries);
+    self->apply(summary);
 }
 
-void HomeViewModel::apply(const QList<HistoryEntry> &entries)
+void HomeViewModel::apply(const HistorySummary &summary)
 {
     const bool hadRecent = hasRecent();
-    const HomeStats stats = HomeStats::tally(entries);
-    m_entries = entries;
-    m_recentModel.setEntries(entries);
+    const HomeStats stats = HomeStats::from(summary);
+    m_entries = summary.newest;
+    m_recentModel.setEntries(summary.newest);
     if (std::exchange(m_stats, stats) != stats)
         Q_EMIT statsChanged();
     if (hadRecent != hasRecent())

@@ -20,7 +20,9 @@ class HistoryStoreProtocol;
 /// the recent dictations read from the history, whether the permissions
 /// call-out shows, the get-started checklist, and the page's links.
 ///
-/// The history is read when the coordinator is set (the page comes on
+/// The statistics are counted by the history store and only the newest
+/// dictations are read, so a long history costs no memory here. The history
+/// is read when the coordinator is set (the page comes on
 /// screen) and again at every change of the dictation status, so a finished
 /// dictation shows once the status returns to idle. Each read carries a
 /// generation number: a read that was overtaken by a newer one is dropped
@@ -59,7 +61,8 @@ public:
     QString sessionsText() const { return m_stats.sessionsText(); }
     QString wpmText() const { return m_stats.wpmFormatted(); }
     QString timeSavedText() const { return m_stats.timeSaved(); }
-    /// Every stored dictation of the last read, newest first.
+    /// The newest stored dictations of the last read (those the recent
+    /// section shows), newest first.
     const QList<HistoryEntry> &entries() const { return m_entries; }
     RecentDictationsModel *recentModel() { return &m_recentModel; }
     bool hasRecent() const { return !m_entries.isEmpty(); }
@@ -94,7 +97,7 @@ protected:
 private:
     static QCoro::Task<> fetch(QPointer<HomeViewModel> self, std::shared_ptr<HistoryStoreProtocol> history,
                                quint64 generation);
-    void apply(const QList<HistoryEntry> &entries);
+    void apply(const HistorySummary &summary);
     void updateChecklist();
     void updatePermissionsReady();
 

@@ -54,11 +54,13 @@ Item {
                 id: page
                 objectName: "page"
                 anchors.fill: parent
+                // A closed window keeps no page: it is built afresh when the window shows again.
+                active: root.Window.visibility !== Window.Hidden
                 source: SectionRouter.pageUrlFor(root.viewModel.section)
             }
             EmptyStateView {
                 anchors.fill: parent
-                visible: page.status !== Loader.Ready
+                visible: page.active && page.status !== Loader.Ready
                 systemImage: "app.dashed"
                 title: root.viewModel.windowTitle
                 message: qsTr("This page is not available yet.")

@@ -59,6 +59,11 @@ constexpr const char *kSelectAll = "SELECT " QUENVO_ENTRY_COLUMNS " FROM History
 constexpr const char *kSearch = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord "
                                 "WHERE text LIKE ?1 ESCAPE '\\' OR targetAppName LIKE ?1 ESCAPE '\\' "
                                 "ORDER BY date DESC";
+// The words as HistoryEntry::countWords() counts them, in SQL: word_count(text).
+constexpr const char *kTotals = "SELECT COUNT(*), TOTAL(quenvo_word_count(text)), "
+                                "TOTAL(CASE WHEN durationSeconds > 0 AND durationSeconds < 9e999 "
+                                "THEN durationSeconds END) FROM HistoryRecord";
+constexpr const char *kNewest = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord ORDER BY date DESC LIMIT ?1";
 constexpr const char *kFilesById = "SELECT audioFileName FROM HistoryRecord WHERE id = ?1 AND audioFileName IS NOT NULL";
 constexpr const char *kDeleteById = "DELETE FROM HistoryRecord WHERE id = ?1";
 constexpr const char *kFilesBefore = "SELECT audioFileName FROM HistoryRecord WHERE date < ?1 AND audioFileName IS NOT NULL";
@@ -152,6 +157,29 @@ QString likePattern(const QString &query)
         escaped += c;
     }
     return u'%' + escaped + u'%';
+}
+
+/// quenvo_word_count(text): the non-empty pieces of the text between blanks
+/// and line feeds, counted on its UTF-8 bytes (both are single bytes there).
+void wordCount(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    const auto *bytes = sqlite3_value_text(arguments[0]);
+    const int size = sqlite3_value_bytes(arguments[0]);
+    sqlite3_int64 words = 0;
+    bool inWord = false;
+    for (int i = 0; i < size; ++i) {
+        const bool separator = bytes[i] == ' ' || bytes[i] == '\n';
+        words += !separator && !inWord;
+        inWord = !separator;
+    }
+    sqlite3_result_int64(context, words);
+}
+
+/// A sum of counts as a count: truncated, and held inside qint64.
+qint64 countFromTotal(double total)
+{
+    constexpr double limit = 9223372036854774784.0; // the largest double below 2^63
+    return qint64(std::clamp(total, 0.0, limit));
 }
 
 } // namespace
@@ -274,6 +302,8 @@ HistoryDatabase::HistoryDatabase(sqlite3 *db)
 {
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_create_function_v2(m_db, "quenvo_word_count", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, wordCount, nullptr, nullptr, nullptr);
 }
 
 HistoryDatabase::~HistoryDatabase()
@@ -447,6 +477,29 @@ std::optional<QList<HistoryEntry>> HistoryDatabase::readEntries(sqlite3_stmt *qu
 std::optional<QList<HistoryEntry>> HistoryDatabase::all()
 {
     return readEntries(statement(kSelectAll));
+}
+
+std::optional<HistorySummary> HistoryDatabase::summary(int newestCount)
+{
+    HistorySummary summary;
+    const bool ok = transaction([&] {
+        sqlite3_stmt *sums = statement(kTotals);
+        if (!sums)
+            return false;
+        const ResetOnExit reset{sums};
+        if (sqlite3_step(sums) != SQLITE_ROW)
+            return fail();
+        summary.sessions = sqlite3_column_int64(sums, 0);
+        summary.words = countFromTotal(sqlite3_column_double(sums, 1));
+        summary.totalSeconds = std::min(sqlite3_column_double(sums, 2), std::numeric_limits<double>::max());
+        sqlite3_stmt *newest = statement(kNewest);
+        if (newest)
+            sqlite3_bind_int(newest, 1, std::max(newestCount, 0));
+        auto entries = readEntries(newest);
+        summary.newest = entries.value_or(QList<HistoryEntry>{});
+        return entries.has_value();
+    });
+    return ok ? std::optional(summary) : std::nullopt;
 }
 
 std::optional<QList<HistoryEntry>> HistoryDatabase::search(const QString &query)

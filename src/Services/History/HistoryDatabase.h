@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Models/HistoryEntry.h"
+#include "Core/Models/HistorySummary.h"
 #include "Services/History/SqlitePageScan.h"
 
 #include <QList>
@@ -63,6 +64,11 @@ public:
 
     /// Every entry, newest first; none when reading failed.
     std::optional<QList<HistoryEntry>> all();
+
+    /// The sums over every entry (the words counted from the texts as
+    /// HistoryEntry::make() counts them) and the `newestCount` newest
+    /// entries, in one transaction; none when reading failed.
+    std::optional<HistorySummary> summary(int newestCount);
 
     /// The entries whose text or application name contains `query`
     /// (ASCII letters case-insensitively; '%' and '_' are plain characters),

@@ -210,6 +210,17 @@ QCoro::Task<std::optional<QList<HistoryEntry>>> SqliteHistoryStore::readAll()
     co_return co_await task;
 }
 
+QCoro::Task<HistorySummary> SqliteHistoryStore::summary(int newestCount)
+{
+    auto task = run<HistorySummary>([newestCount](HistoryDatabase &db) {
+        auto summary = db.summary(newestCount);
+        if (!summary)
+            Log::history().error(u"History summary failed: "_s + db.lastError());
+        return summary.value_or(HistorySummary{});
+    });
+    co_return co_await task;
+}
+
 QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::search(QString query)
 {
     auto task = run<QList<HistoryEntry>>([query](HistoryDatabase &db) {

@@ -52,6 +52,8 @@ public:
     QCoro::Task<> add(HistoryEntry entry) override;
     /// Every entry, newest first.
     QCoro::Task<QList<HistoryEntry>> all() override;
+    /// Summed by the database; empty when the entries could not be read.
+    QCoro::Task<HistorySummary> summary(int newestCount) override;
     /// Entries whose text or application name contains `query`, newest first.
     QCoro::Task<QList<HistoryEntry>> search(QString query);
     /// Removes the entry `id`, then its kept recording.

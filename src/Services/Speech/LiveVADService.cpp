@@ -68,6 +68,15 @@ QCoro::Task<> LiveVADService::reset()
     });
 }
 
+QCoro::Task<> LiveVADService::unload()
+{
+    return m_chain->run([this] {
+        std::lock_guard lock(m_mutex);
+        m_detector.reset();
+        clearState();
+    });
+}
+
 void LiveVADService::clearState()
 {
     m_streamState = m_detector ? m_detector->initialState() : VadStreamState{};

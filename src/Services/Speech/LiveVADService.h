@@ -35,6 +35,7 @@ public:
     QCoro::Task<bool> process(AudioBuffer buffer) override;
     QCoro::Task<double> trailingSilenceSeconds() override;
     QCoro::Task<> reset() override;
+    QCoro::Task<> unload() override;
 
     /// The threshold clamped into 0.05…0.95.
     static float clampThreshold(double threshold);

@@ -7,7 +7,6 @@
 #include "Core/Mocks/MockPermissionsService.h"
 #include "Core/Mocks/MockProfileService.h"
 #include "Core/Mocks/MockUpdateService.h"
-#include "Core/Mocks/MockVADService.h"
 #include "Core/Runtime/Tasks.h"
 #include "Core/Settings/SettingsStore.h"
 
@@ -185,7 +184,7 @@ LifecycleWorld::LifecycleWorld()
     , models(std::make_shared<GatedModelManager>())
     , polish(std::make_shared<FakePolishModels>())
     , env(std::make_shared<AppEnvironment>(settings, engine, audio,
-                                           std::make_shared<MockVADService>(), enhancer,
+                                           vad, enhancer,
                                            std::make_shared<MockInsertionService>(), hotkeys,
                                            history,
                                            std::make_shared<MockProfileService>(),

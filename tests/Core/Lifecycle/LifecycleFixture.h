@@ -15,6 +15,7 @@
 #include "Support/FakePermissionsService.h"
 #include "Support/FakeTextEnhancer.h"
 #include "Support/FakeTranscriptionEngine.h"
+#include "Support/FakeVADService.h"
 #include "Support/LogCapture.h"
 
 #include <QHash>
@@ -174,6 +175,7 @@ struct LifecycleWorld
     std::shared_ptr<SettingsStore> settings;
     std::shared_ptr<FakeTranscriptionEngine> engine;
     std::shared_ptr<FakeTextEnhancer> enhancer;
+    std::shared_ptr<FakeVADService> vad = std::make_shared<FakeVADService>();
     std::shared_ptr<FakeHotkeyService> hotkeys;
     std::shared_ptr<FakeAudioCaptureService> audio;
     std::shared_ptr<FakePermissionsService> permissions;

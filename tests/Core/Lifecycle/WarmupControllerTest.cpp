@@ -140,6 +140,7 @@ TEST_F(WarmupControllerTest, IdleUnloadFiresAfterTheDelayOnlyWhenIdle)
     world.advance(1s);
     EXPECT_EQ(world.engine->calls, QStringList{u"unload"_s});
     EXPECT_EQ(world.enhancer->unloadCount, 1);
+    EXPECT_EQ(world.vad->calls, QStringList{u"unload"_s});
     EXPECT_EQ(world.host.loadedModel, std::nullopt);
     EXPECT_TRUE(log.messages().contains(u"Models unloaded after idle timeout"_s));
 

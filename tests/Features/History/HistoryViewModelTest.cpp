@@ -39,7 +39,8 @@ protected:
     void remove(int n) { CoroTest::run(model.deleteEntry(id(n))); }
     QStringList shown() const { return names(model.visibleEntries()); }
     /// The list model's rows, read through its roles.
-    QStringList rows() const
+    QStringList rows() const { return rowsOf(model); }
+    static QStringList rowsOf(const HistoryViewModel &model)
     {
         QStringList out;
         const auto *list = model.visibleModel();
@@ -103,6 +104,29 @@ TEST_F(HistoryViewModelTest, SearchMatchesTextAppAndLanguageIgnoringCaseButNotAc
         EXPECT_EQ(rows(), c.expected);
         EXPECT_EQ(model.canExport(), !c.expected.isEmpty());
         EXPECT_TRUE(model.canClearAll());
+    }
+}
+
+TEST_F(HistoryViewModelTest, TypingOnAndErasingFindWhatAFreshSearchFinds)
+{
+    load();
+    const QStringList typed{u"d"_s, u"dr"_s, u"dra"_s, u"draft"_s, u"draft x"_s, u"draft"_s, u"r"_s,
+                            u"ra"_s, u"SORT"_s, u"n"_s, u"no"_s, u"not"_s, u"notes"_s, u""_s};
+    for (const QString &query : typed) {
+        SCOPED_TRACE(query.toStdString());
+        if (query == u"SORT"_s) { // another order in the middle of typing
+            model.setSortField(HistorySortField::app);
+            model.setSortDescending(false);
+            continue;
+        }
+        model.setSearchQuery(query);
+        HistoryViewModel fresh{store};
+        CoroTest::run(fresh.load());
+        fresh.setSortField(model.sortField());
+        fresh.setSortDescending(model.sortDescending());
+        fresh.setSearchQuery(query);
+        EXPECT_EQ(shown(), names(fresh.visibleEntries()));
+        EXPECT_EQ(rows(), HistoryViewModelTest::rowsOf(fresh));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -182,6 +184,36 @@ TEST_F(SqliteHistoryStoreTest, StoredValuesAreReadLeniently)
     EXPECT_EQ(odd.latency, LatencyPreset::balanced);
     EXPECT_EQ(odd.wordCount, 3) << "counted from the text, not the stored 99";
     EXPECT_EQ(odd.id, QUuid::fromString(u"6f0e4c56-5a9b-4b7e-9e1b-2b8e6e8f0a11"_s));
+}
+
+TEST_F(SqliteHistoryStoreTest, TheSummaryCountedByTheDatabaseMatchesTheEntriesItStandsFor)
+{
+    SqliteHistoryStore store(path());
+    EXPECT_EQ(await(store.summary(2)), HistorySummary{});
+    const struct {
+        QString text;
+        double seconds;
+    } stored[] = {
+        {u"two words"_s, 1.5},
+        {u"  spaced   out\nover lines\n"_s, std::nan("")},
+        {u"tab\tjoined stays one"_s, -4},
+        {u"caf\u00e9 na\u00efve \u65e5\u672c"_s, std::numeric_limits<double>::infinity()},
+        {u""_s, 0},
+    };
+    int i = 0;
+    for (const auto &entry : stored) {
+        HistoryEntry e = makeEntry(entry.text, now.addSecs(i++));
+        e.durationSeconds = entry.seconds;
+        await(store.add(e));
+    }
+    const QList<HistoryEntry> all = await(store.all());
+    const HistorySummary summary = await(store.summary(2));
+    HistorySummary expected = HistorySummary::of(all, 2);
+    EXPECT_EQ(summary.words, 2 + 4 + 3 + 3);
+    EXPECT_EQ(summary.sessions, expected.sessions);
+    EXPECT_EQ(summary.totalSeconds, expected.totalSeconds);
+    EXPECT_EQ(texts(summary.newest), texts(expected.newest));
+    EXPECT_TRUE(await(store.summary(0)).newest.isEmpty());
 }
 
 TEST_F(SqliteHistoryStoreTest, DeleteRemovesTheEntryAndThenItsRecording)

@@ -141,6 +141,19 @@ TEST_F(VadFixture, ResetForgetsSpeechAndLeftoverButKeepsTheDetector)
     EXPECT_EQ(thresholds.size(), 1u);
 }
 
+TEST_F(VadFixture, UnloadReleasesTheDetectorUntilTheNextPrepare)
+{
+    CoroTest::run(service.prepare(0.5));
+    chunks(1, 0.5F);
+    CoroTest::run(service.unload());
+    EXPECT_FALSE(process(mono16k(4096, 0.5F)));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(silence(), 0.0);
+    CoroTest::run(service.prepare(0.5));
+    EXPECT_TRUE(process(mono16k(4096, 0.5F)));
+    EXPECT_EQ(thresholds.size(), 2u);
+}
+
 TEST_F(VadFixture, AFailedPrepareKeepsThePreviousDetector)
 {
     CoroTest::run(service.prepare(0.5));

@@ -1,0 +1,462 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What Quenvo costs while it waits, after use and with a long history, seen
+// from outside the process as a user's machine sees it:
+//   - resident memory (VmRSS of /proc/PID/status) 30 s after start, and 30 s
+//     after five dictations, a visit to every page and the window closed;
+//   - wake-ups: how often the process's threads were put on a processor
+//     while idle (the third field of /proc/PID/task/*/schedstat), with the
+//     window open and closed, the main thread apart;
+//   - the History page with 50,000 and 200,000 dictations in the real store:
+//     from Ctrl+Y to the last change of the window's pixels (read from the X
+//     server), and from a keystroke in the search field to the list's redraw.
+// Each figure is printed beside its target. Run it on the headless desktop
+// (scripts/desktop-session.sh) on two pinned cores, as the targets assume:
+//   taskset -c 0,1 scripts/desktop-session.sh build/bench/FootprintBench
+// The first start installs the English model into the private home and is
+// not measured.
+#include "Core/Models/AppSection.h"
+#include "Core/Models/HotkeyPreset.h"
+#include "Core/Models/NamedEnum.h"
+#include "Core/Settings/SettingsStore.h"
+#include "Services/History/HistoryDatabase.h"
+#include "Support/AtSpiDriver.h"
+#include "Support/OpenboxShortcuts.h"
+#include "Support/QuenvoProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTemporaryDir &home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QProcessEnvironment environment()
+{
+    QProcessEnvironment env;
+    const QString root = home().path();
+    env.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
+    env.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
+    env.insert(u"XDG_CACHE_HOME"_s, root + u"/cache"_s);
+    return env;
+}
+
+// A user who finished onboarding and dictates with a toggle shortcut; the
+// cue sounds would go into the virtual microphone, so they are off.
+void prepareSettings()
+{
+    SettingsStore settings(
+        std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
+    settings.setHasCompletedOnboarding(true);
+    settings.setSoundsEnabled(false);
+    HotkeyPreset preset = HotkeyPreset::primaryDefault();
+    preset.activation = HotkeyActivationMode::toggle;
+    settings.setPresets({preset});
+}
+
+// A history of `count` dictations, newest first a few minutes apart.
+void writeHistory(int count)
+{
+    const QString path = home().path() + u"/data/Quenvo/History.store"_s;
+    for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+        QFile::remove(path + suffix);
+    QDir().mkpath(home().path() + u"/data/Quenvo"_s);
+    static const QStringList words{u"meeting"_s, u"report"_s, u"budget"_s, u"review"_s, u"call"_s,
+                                   u"draft"_s,   u"notes"_s,  u"tomorrow"_s, u"client"_s, u"summary"_s};
+    static const QStringList apps{u"Editor"_s, u"Mail"_s, u"Terminal"_s, u"Notes"_s, u"Browser"_s};
+    QList<HistoryEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        HistoryEntry e;
+        e.date = QDateTime::currentDateTimeUtc().addSecs(-qint64(i) * 600);
+        QStringList text;
+        for (int w = 0; w < 12 + i % 20; ++w)
+            text.append(words[(i * 7 + w * 3) % words.size()]);
+        e.text = text.join(u' ');
+        e.language = u"en"_s;
+        e.durationSeconds = 2.0 + i % 30;
+        e.targetAppName = apps[i % apps.size()];
+        entries.append(HistoryEntry::make(e));
+    }
+    auto opened = HistoryDatabase::open(path);
+    if (!opened.database || !opened.database->upsertAll(entries))
+        std::fprintf(stderr, "could not write the history: %s\n", qPrintable(opened.error));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double rssMiB(qint64 pid)
+{
+    for (const QByteArray &line : readFile(u"/proc/%1/status"_s.arg(pid)).split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// How many times each thread was put on a processor so far, by thread id.
+QHash<qint64, qint64> wakeUps(qint64 pid)
+{
+    QHash<qint64, qint64> counts;
+    const QString tasks = u"/proc/%1/task"_s.arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        counts.insert(tid.toLongLong(),
+                      readFile(tasks + u'/' + tid + u"/schedstat"_s).trimmed().split(' ').value(2).toLongLong());
+    return counts;
+}
+
+// Wake-ups per second over `seconds` of idling: of every thread, and of the
+// main thread alone. A thread that ended meanwhile is not counted; one that
+// began (or took an ended one's id) counts from zero.
+std::pair<double, double> idleWakeUps(qint64 pid, int seconds)
+{
+    const QHash<qint64, qint64> before = wakeUps(pid);
+    QTest::qWait(seconds * 1000);
+    const QHash<qint64, qint64> after = wakeUps(pid);
+    qint64 all = 0, main = 0;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const qint64 earlier = before.value(it.key(), 0);
+        const qint64 woke = it.value() >= earlier ? it.value() - earlier : it.value();
+        all += woke;
+        if (it.key() == pid)
+            main = woke;
+    }
+    return {double(all) / seconds, double(main) / seconds};
+}
+
+/// The X server's view of one window: its pixels, and synthesised keys.
+class Screen
+{
+public:
+    Screen() : m_display(XOpenDisplay(nullptr)) {}
+    ~Screen()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+
+    /// The visible top-level window of `pid` named `title`.
+    bool find(qint64 pid, const QString &title)
+    {
+        QProcess search;
+        search.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid), u"--name"_s,
+                                    u'^' + title + u'$'});
+        search.waitForFinished();
+        m_window = search.readAllStandardOutput().split('\n').value(0).toULong();
+        return m_window != 0;
+    }
+
+    void activate()
+    {
+        QProcess::execute(u"xdotool"_s, {u"windowactivate"_s, u"--sync"_s, QString::number(m_window)});
+    }
+
+    void key(KeySym symbol, bool withControl = false)
+    {
+        const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
+        const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        if (withControl)
+            XTestFakeKeyEvent(m_display, control, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        if (withControl)
+            XTestFakeKeyEvent(m_display, control, False, CurrentTime);
+        XFlush(m_display);
+    }
+
+    /// Asks the window to close, as its title bar's close button does.
+    void close()
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = m_window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, m_window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+    /// The window's pixels inside `area` (window coordinates; empty: all).
+    QByteArray grab(QRect area = {})
+    {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display, m_window, &attributes))
+            return {};
+        if (area.isEmpty())
+            area = QRect(0, 0, attributes.width, attributes.height);
+        area &= QRect(0, 0, attributes.width, attributes.height);
+        XImage *image = XGetImage(m_display, m_window, area.x(), area.y(), unsigned(area.width()),
+                                  unsigned(area.height()), AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        QByteArray pixels(image->data, qsizetype(image->bytes_per_line) * image->height);
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    /// The window's top-left corner on the screen.
+    QPoint origin()
+    {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return {x, y};
+    }
+
+private:
+    Display *m_display;
+    Window m_window = 0;
+};
+
+// Pixels (32-bit words) that differ between two grabs of the same size.
+qsizetype differing(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    const auto *x = reinterpret_cast<const quint32 *>(a.constData());
+    const auto *y = reinterpret_cast<const quint32 *>(b.constData());
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < a.size() / 4; ++i)
+        n += x[i] != y[i];
+    return n;
+}
+
+struct Redraw {
+    double first = -1; // ms to the first change, -1: none
+    double last = -1;  // ms to the last change before the window stayed still
+};
+
+// Times the changes of `area` after `act`: a change is more than a text
+// caret's worth of pixels; the window counts as still after `quietMs`.
+Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area = {}, int quietMs = 1000)
+{
+    constexpr qsizetype caretPixels = 200;
+    QByteArray previous = screen.grab(area);
+    Redraw redraw;
+    QElapsedTimer clock;
+    clock.start();
+    act();
+    qint64 lastChange = 0;
+    while (clock.elapsed() - lastChange < quietMs && clock.elapsed() < 20000) {
+        QByteArray now = screen.grab(area);
+        if (differing(now, previous) > caretPixels) {
+            lastChange = clock.elapsed();
+            redraw.last = double(clock.nsecsElapsed()) / 1e6;
+            if (redraw.first < 0)
+                redraw.first = redraw.last;
+        }
+        previous = std::move(now);
+    }
+    return redraw;
+}
+
+struct Figure {
+    QString name;
+    double value;
+    QString unit;
+    double target;
+};
+
+QList<Figure> &figures()
+{
+    static QList<Figure> all;
+    return all;
+}
+
+void report(const QString &name, double value, const QString &unit, double target)
+{
+    figures().append({name, value, unit, target});
+    std::fprintf(stderr, "  %s: %.1f %s\n", qPrintable(name), value, qPrintable(unit));
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool startQuenvo(QuenvoProcess &quenvo)
+{
+    if (!quenvo.start(home().path() + u"/runtime"_s, environment())
+        || !quenvo.waitForLog("Global hotkey tap installed", 60000)) {
+        std::fprintf(stderr, "Quenvo did not start:\n%s\n", quenvo.log().constData());
+        return false;
+    }
+    return true;
+}
+
+// Starts Quenvo and returns 30 s after the start, when the idle figures are read.
+bool startAndSettle(QuenvoProcess &quenvo)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (!startQuenvo(quenvo))
+        return false;
+    QTest::qWait(int(std::max<qint64>(0, 30000 - sinceStart.elapsed())));
+    return true;
+}
+
+// Installs the model from the system's package: the first start's work.
+bool installModel()
+{
+    QuenvoProcess quenvo;
+    SettingsStore(std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s,
+                                              QSettings::NativeFormat))
+        .setWarmUpOnLaunch(true);
+    const bool ok = startQuenvo(quenvo) && quenvo.waitForLog("Model ready: english", 120000);
+    quenvo.stop();
+    SettingsStore(std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s,
+                                              QSettings::NativeFormat))
+        .setWarmUpOnLaunch(false);
+    return ok;
+}
+
+void idleScenario()
+{
+    std::fprintf(stderr, "Idle, a short history (36 dictations):\n");
+    writeHistory(36);
+    QuenvoProcess quenvo;
+    if (!startAndSettle(quenvo))
+        return;
+    report(u"idle RSS 30 s after start"_s, rssMiB(quenvo.pid()), u"MiB"_s, 160);
+    const auto [shownAll, shownMain] = idleWakeUps(quenvo.pid(), 10);
+    report(u"idle wake-ups, window shown (all threads)"_s, shownAll, u"/s"_s, 1);
+    report(u"idle wake-ups, window shown (main thread)"_s, shownMain, u"/s"_s, 1);
+    Screen screen;
+    if (screen.find(quenvo.pid(), title(AppSection::dictate)))
+        screen.close();
+    QTest::qWait(2000);
+    const auto [closedAll, closedMain] = idleWakeUps(quenvo.pid(), 10);
+    report(u"idle wake-ups, window closed (all threads)"_s, closedAll, u"/s"_s, 1);
+    report(u"idle wake-ups, window closed (main thread)"_s, closedMain, u"/s"_s, 1);
+}
+
+void historyScenario(int count)
+{
+    const QString size = QLocale(QLocale::English).toString(count);
+    std::fprintf(stderr, "History of %s dictations:\n", qPrintable(size));
+    writeHistory(count);
+    QuenvoProcess quenvo;
+    if (!startAndSettle(quenvo))
+        return;
+    report(u"idle RSS 30 s after start, %1 dictations"_s.arg(size), rssMiB(quenvo.pid()), u"MiB"_s, 160);
+
+    Screen screen;
+    if (!screen.find(quenvo.pid(), title(AppSection::dictate)))
+        return;
+    screen.activate();
+    const Redraw open = timeRedraw(screen, [&] { screen.key(XK_y, true); });
+    report(u"History page to its first screen, %1"_s.arg(size), open.last, u"ms"_s, 150);
+
+    AtSpiDriver app(quenvo.pid());
+    if (!app.focus(u"text"_s, u"Search transcripts"_s)) {
+        std::fprintf(stderr, "no search field\n");
+        return;
+    }
+    // The list below the toolbar: the field's own caret and text stay out.
+    const QRect field = app.screenRect(u"text"_s, u"Search transcripts"_s).translated(-screen.origin());
+    const QRect list(0, field.bottom() + 12, 4000, 4000);
+    QList<double> keystrokes;
+    for (const KeySym symbol : {XK_r, XK_e, XK_p, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_b, XK_u,
+                                XK_BackSpace, XK_BackSpace})
+        keystrokes.append(timeRedraw(screen, [&] { screen.key(symbol); }, list, 400).first);
+    report(u"search keystroke to redraw (p50), %1"_s.arg(size), median(keystrokes), u"ms"_s, 30);
+}
+
+// Speech for one dictation, played into the virtual microphone.
+QString speechFile()
+{
+    const QString wav = home().filePath(u"speech.wav"_s);
+    if (!QFile::exists(wav))
+        QProcess::execute(u"flite"_s, {u"-voice"_s, u"slt"_s, u"-t"_s,
+                                       u"please send me the report before the meeting tomorrow"_s, u"-o"_s, wav});
+    return wav;
+}
+
+void afterUseScenario()
+{
+    std::fprintf(stderr, "After five dictations and every page, window closed:\n");
+    writeHistory(36);
+    QuenvoProcess quenvo;
+    if (!startQuenvo(quenvo))
+        return;
+    OpenboxShortcuts::freeAltSpace();
+    for (int i = 0; i < 5; ++i) {
+        QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
+        QTest::qWait(500);
+        QProcess::execute(u"paplay"_s, {u"--device="_s + qEnvironmentVariable("QUENVO_TEST_MIC_SINK"), speechFile()});
+        QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
+        QTest::qWait(3000);
+    }
+    AtSpiDriver app(quenvo.pid());
+    for (AppSection section : allCases<AppSection>()) {
+        app.press(u"list item"_s, title(section), 10000);
+        QTest::qWait(1500);
+    }
+    app.press(u"list item"_s, title(AppSection::dictate), 10000);
+    Screen screen;
+    if (screen.find(quenvo.pid(), title(AppSection::dictate)))
+        screen.close();
+    QTest::qWait(30000);
+    report(u"RSS 30 s after use, window closed"_s, rssMiB(quenvo.pid()), u"MiB"_s, 190);
+    quenvo.stop();
+    OpenboxShortcuts::restore();
+}
+
+void printTable()
+{
+    std::printf("\n%-52s %10s %10s  %s\n", "figure", "measured", "target", "met");
+    for (const Figure &f : figures())
+        std::printf("%-52s %7.1f %-3s %6.0f %-3s %s\n", qPrintable(f.name), f.value, qPrintable(f.unit), f.target,
+                    qPrintable(f.unit), f.value >= 0 && f.value <= f.target ? "yes" : "NO");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv); // the accessibility driver needs an event loop
+    if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK")) {
+        std::fprintf(stderr, "Run on the headless desktop: scripts/desktop-session.sh %s\n", argv[0]);
+        return 2;
+    }
+    QDir().mkpath(home().path() + u"/runtime"_s);
+    QFile::setPermissions(home().path() + u"/runtime"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    prepareSettings();
+    if (!installModel())
+        return 1;
+    idleScenario();
+    historyScenario(50'000);
+    historyScenario(200'000);
+    afterUseScenario();
+    printTable();
+    return 0;
+}
