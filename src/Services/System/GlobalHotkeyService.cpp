@@ -130,6 +130,7 @@ void GlobalHotkeyService::updateBindings(QList<HotkeyPreset> presets, KeyCombo c
     }
     applyGrabs();
     deactivateAll(removed);
+    syncCancelArm();
 }
 
 void GlobalHotkeyService::start()
@@ -181,6 +182,10 @@ void GlobalHotkeyService::stop()
     }
     // Joins the event thread, so no handler runs after this line.
     m_backend->uninstall();
+    {
+        std::lock_guard lock(m_lock);
+        m_cancelArmed = false; // uninstall() let go of it
+    }
     bool hadTaken = false;
     {
         std::lock_guard lock(m_lock);
@@ -196,9 +201,12 @@ void GlobalHotkeyService::stop()
 
 void GlobalHotkeyService::clearActiveState()
 {
-    std::lock_guard lock(m_lock);
-    m_heldPresets.clear();
-    m_toggledOnPresets.clear();
+    {
+        std::lock_guard lock(m_lock);
+        m_heldPresets.clear();
+        m_toggledOnPresets.clear();
+    }
+    syncCancelArm();
 }
 
 bool GlobalHotkeyService::isActive() const
@@ -338,6 +346,7 @@ HotkeyDisposition GlobalHotkeyService::handleKeyDown(const HotkeyBackendEvent &e
             m_heldPresets.clear();
             m_toggledOnPresets.clear();
         }
+        syncCancelArm();
         if (const CancelHandler handler = onCancel())
             handler();
         return HotkeyDisposition::swallow;
@@ -401,6 +410,7 @@ void GlobalHotkeyService::press(const HotkeyPreset &preset)
     const PresetHandler handler = change == Change::activated ? onActivate()
         : change == Change::deactivated                       ? onDeactivate()
                                                               : nullptr;
+    syncCancelArm();
     if (handler)
         handler(preset);
 }
@@ -414,6 +424,7 @@ HotkeyDisposition GlobalHotkeyService::release(const std::function<bool(const Ho
             return held.activation == HotkeyActivationMode::holdToTalk && endsHold(held);
         });
     }
+    syncCancelArm();
     deactivateAll(ended);
     return ended.isEmpty() ? HotkeyDisposition::pass : HotkeyDisposition::swallow;
 }
@@ -479,6 +490,22 @@ void GlobalHotkeyService::applyGrabs()
         else
             m_retryTimer->stop();
     });
+}
+
+void GlobalHotkeyService::syncCancelArm()
+{
+    bool armed = false;
+    KeyCombo cancel;
+    {
+        std::lock_guard lock(m_lock);
+        cancel = m_cancelCombo;
+        armed = m_installed && cancel.keyCode != noKey && (!m_heldPresets.isEmpty() || !m_toggledOnPresets.isEmpty());
+        if (armed == m_cancelArmed && (!armed || cancel == m_armedCancel))
+            return;
+        m_cancelArmed = armed;
+        m_armedCancel = cancel;
+    }
+    m_backend->setCancelArmed(armed, cancel);
 }
 
 void GlobalHotkeyService::deactivateAll(const QList<HotkeyPreset> &presets)

@@ -71,6 +71,8 @@ private:
     void applyGrabs();
     void retryTakenGrabs();
     void deactivateAll(const QList<HotkeyPreset> &presets);
+    /// Tells the backend whether the cancel combination must work now.
+    void syncCancelArm();
     void announceAvailability();
 
     std::unique_ptr<HotkeyBackend> m_backend;
@@ -90,4 +92,6 @@ private:
     RecordingHandler m_recordingHandler;
     bool m_installed = false;
     QList<KeyCombo> m_unavailable;
+    bool m_cancelArmed = false;
+    KeyCombo m_armedCancel;
 };
