@@ -89,7 +89,9 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
     if (abilities.layerShellOverlay && offer.connected && offer.offers(layerShellGlobal)) {
         choice.m_overlay = Overlay::layerShell;
         choice.m_overlayWhy = offered(offer, layerShellGlobal);
-    } else if (hasX && abilities.x11OverlayOnWayland) {
+    } else if (hasX && (abilities.x11OverlayOnWayland || desktopWithOwnRoad(session))) {
+        // GNOME keeps an X11 tool window above without focusing it (and
+        // KDE keeps today's display); wlroots tiles and focuses it.
         choice.m_overlay = Overlay::x11Window;
         choice.m_overlayWhy = u"an X11 window kept above through XWayland"_s;
     } else {

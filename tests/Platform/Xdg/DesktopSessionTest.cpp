@@ -112,12 +112,12 @@ TEST(DesktopBackendChoice, PicksEachBackendFromTheSessionAndWhatTheCompositorOff
          C::Clipboard::none, C::FocusedApp::foreignToplevel, C::Overlay::none, "wayland",
          "no virtual keyboard|cannot use the clipboard"},
         {"GNOME with XWayland", gnomeX, mutter, C::Hotkeys::x11Grab, C::Paste::xtest, C::Clipboard::x11,
-         C::FocusedApp::x11, C::Overlay::none, "xcb",
+         C::FocusedApp::x11, C::Overlay::x11Window, "xcb",
          "(ubuntu, Wayland)|X11 (XWayland) application has the focus|Pasting reaches only X11|recognise only X11"},
         {"GNOME without XWayland", gnomeOnly, mutter, C::Hotkeys::none, C::Paste::none, C::Clipboard::none,
          C::FocusedApp::none, C::Overlay::none, "wayland", "Global shortcuts do not work"},
         {"KDE with XWayland: its clipboard through data control", kdeX, kwin, C::Hotkeys::x11Grab, C::Paste::xtest,
-         C::Clipboard::dataControl, C::FocusedApp::x11, C::Overlay::none, "xcb", "Pasting reaches only X11"},
+         C::Clipboard::dataControl, C::FocusedApp::x11, C::Overlay::x11Window, "xcb", "Pasting reaches only X11"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
