@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>أسطر الإعداد</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>نسخ أسطر الإعداد</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2974,16 +2989,6 @@
         <translation>مخصص — %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>في هذه الجلسة (%1)، لا تصل اختصارات Quenvo واللصق إلا إلى تطبيقات X11 ‏(XWayland)، لا إلى تطبيقات Wayland الأصلية. للإملاء في كل التطبيقات، سجّل الخروج واختر جلسة X11 في شاشة تسجيل الدخول.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>لا يوجد خادم X في هذه الجلسة (%1)، لذا لا تصل اختصارات Quenvo واللصق إلى أي تطبيق. للإملاء في تطبيقاتك، سجّل الخروج واختر جلسة X11 في شاشة تسجيل الدخول.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>المتحدث %1</translation>
@@ -3747,6 +3752,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>القرص ممتلئ: يحتاج هذا إلى %1 إضافية، ولا يتوفر سوى %2 في %3. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>على سطح المكتب هذا تصل الاختصارات إلى Quenvo عبر روابط المفاتيح الخاصة بالمُركِّب. اربط كل اختصار ليشغّل الأمر الأول عند ضغط المفاتيح والثاني عند رفعها:</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>على سطح المكتب هذا تصل الاختصارات إلى Quenvo عبر روابط المفاتيح الخاصة بالمُركِّب. أضف هذه الأسطر إلى %1 ثم أعد تحميل الإعداد:</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>وصلت ضغطة اختصار إلى Quenvo منذ بدء تشغيله.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>لم تصل أي ضغطة اختصار إلى Quenvo منذ بدء تشغيله.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>يربط Quenvo مفتاح الإلغاء بنفسه أثناء الإملاء ثم يحرّره بعده.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>لا يعمل مفتاح الإلغاء إلا في sway وHyprland وriver، حيث يستطيع Quenvo ربطه أثناء الإملاء.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>في هذه الجلسة لا تصل الاختصارات إلى Quenvo إلا عندما يكون التركيز على تطبيق X11 ‏(XWayland).</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>لا توفّر هذه الجلسة لـ Quenvo أي وسيلة لمراقبة الاختصارات العامة. أملِ من النافذة أو من شريط النظام، أو سجّل الدخول إلى جلسة X11.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا تعمل الاختصارات العامة إلا عندما يكون التركيز على تطبيق X11 ‏(XWayland).</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>الاختصارات العامة لا تعمل.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يصل اللصق إلا إلى تطبيقات X11 ‏(XWayland)؛ أما في غيرها فيبقى النص في الحافظة.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يمكن لصق النص في التطبيقات: لا يوفّر المُركِّب لوحة مفاتيح افتراضية. وُضع النص في الحافظة لتلصقه بنفسك.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يمكن لصق النص في التطبيقات: لا يوفّر المُركِّب لوحة مفاتيح افتراضية.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يستطيع Quenvo استخدام الحافظة: لا يوفّر المُركِّب وصولًا إليها (data control). يبقى النص المُملى في السجل.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا تتعرّف ملفات التعريف الخاصة بالتطبيقات إلا على تطبيقات X11 ‏(XWayland).</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يستطيع Quenvo معرفة التطبيق الذي عليه التركيز، لذا لا تُطبَّق ملفات التعريف الخاصة بالتطبيقات.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا تظهر اللوحة العائمة أثناء الإملاء.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>في هذه الجلسة (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>Konfigurationszeilen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>Konfigurationszeilen kopieren</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2926,16 +2941,6 @@
         <translation>Eigene – %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>In dieser Sitzung (%1) erreichen die Tastenkürzel und das Einfügen von Quenvo nur X11-Anwendungen (XWayland), keine nativen Wayland-Anwendungen. Um in jede Anwendung zu diktieren, melden Sie sich ab und wählen Sie auf dem Anmeldebildschirm eine X11-Sitzung.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>Diese Sitzung (%1) hat keinen X-Server, daher erreichen die Tastenkürzel und das Einfügen von Quenvo keine Anwendung. Um in Ihre Anwendungen zu diktieren, melden Sie sich ab und wählen Sie auf dem Anmeldebildschirm eine X11-Sitzung.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>Sprecher %1</translation>
@@ -3691,6 +3696,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>Der Datenträger ist voll: Dafür werden %1 mehr benötigt, in %3 sind aber nur %2 frei. Schaffe etwas Platz und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>Auf diesem Desktop erreichen Tastenkürzel Quenvo über die eigenen Tastenbelegungen des Compositors. Belegen Sie jedes Kürzel so, dass beim Drücken der erste und beim Loslassen der zweite Befehl läuft:</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>Auf diesem Desktop erreichen Tastenkürzel Quenvo über die eigenen Tastenbelegungen des Compositors. Fügen Sie diese Zeilen in %1 ein und laden Sie die Konfiguration neu:</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>Seit dem Start hat ein Tastendruck Quenvo erreicht.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>Seit dem Start hat noch kein Tastendruck Quenvo erreicht.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>Quenvo belegt die Abbrechen-Taste während des Diktierens selbst und gibt sie danach wieder frei.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>Die Abbrechen-Taste funktioniert nur unter sway, Hyprland und river, wo Quenvo sie während des Diktierens belegen kann.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>In dieser Sitzung erreichen Tastenkürzel Quenvo nur, solange eine X11-Anwendung (XWayland) den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>Diese Sitzung bietet Quenvo keine Möglichkeit, globale Tastenkürzel zu beobachten. Diktieren Sie über das Fenster oder das Tray-Symbol, oder melden Sie sich in einer X11-Sitzung an.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Globale Tastenkürzel funktionieren nur, solange eine X11-Anwendung (XWayland) den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Globale Tastenkürzel funktionieren nicht.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Das Einfügen erreicht nur X11-Anwendungen (XWayland); für die anderen bleibt der Text in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Text kann nicht in Anwendungen eingefügt werden: Der Compositor bietet keine virtuelle Tastatur. Der Text wird in die Zwischenablage gelegt, damit Sie ihn einfügen können.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Text kann nicht in Anwendungen eingefügt werden: Der Compositor bietet keine virtuelle Tastatur.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo kann die Zwischenablage nicht nutzen: Der Compositor bietet keinen Zugriff darauf (Data Control). Diktierter Text bleibt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>App-Profile erkennen nur X11-Anwendungen (XWayland).</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo kann nicht erkennen, welche Anwendung den Fokus hat, daher gelten keine App-Profile.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Die schwebende Anzeige wird beim Diktieren nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>In dieser Sitzung (%1): %2</translation>
     </message>
 </context>
 <context>

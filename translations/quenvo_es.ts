@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>Líneas de configuración</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>Copiar las líneas de configuración</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2926,16 +2941,6 @@
         <translation>Personalizado: %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>En esta sesión (%1), los atajos de Quenvo y el pegado solo llegan a las aplicaciones X11 (XWayland), no a las nativas de Wayland. Para dictar en todas las aplicaciones, cierra la sesión y elige una sesión X11 en la pantalla de inicio.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>Esta sesión (%1) no tiene servidor X, así que los atajos de Quenvo y el pegado no llegan a ninguna aplicación. Para dictar en tus aplicaciones, cierra la sesión y elige una sesión X11 en la pantalla de inicio.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>Hablante %1</translation>
@@ -3691,6 +3696,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>El disco está lleno: esto necesita %1 más y solo quedan %2 libres en %3. Libera espacio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>En este escritorio, los atajos llegan a Quenvo mediante los propios atajos de teclado del compositor. Asigna cada atajo para que ejecute el primer comando al pulsar las teclas y el segundo al soltarlas:</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>En este escritorio, los atajos llegan a Quenvo mediante los propios atajos de teclado del compositor. Añade estas líneas a %1 y vuelve a cargar la configuración:</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>Una pulsación de atajo ha llegado a Quenvo desde que se inició.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>Ninguna pulsación de atajo ha llegado a Quenvo desde que se inició.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>Quenvo asigna la tecla de cancelar mientras dictas y la libera después.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>La tecla de cancelar solo funciona en sway, Hyprland y river, donde Quenvo puede asignarla mientras dictas.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>En esta sesión, los atajos solo llegan a Quenvo mientras una aplicación X11 (XWayland) tiene el foco.</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>Esta sesión no ofrece a Quenvo ninguna forma de vigilar los atajos globales. Dicta desde la ventana o la bandeja, o inicia una sesión X11.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Los atajos globales solo funcionan mientras una aplicación X11 (XWayland) tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Los atajos globales no funcionan.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>El pegado solo llega a las aplicaciones X11 (XWayland); para las demás, el texto queda en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>No se puede pegar texto en las aplicaciones: el compositor no ofrece un teclado virtual. El texto se deja en el portapapeles para que lo pegues.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>No se puede pegar texto en las aplicaciones: el compositor no ofrece un teclado virtual.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo no puede usar el portapapeles: el compositor no ofrece acceso a él (data control). El texto dictado queda en el historial.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Los perfiles por aplicación solo reconocen aplicaciones X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo no puede saber qué aplicación tiene el foco, así que los perfiles por aplicación no se aplican.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>La pantalla flotante no se muestra durante el dictado.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>En esta sesión (%1): %2</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>Lignes de configuration</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>Copier les lignes de configuration</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2926,16 +2941,6 @@
         <translation>Personnalisé — %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>Dans cette session (%1), les raccourcis et le collage de Quenvo n’atteignent que les applications X11 (XWayland), pas les applications Wayland natives. Pour dicter dans toutes les applications, fermez la session et choisissez une session X11 sur l’écran de connexion.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>Cette session (%1) n’a pas de serveur X&#xa0;: les raccourcis et le collage de Quenvo n’atteignent aucune application. Pour dicter dans vos applications, fermez la session et choisissez une session X11 sur l’écran de connexion.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>Intervenant %1</translation>
@@ -3691,6 +3696,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>Le disque est plein : il faut %1 de plus, et seuls %2 sont libres dans %3. Libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>Sur ce bureau, les raccourcis atteignent Quenvo par les raccourcis clavier du compositeur lui-même. Liez chaque raccourci pour lancer la première commande à l’appui des touches et la seconde à leur relâchement :</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>Sur ce bureau, les raccourcis atteignent Quenvo par les raccourcis clavier du compositeur lui-même. Ajoutez ces lignes à %1 et rechargez la configuration :</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>Un appui sur un raccourci a atteint Quenvo depuis son démarrage.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>Aucun appui sur un raccourci n’a atteint Quenvo depuis son démarrage.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>Quenvo lie lui-même la touche d’annulation pendant la dictée, puis la libère.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>La touche d’annulation ne fonctionne que sous sway, Hyprland et river, où Quenvo peut la lier pendant la dictée.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>Dans cette session, les raccourcis n’atteignent Quenvo que lorsqu’une application X11 (XWayland) a le focus.</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>Cette session n’offre à Quenvo aucun moyen de surveiller les raccourcis globaux. Dictez depuis la fenêtre ou la zone de notification, ou ouvrez une session X11.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Les raccourcis globaux ne fonctionnent que lorsqu’une application X11 (XWayland) a le focus.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Les raccourcis globaux ne fonctionnent pas.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Le collage n’atteint que les applications X11 (XWayland) ; pour les autres, le texte reste dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Le texte ne peut pas être collé dans les applications : le compositeur n’offre pas de clavier virtuel. Le texte est placé dans le presse-papiers pour que vous le colliez.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Le texte ne peut pas être collé dans les applications : le compositeur n’offre pas de clavier virtuel.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo ne peut pas utiliser le presse-papiers : le compositeur n’en offre pas l’accès (data control). Le texte dicté reste dans l’historique.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Les profils par application ne reconnaissent que les applications X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo ne peut pas savoir quelle application a le focus ; les profils par application ne s’appliquent donc pas.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>L’affichage flottant n’est pas montré pendant la dictée.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>Dans cette session (%1) : %2</translation>
     </message>
 </context>
 <context>

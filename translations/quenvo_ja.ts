@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>設定行</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>設定行をコピー</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2914,16 +2929,6 @@
         <translation>カスタム — %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>このセッション (%1) では、Quenvo のショートカットと貼り付けは X11 (XWayland) のアプリケーションにしか届かず、ネイティブの Wayland アプリケーションには届きません。すべてのアプリケーションで音声入力するには、ログアウトしてログイン画面で X11 セッションを選んでください。</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>このセッション (%1) には X サーバーがないため、Quenvo のショートカットと貼り付けはどのアプリケーションにも届きません。アプリケーションで音声入力するには、ログアウトしてログイン画面で X11 セッションを選んでください。</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>話者 %1</translation>
@@ -3677,6 +3682,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>ディスクがいっぱいです。あと %1 必要ですが、%3 の空きは %2 しかありません。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>このデスクトップでは、ショートカットはコンポジター自身のキー割り当てを通じて Quenvo に届きます。各ショートカットに、キーを押したときに 1 つ目のコマンド、離したときに 2 つ目のコマンドを実行するよう割り当ててください：</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>このデスクトップでは、ショートカットはコンポジター自身のキー割り当てを通じて Quenvo に届きます。次の行を %1 に追加して、設定を再読み込みしてください：</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>起動後にショートカットの押下が Quenvo に届きました。</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>起動後、ショートカットの押下はまだ Quenvo に届いていません。</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>口述中は Quenvo がキャンセルキーを自分で割り当て、終わると解放します。</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>キャンセルキーは sway、Hyprland、river でのみ動作します。これらでは口述中に Quenvo が割り当てられます。</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>このセッションでは、ショートカットは X11（XWayland）アプリにフォーカスがある間だけ Quenvo に届きます。</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>このセッションには、Quenvo がグローバルショートカットを監視する手段がありません。ウィンドウかトレイから口述するか、X11 セッションにログインしてください。</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>グローバルショートカットは、X11（XWayland）アプリにフォーカスがある間だけ動作します。</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>グローバルショートカットは動作しません。</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>貼り付けは X11（XWayland）アプリにしか届きません。ほかのアプリではテキストがクリップボードに残ります。</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>アプリにテキストを貼り付けられません。コンポジターが仮想キーボードを提供していません。テキストはクリップボードに入れてあるので、ご自分で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>アプリにテキストを貼り付けられません。コンポジターが仮想キーボードを提供していません。</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo はクリップボードを使えません。コンポジターがクリップボードへのアクセス（data control）を提供していません。口述したテキストは履歴に残ります。</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>アプリ別プロファイルは X11（XWayland）アプリしか認識しません。</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo はどのアプリにフォーカスがあるか分からないため、アプリ別プロファイルは適用されません。</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>口述中にフローティング表示は表示されません。</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>このセッション（%1）では：%2</translation>
     </message>
 </context>
 <context>

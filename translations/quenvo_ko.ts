@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>구성 줄</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>구성 줄 복사</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2914,16 +2929,6 @@
         <translation>사용자 지정 — %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>이 세션(%1)에서는 Quenvo의 단축키와 붙여넣기가 X11(XWayland) 애플리케이션에만 닿고 네이티브 Wayland 애플리케이션에는 닿지 않습니다. 모든 애플리케이션에 받아쓰려면 로그아웃한 뒤 로그인 화면에서 X11 세션을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>이 세션(%1)에는 X 서버가 없어 Quenvo의 단축키와 붙여넣기가 어떤 애플리케이션에도 닿지 않습니다. 애플리케이션에 받아쓰려면 로그아웃한 뒤 로그인 화면에서 X11 세션을 선택하세요.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>화자 %1</translation>
@@ -3677,6 +3682,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>디스크가 가득 찼습니다. %1이(가) 더 필요하지만 %3에는 %2만 남아 있습니다. 공간을 확보한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>이 데스크톱에서는 단축키가 컴포지터 자체의 키 바인딩을 통해 Quenvo에 전달됩니다. 각 단축키에 대해 키를 누를 때 첫 번째 명령을, 뗄 때 두 번째 명령을 실행하도록 바인딩하세요:</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>이 데스크톱에서는 단축키가 컴포지터 자체의 키 바인딩을 통해 Quenvo에 전달됩니다. 다음 줄을 %1에 추가하고 구성을 다시 불러오세요:</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>시작한 뒤로 단축키 입력이 Quenvo에 전달되었습니다.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>시작한 뒤로 아직 단축키 입력이 Quenvo에 전달되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>받아쓰는 동안 Quenvo가 취소 키를 직접 바인딩하고, 끝나면 해제합니다.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>취소 키는 sway, Hyprland, river에서만 작동합니다. 이곳에서는 받아쓰는 동안 Quenvo가 바인딩할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>이 세션에서는 X11(XWayland) 앱에 포커스가 있는 동안에만 단축키가 Quenvo에 전달됩니다.</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>이 세션에는 Quenvo가 전역 단축키를 감지할 방법이 없습니다. 창이나 트레이에서 받아쓰거나 X11 세션으로 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>전역 단축키는 X11(XWayland) 앱에 포커스가 있는 동안에만 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>전역 단축키가 작동하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>붙여넣기는 X11(XWayland) 앱에만 닿습니다. 다른 앱에서는 텍스트가 클립보드에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>앱에 텍스트를 붙여넣을 수 없습니다. 컴포지터가 가상 키보드를 제공하지 않습니다. 직접 붙여넣을 수 있도록 텍스트를 클립보드에 넣었습니다.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>앱에 텍스트를 붙여넣을 수 없습니다. 컴포지터가 가상 키보드를 제공하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo가 클립보드를 사용할 수 없습니다. 컴포지터가 클립보드 접근(data control)을 제공하지 않습니다. 받아쓴 텍스트는 기록에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>앱별 프로필은 X11(XWayland) 앱만 인식합니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo가 어느 앱에 포커스가 있는지 알 수 없어 앱별 프로필이 적용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>받아쓰는 동안 플로팅 표시가 나타나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>이 세션(%1)에서는: %2</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>Linhas de configuração</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>Copiar as linhas de configuração</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2926,16 +2941,6 @@
         <translation>Personalizado — %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>Nesta sessão (%1), os atalhos e a colagem do Quenvo só alcançam aplicativos X11 (XWayland), não os nativos do Wayland. Para ditar em todos os aplicativos, encerre a sessão e escolha uma sessão X11 na tela de login.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>Esta sessão (%1) não tem servidor X, então os atalhos e a colagem do Quenvo não alcançam nenhum aplicativo. Para ditar nos seus aplicativos, encerre a sessão e escolha uma sessão X11 na tela de login.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>Locutor %1</translation>
@@ -3691,6 +3696,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>O disco está cheio: isto precisa de mais %1, e só há %2 livres em %3. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>Nesta área de trabalho, os atalhos chegam ao Quenvo pelos próprios atalhos de teclado do compositor. Associe cada atalho para executar o primeiro comando ao pressionar as teclas e o segundo ao soltá-las:</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>Nesta área de trabalho, os atalhos chegam ao Quenvo pelos próprios atalhos de teclado do compositor. Adicione estas linhas a %1 e recarregue a configuração:</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>Um pressionamento de atalho chegou ao Quenvo desde que ele foi iniciado.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>Nenhum pressionamento de atalho chegou ao Quenvo desde que ele foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>O Quenvo associa a tecla de cancelar enquanto você dita e a libera depois.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>A tecla de cancelar só funciona no sway, Hyprland e river, onde o Quenvo pode associá-la enquanto você dita.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>Nesta sessão, os atalhos só chegam ao Quenvo enquanto um aplicativo X11 (XWayland) tem o foco.</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>Esta sessão não oferece ao Quenvo nenhuma forma de observar atalhos globais. Dite pela janela ou pela bandeja, ou entre em uma sessão X11.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Os atalhos globais só funcionam enquanto um aplicativo X11 (XWayland) tem o foco.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Os atalhos globais não funcionam.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>A colagem só chega a aplicativos X11 (XWayland); para os outros, o texto fica na área de transferência.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Não é possível colar texto nos aplicativos: o compositor não oferece teclado virtual. O texto é colocado na área de transferência para você colar.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Não é possível colar texto nos aplicativos: o compositor não oferece teclado virtual.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>O Quenvo não pode usar a área de transferência: o compositor não oferece acesso a ela (data control). O texto ditado fica no histórico.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Os perfis por aplicativo só reconhecem aplicativos X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>O Quenvo não consegue saber qual aplicativo tem o foco, então os perfis por aplicativo não se aplicam.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>A exibição flutuante não é mostrada durante o ditado.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>Nesta sessão (%1): %2</translation>
     </message>
 </context>
 <context>

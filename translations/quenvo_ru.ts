@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>Строки конфигурации</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>Скопировать строки конфигурации</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2938,16 +2953,6 @@
         <translation>Своё — %1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>В этом сеансе (%1) комбинации клавиш и вставка Quenvo работают только в приложениях X11 (XWayland), но не в собственных приложениях Wayland. Чтобы диктовать в любое приложение, выйдите из системы и выберите сеанс X11 на экране входа.</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>В этом сеансе (%1) нет X-сервера, поэтому комбинации клавиш и вставка Quenvo не работают ни в одном приложении. Чтобы диктовать в приложения, выйдите из системы и выберите сеанс X11 на экране входа.</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>Говорящий %1</translation>
@@ -3705,6 +3710,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>Диск заполнен: нужно ещё %1, а в %3 свободно только %2. Освободите место и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>На этом рабочем столе сочетания клавиш доходят до Quenvo через собственные привязки клавиш композитора. Привяжите каждое сочетание так, чтобы при нажатии выполнялась первая команда, а при отпускании — вторая:</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>На этом рабочем столе сочетания клавиш доходят до Quenvo через собственные привязки клавиш композитора. Добавьте эти строки в %1 и перезагрузите конфигурацию:</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>С момента запуска нажатие сочетания клавиш дошло до Quenvo.</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>С момента запуска ни одно нажатие сочетания клавиш не дошло до Quenvo.</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>Quenvo сам привязывает клавишу отмены на время диктовки и затем освобождает её.</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>Клавиша отмены работает только в sway, Hyprland и river, где Quenvo может привязать её на время диктовки.</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>В этом сеансе сочетания клавиш доходят до Quenvo, только пока фокус у приложения X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>Этот сеанс не даёт Quenvo способа отслеживать глобальные сочетания клавиш. Диктуйте из окна или из трея либо войдите в сеанс X11.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Глобальные сочетания клавиш работают, только пока фокус у приложения X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Глобальные сочетания клавиш не работают.</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Вставка доходит только до приложений X11 (XWayland); для остальных текст остаётся в буфере обмена.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Текст нельзя вставить в приложения: композитор не предоставляет виртуальную клавиатуру. Текст помещён в буфер обмена, чтобы вы могли его вставить.</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Текст нельзя вставить в приложения: композитор не предоставляет виртуальную клавиатуру.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo не может пользоваться буфером обмена: композитор не даёт к нему доступа (data control). Надиктованный текст остаётся в истории.</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Профили приложений распознают только приложения X11 (XWayland).</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo не может определить, у какого приложения фокус, поэтому профили приложений не применяются.</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Плавающая панель во время диктовки не показывается.</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>В этом сеансе (%1): %2</translation>
     </message>
 </context>
 <context>

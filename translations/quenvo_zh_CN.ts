@@ -233,6 +233,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcutsCard</name>
+    <message>
+        <source>Configuration lines</source>
+        <translation>配置行</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the configuration lines</source>
+        <translation>复制配置行</translation>
+    </message>
+</context>
+<context>
     <name>DictateHomeView</name>
     <message>
         <source>Dictate</source>
@@ -2914,16 +2929,6 @@
         <translation>自定义——%1</translation>
     </message>
     <message>
-        <source>In this session (%1), Quenvo&apos;s shortcuts and pasting reach only X11 (XWayland) applications, not native Wayland ones. To dictate into every application, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. GNOME, Wayland</comment>
-        <translation>在此会话（%1）中，Quenvo 的快捷键和粘贴只能作用于 X11（XWayland）应用程序，无法作用于原生 Wayland 应用程序。要在所有应用程序中听写，请注销并在登录界面选择 X11 会话。</translation>
-    </message>
-    <message>
-        <source>This session (%1) has no X server, so Quenvo&apos;s shortcuts and pasting reach no application. To dictate into your applications, log out and choose an X11 session on the login screen.</source>
-        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland</comment>
-        <translation>此会话（%1）没有 X 服务器，因此 Quenvo 的快捷键和粘贴无法作用于任何应用程序。要在应用程序中听写，请注销并在登录界面选择 X11 会话。</translation>
-    </message>
-    <message>
         <source>Speaker %1</source>
         <comment>Default label for an identified speaker in diarized transcription. The placeholder is the speaker number, e.g. Speaker 1.</comment>
         <translation>说话人 %1</translation>
@@ -3677,6 +3682,88 @@
         <source>The disk is full: this needs %1 more, and only %2 are free in %3. Free some space, then try again.</source>
         <comment>%1 and %2 are sizes such as 38 MB, %3 a folder</comment>
         <translation>磁盘已满：还需要 %1，而 %3 中只有 %2 可用。请释放一些空间，然后重试。</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Bind each shortcut to run the first command when the keys go down and the second when they come up:</source>
+        <translation>在此桌面上，快捷键通过合成器自身的按键绑定到达 Quenvo。请为每个快捷键绑定：按下按键时运行第一条命令，松开时运行第二条命令：</translation>
+    </message>
+    <message>
+        <source>On this desktop, shortcuts reach Quenvo through the compositor&apos;s own key bindings. Add these lines to %1 and reload the configuration:</source>
+        <translation>在此桌面上，快捷键通过合成器自身的按键绑定到达 Quenvo。请将以下几行添加到 %1，然后重新加载配置：</translation>
+    </message>
+    <message>
+        <source>A shortcut press has reached Quenvo since it started.</source>
+        <translation>自启动以来，已有快捷键按下到达 Quenvo。</translation>
+    </message>
+    <message>
+        <source>No shortcut press has reached Quenvo since it started.</source>
+        <translation>自启动以来，尚无快捷键按下到达 Quenvo。</translation>
+    </message>
+    <message>
+        <source>Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.</source>
+        <translation>听写时 Quenvo 会自行绑定取消键，结束后再释放。</translation>
+    </message>
+    <message>
+        <source>The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.</source>
+        <translation>取消键仅在 sway、Hyprland 和 river 上有效，在这些环境中 Quenvo 可在听写时绑定它。</translation>
+    </message>
+    <message>
+        <source>In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.</source>
+        <translation>在此会话中，快捷键仅在 X11（XWayland）应用拥有焦点时才能到达 Quenvo。</translation>
+    </message>
+    <message>
+        <source>This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the tray, or log in to an X11 session.</source>
+        <translation>此会话没有为 Quenvo 提供监听全局快捷键的方式。请从窗口或托盘听写，或登录 X11 会话。</translation>
+    </message>
+    <message>
+        <source>Global shortcuts work only while an X11 (XWayland) application has the focus.</source>
+        <comment>Session notice sentence</comment>
+        <translation>全局快捷键仅在 X11（XWayland）应用拥有焦点时有效。</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work.</source>
+        <comment>Session notice sentence</comment>
+        <translation>全局快捷键无法使用。</translation>
+    </message>
+    <message>
+        <source>Pasting reaches only X11 (XWayland) applications; for the others the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>粘贴只能送达 X11（XWayland）应用；对其他应用，文本会留在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard. The text is put on the clipboard for you to paste.</source>
+        <comment>Session notice sentence</comment>
+        <translation>无法将文本粘贴到应用中：合成器未提供虚拟键盘。文本已放到剪贴板，供你自行粘贴。</translation>
+    </message>
+    <message>
+        <source>Text cannot be pasted into applications: the compositor offers no virtual keyboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>无法将文本粘贴到应用中：合成器未提供虚拟键盘。</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot use the clipboard: the compositor offers no clipboard access (data control). Dictated text stays in the history.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo 无法使用剪贴板：合成器未提供剪贴板访问（data control）。听写的文本会保留在历史记录中。</translation>
+    </message>
+    <message>
+        <source>Per-app profiles recognise only X11 (XWayland) applications.</source>
+        <comment>Session notice sentence</comment>
+        <translation>按应用配置只能识别 X11（XWayland）应用。</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot tell which application has the focus, so per-app profiles do not apply.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo 无法得知哪个应用拥有焦点，因此按应用配置不会生效。</translation>
+    </message>
+    <message>
+        <source>The floating display is not shown during dictation.</source>
+        <comment>Session notice sentence</comment>
+        <translation>听写时不显示浮动显示窗。</translation>
+    </message>
+    <message>
+        <source>In this session (%1): %2</source>
+        <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
+        <translation>在此会话（%1）中：%2</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,13 @@
 #include "DesignSystem/Theme.h"
 #include "DesignSystem/WidgetPalette.h"
 #include "Features/HUD/LiveHUD.h"
+#include "Platform/Desktop/ActiveAppTracker.h"
 #include "Platform/Desktop/AppDeactivationMonitor.h"
-#include "Platform/X11/X11ActiveAppTracker.h"
-#include "Platform/X11/X11RunningApplications.h"
+#include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Desktop/OverlayDesktop.h"
+#include "Platform/Desktop/RunningApplications.h"
 #include "Platform/X11/X11DesktopEvents.h"
 #include "Platform/X11/X11TaskbarPresence.h"
-#include "Platform/Xdg/DesktopSession.h"
 #include "Platform/Xdg/FileManagerRevealer.h"
 #include "Platform/Xdg/PortalDesktopAppearance.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
@@ -72,7 +73,7 @@ AppCoordinator &AppDelegate::coordinator()
     if (!m_coordinator) {
         auto environment = env();
         m_clock = std::make_unique<SystemClock>();
-        auto tracker = std::make_unique<X11ActiveAppTracker>();
+        auto tracker = DesktopLayer::instance().makeActiveAppTracker();
         auto desktop = std::make_shared<LiveDesktopActions>(*tracker);
         m_coordinator = std::make_unique<AppCoordinator>(environment, *m_clock, desktop);
         // The HUD shows the polish only for languages the enhancer polishes.
@@ -80,7 +81,7 @@ AppCoordinator &AppDelegate::coordinator()
         m_coordinator->setLifecyclePlatform(std::make_shared<FileManagerRevealer>(),
                                             std::make_shared<AppDeactivationMonitor>(*tracker),
                                             std::make_shared<X11DesktopEvents>(*tracker));
-        m_runningApps = std::make_unique<X11RunningApplications>(*tracker);
+        m_runningApps = DesktopLayer::instance().makeRunningApplications(*tracker);
         m_tracker = std::move(tracker);
         m_coordinator->setOpenWindowAction([this](const QString &id) { openWindow(id); });
         m_coordinator->setDismissWindowAction([this](const QString &id) { dismissWindow(id); });
@@ -102,8 +103,14 @@ void AppDelegate::applicationDidFinishLaunching()
             [this] { Log::setMinLevel(Log::levelFromSetting(settings().loggingLevel())); });
     applyActivationPolicy();
     applyAppearance();
-    if (m_showsHud)
-        m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock, [this] { return theme().reduceMotion(); });
+    // Measurements of the display's cost run the same dictation without it;
+    // a session without a way to show it above the others (it would take
+    // the focus that the paste needs) runs without it too.
+    if (m_showsHud) {
+        if (auto overlay = DesktopLayer::instance().makeOverlayDesktop())
+            m_hud = std::make_unique<LiveHUD>(coordinator(), settings(), *m_clock,
+                                              [this] { return theme().reduceMotion(); }, std::move(overlay));
+    }
     watchCoordinator();
     announceSession();
     Tasks::detach(coordinator().bootstrap(), QStringLiteral("Start-up"));
@@ -111,7 +118,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::announceSession()
 {
-    const std::optional<QString> session = DesktopSession::detect().notice();
+    // What this session lacks, in words (none in an X11 session).
+    const std::optional<QString> session = DesktopLayer::instance().choice().notice();
     if (session)
         Log::app().notice(*session);
     // A damaged settings file is told once, with the session's notice.

@@ -3,6 +3,12 @@
 // each backed by the desktop's real parts (X11, AT-SPI, PulseAudio, SQLite).
 #include "Core/AppEnvironment.h"
 #include "Core/CueSound.h"
+#include "Platform/AtSpi/AtSpiFocusInspector.h"
+#include "Platform/Desktop/ActiveAppTracker.h"
+#include "Platform/Desktop/Clipboard.h"
+#include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Desktop/HotkeyBackend.h"
+#include "Platform/Desktop/KeySynth.h"
 #include "Platform/Pulse/PulseSoundOutput.h"
 #include "Services/History/SqliteHistoryStore.h"
 #include "Services/Speech/LiveAudioCaptureService.h"
@@ -30,8 +36,12 @@ std::shared_ptr<AppEnvironment> AppEnvironment::live(std::shared_ptr<SettingsSto
     auto audio = std::make_shared<LiveAudioCaptureService>();
     auto vad = std::make_shared<LiveVADService>();
     auto enhancer = std::make_shared<LiveTextEnhancer>(LocalModelPolisher::makeDefault);
-    auto insertion = std::make_shared<ClipboardPasteInsertionService>(pasteboardRestoreDelay);
-    auto hotkeys = std::make_shared<GlobalHotkeyService>();
+    // The desktop's parts are those the start-up probe chose for this session.
+    DesktopLayer &desktop = DesktopLayer::instance();
+    auto insertion = std::make_shared<ClipboardPasteInsertionService>(
+        desktop.makeActiveAppTracker(), std::make_unique<AtSpiFocusInspector>(), desktop.makeClipboard(),
+        desktop.makePrimarySelection(), desktop.makeKeySynth(), pasteboardRestoreDelay);
+    auto hotkeys = std::make_shared<GlobalHotkeyService>(desktop.makeHotkeyBackend());
     auto history = std::make_shared<SqliteHistoryStore>();
     auto profiles = std::make_shared<LiveProfileService>(*settings);
     auto permissions = std::make_shared<LivePermissionsService>();

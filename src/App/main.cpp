@@ -3,7 +3,7 @@
 #include "App/QuenvoApp.h"
 #include "App/RenderingBackend.h"
 #include "Core/Lifecycle/Relaunch.h"
-#include "Platform/Xdg/DesktopSession.h"
+#include "Platform/Desktop/DesktopLayer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,16 +13,20 @@ Q_IMPORT_QML_PLUGIN(Quenvo_AppPlugin)
 
 int main(int argc, char *argv[])
 {
-    // Shortcuts, the active application and the paste go through the X
-    // server: in a Wayland session with XWayland, run there too, unless the
-    // user chose a platform. The programs Quenvo starts choose their own.
-    const QByteArray platform = DesktopSession::detect().preferredPlatform();
+    // The desktop layer is chosen before Qt starts: it reads the session,
+    // asks the compositor what it offers and picks each backend, and with
+    // them Qt's platform (XWayland where an X server runs, for the X11
+    // backends; Wayland without one), unless the user chose a platform.
+    // The programs Quenvo starts choose their own.
+    DesktopLayer::Probe desktop = DesktopLayer::probe();
+    const QByteArray platform = desktop.choice.qtPlatform();
     const bool choosePlatform = !platform.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (choosePlatform)
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     if (choosePlatform)
         qunsetenv("QT_QPA_PLATFORM");
+    DesktopLayer::instance().configure(std::move(desktop));
     QApplication::setApplicationName(QStringLiteral("Quenvo"));
     QApplication::setOrganizationName(QStringLiteral("Quenvo"));
     QApplication::setOrganizationDomain(QStringLiteral("dovrel.com"));

@@ -8,8 +8,8 @@
 #include "Platform/X11/X11OverlayDesktop.h"
 
 LiveHUD::LiveHUD(AppCoordinator &coordinator, SettingsStore &settings, Clock &clock,
-                 HUDController::ReduceMotion reduceMotion)
-    : m_desktop(std::make_unique<X11OverlayDesktop>())
+                 HUDController::ReduceMotion reduceMotion, std::unique_ptr<OverlayDesktop> desktop)
+    : m_desktop(desktop ? std::move(desktop) : std::make_unique<X11OverlayDesktop>())
     , m_screens(std::make_unique<DesktopHUDScreens>(*m_desktop))
     , m_panel(std::make_unique<QuickHUDPanel>(&coordinator, &settings, *m_desktop))
     , m_controller(std::make_unique<HUDController>(coordinator, settings, *m_panel, *m_screens, clock,

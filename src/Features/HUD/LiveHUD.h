@@ -10,12 +10,14 @@ class OverlayDesktop;
 class QuickHUDPanel;
 
 /// The floating display as the application runs it: its controller over the
-/// real window, the desktop's screens and the X11 overlay support.
+/// real window, the desktop's screens and the desktop's overlay support.
 class LiveHUD
 {
 public:
     /// Follows `coordinator` and `settings` on `clock`; all must outlive it.
-    LiveHUD(AppCoordinator &coordinator, SettingsStore &settings, Clock &clock, HUDController::ReduceMotion reduceMotion);
+    /// `desktop` shows the window above the others (the X11 one when null).
+    LiveHUD(AppCoordinator &coordinator, SettingsStore &settings, Clock &clock, HUDController::ReduceMotion reduceMotion,
+            std::unique_ptr<OverlayDesktop> desktop = nullptr);
     ~LiveHUD();
 
     HUDController &controller() { return *m_controller; }

@@ -4,6 +4,7 @@
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Formatting/Fmt.h"
 #include "Core/Settings/SettingsStore.h"
+#include "Platform/Desktop/DesktopLayer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +65,7 @@ DiagnosticsReport::Context DiagnosticsReport::current()
         .system = QSysInfo::prettyProductName() + u", "_s + QSysInfo::kernelType() + u' '
             + QSysInfo::kernelVersion(),
         .home = QDir::homePath(),
+        .desktop = DesktopLayer::instance().choice().report(),
     };
 }
 
@@ -128,8 +130,14 @@ QString DiagnosticsReport::summary(const AppCoordinator &coordinator, const Sett
         u"  Active language: "_s + coordinator.activeLanguageCode(),
         u"  Microphones detected: "_s + QString::number(coordinator.micDevices().size()),
         {},
-        heading(u"Permissions"_s),
     };
+    if (!context.desktop.isEmpty()) {
+        lines << heading(u"Desktop"_s);
+        for (const QString &line : context.desktop)
+            lines << u"  "_s + line;
+        lines << QString();
+    }
+    lines << heading(u"Permissions"_s);
     const auto permissions = coordinator.permissionStatuses();
     for (const PermissionKind kind : allCases<PermissionKind>()) {
         const auto status = permissions.constFind(kind);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
         QString system;
         /// The home folder, written as "~" wherever a value holds it.
         QString home;
+        /// The desktop layer's choice, one line per capability (the
+        /// "Desktop" section); none when empty.
+        QStringList desktop;
     };
 
     /// The running application's context, at this moment.

@@ -15,6 +15,10 @@ Item {
         coordinator: AppContext.coordinator
         settings: AppContext.settings
     }
+    DesktopShortcutsViewModel {
+        id: desktopShortcuts
+        settings: AppContext.settings
+    }
 
     // The sections' parts stand directly in the page's column (a column per
     // section would relayout a frame late when a card shows or hides): 8
@@ -23,6 +27,12 @@ Item {
         anchors.fill: parent
         bottomInset: 20
         spacing: 8
+
+        // How shortcuts reach Quenvo on this desktop (nothing on X11).
+        DesktopShortcutsCard {
+            Layout.bottomMargin: visible ? 12 : 0
+            model: desktopShortcuts
+        }
 
         SectionHeader {
             title: QT_TRANSLATE_NOOP("Quenvo", "Push-to-Talk")

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 /// The desktop's clipboard, with a change counter: the counter moves on every
 /// write, ours or another application's, so a later step can tell whether
 /// anything wrote in between.
@@ -26,4 +28,10 @@ public:
 
     /// Replaces the contents with a snapshot; an empty one clears the clipboard.
     virtual void restore(const ClipboardSnapshot &snapshot) = 0;
+
+    /// While the clipboard still holds the text of the last writeText():
+    /// how many times other applications have read it. None when the
+    /// clipboard cannot tell (it then holds other contents, or the desktop
+    /// hands our text over without asking us).
+    virtual std::optional<quint64> readsOfOwnContents() const { return std::nullopt; }
 };

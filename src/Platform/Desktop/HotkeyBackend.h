@@ -56,4 +56,12 @@ public:
     /// every key event reaches the handler and no application. Returns false
     /// when the keyboard could not be taken; events still reach the handler.
     virtual bool setCaptureAll(bool on) = 0;
+    /// Whether a dictation runs, so that the cancel combination must work
+    /// (`armed`) or may be left to the applications. Backends that grab the
+    /// cancel combination all the time ignore it.
+    virtual void setCancelArmed(bool armed, const KeyCombo &cancel)
+    {
+        Q_UNUSED(armed);
+        Q_UNUSED(cancel);
+    }
 };

@@ -4,13 +4,11 @@
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
-#include <optional>
 
 /// The kind of graphical session Quenvo starts in, told from the session's
-/// environment. Shortcuts, the active application and the paste all go
-/// through the X server, so in a Wayland session they reach only the
-/// applications that run on XWayland.
+/// environment (DesktopBackendChoice picks the backends for it).
 class DesktopSession
 {
 public:
@@ -28,18 +26,14 @@ public:
     Kind kind() const { return m_kind; }
     /// The desktop's name as the session gives it ("GNOME", "sway"); empty when unnamed.
     QString desktopName() const { return m_desktopName; }
-
-    /// The Qt platform Quenvo should run on when the user chose none: "xcb"
-    /// in a Wayland session with XWayland, so that the X11 road works for
-    /// X11 applications; empty to leave the choice to Qt.
-    QByteArray preferredPlatform() const;
-
-    /// What the user should know about this session: in a Wayland session,
-    /// which applications shortcuts and pasting reach and what to do about
-    /// it; none in an X11 session.
-    std::optional<QString> notice() const;
+    /// Every name XDG_CURRENT_DESKTOP lists, the most specific first
+    /// ("ubuntu", "GNOME"); else the one desktop name; empty when unnamed.
+    QStringList desktopNames() const { return m_desktopNames; }
+    /// Whether any of the desktop's names is `name` (case-insensitive).
+    bool isDesktop(const QString &name) const { return m_desktopNames.contains(name, Qt::CaseInsensitive); }
 
 private:
     Kind m_kind = Kind::unknown;
     QString m_desktopName;
+    QStringList m_desktopNames;
 };

@@ -132,10 +132,11 @@ ClipboardSnapshot ClipboardPasteInsertionService::savedContents(const Borrowed &
     return borrowed.selection.snapshot();
 }
 
-void ClipboardPasteInsertionService::scheduleRestore(const Borrowed &borrowed, ClipboardSnapshot saved)
+void ClipboardPasteInsertionService::scheduleRestore(const Borrowed &borrowed, ClipboardSnapshot saved,
+                                                     std::optional<quint64> readsBefore)
 {
     const auto delay = std::chrono::milliseconds(qRound64(m_restoreDelay * 1000));
-    borrowed.restorer.schedule(std::move(saved), borrowed.selection.changeCount(), delay);
+    borrowed.restorer.schedule(std::move(saved), borrowed.selection.changeCount(), delay, readsBefore);
 }
 
 InsertionOutcome ClipboardPasteInsertionService::leaveOnClipboard(const QString &text, const QString &why)
@@ -174,12 +175,17 @@ InsertionOutcome ClipboardPasteInsertionService::clipboardPasteFallback(const QS
             borrowed[i].selection.restore(saved[i]);
         return InsertionOutcome::failed(clipboardWriteFailed());
     }
+    // Reads before the chord are not the target's (a clipboard manager
+    // copies every new text at once).
+    std::vector<std::optional<quint64>> readsBefore;
+    for (const Borrowed &selection : borrowed)
+        readsBefore.push_back(selection.selection.readsOfOwnContents());
     if (!m_keys->paste(*chord)) {
         for (size_t i = 0; i < borrowed.size(); ++i)
             scheduleRestore(borrowed[i], saved[i]);
         return leaveOnClipboard(text, u"Failed to synthesize the paste keys; left text on the clipboard."_s);
     }
     for (size_t i = 0; i < borrowed.size(); ++i)
-        scheduleRestore(borrowed[i], saved[i]);
+        scheduleRestore(borrowed[i], saved[i], readsBefore[i]);
     return InsertionOutcome::pastedViaClipboard();
 }

@@ -71,7 +71,8 @@ private:
                                             bool keepOnClipboard);
     InsertionOutcome leaveOnClipboard(const QString &text, const QString &why);
     static ClipboardSnapshot savedContents(const Borrowed &borrowed);
-    void scheduleRestore(const Borrowed &borrowed, ClipboardSnapshot saved);
+    void scheduleRestore(const Borrowed &borrowed, ClipboardSnapshot saved,
+                         std::optional<quint64> readsBefore = std::nullopt);
 
     std::unique_ptr<ActiveAppTracker> m_tracker;
     std::unique_ptr<FocusInspector> m_focus;

@@ -22,10 +22,33 @@ ClipboardRestorer::~ClipboardRestorer()
     flush();
 }
 
-void ClipboardRestorer::schedule(ClipboardSnapshot snapshot, quint64 changeCount, std::chrono::milliseconds delay)
+void ClipboardRestorer::schedule(ClipboardSnapshot snapshot, quint64 changeCount, std::chrono::milliseconds delay,
+                                 std::optional<quint64> readsBefore)
 {
-    const auto it = m_pending.insert(m_pending.end(), {std::move(snapshot), changeCount, {}});
-    it->timer = m_clock.singleShot(delay, this, [this, it] { run(it); });
+    const auto it = m_pending.insert(m_pending.end(), {std::move(snapshot), changeCount, {}, readsBefore});
+    it->timer = m_clock.singleShot(delay, this, [this, it] {
+        if (!awaitRead(it))
+            run(it);
+    });
+}
+
+bool ClipboardRestorer::awaitRead(std::list<Pending>::iterator it)
+{
+    using namespace std::chrono_literals;
+    if (!it->readsBefore || it->waitedForRead >= readPatience || m_clipboard.changeCount() != it->changeCount)
+        return false;
+    const std::optional<quint64> reads = m_clipboard.readsOfOwnContents();
+    if (!reads || *reads > *it->readsBefore)
+        return false;
+    if (it->waitedForRead == 0ms)
+        Log::insertion().debug(u"The paste's target has not read the clipboard yet; the restore waits."_s);
+    constexpr auto step = 100ms;
+    it->waitedForRead += step;
+    it->timer = m_clock.singleShot(step, this, [this, it] {
+        if (!awaitRead(it))
+            run(it);
+    });
+    return true;
 }
 
 std::optional<ClipboardSnapshot> ClipboardRestorer::takeUnchanged(quint64 changeCount)

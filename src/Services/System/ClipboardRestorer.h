@@ -25,8 +25,16 @@ public:
     ~ClipboardRestorer() override;
 
     /// Restores `snapshot` after `delay` if the change counter then still
-    /// reads `changeCount`.
-    void schedule(ClipboardSnapshot snapshot, quint64 changeCount, std::chrono::milliseconds delay);
+    /// reads `changeCount`. With `readsBefore` (how many times the text had
+    /// been read when the paste was sent; see Clipboard::readsOfOwnContents),
+    /// the restore also waits, up to `readPatience` more, until the paste's
+    /// target has read it: the paste is asynchronous, and a restore that came
+    /// first would paste the user's old contents.
+    void schedule(ClipboardSnapshot snapshot, quint64 changeCount, std::chrono::milliseconds delay,
+                  std::optional<quint64> readsBefore = std::nullopt);
+
+    /// How long a restore waits beyond its delay for the target to read.
+    static constexpr std::chrono::milliseconds readPatience{5000};
 
     /// When the newest pending restore would still run (the counter reads
     /// `changeCount`, so the clipboard still holds what we put there), cancels
@@ -45,7 +53,11 @@ private:
         ClipboardSnapshot snapshot;
         quint64 changeCount = 0;
         ClockTimer timer;
+        std::optional<quint64> readsBefore;
+        std::chrono::milliseconds waitedForRead{0};
     };
+    /// Whether the restore should wait for the target to read (and waits).
+    bool awaitRead(std::list<Pending>::iterator it);
     void run(std::list<Pending>::iterator it);
 
     Clipboard &m_clipboard;

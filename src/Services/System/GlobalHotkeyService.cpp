@@ -135,6 +135,7 @@ void GlobalHotkeyService::updateBindings(QList<HotkeyPreset> presets, KeyCombo c
     }
     applyGrabs();
     deactivateAll(removed);
+    syncCancelArm();
 }
 
 void GlobalHotkeyService::start()
@@ -186,6 +187,10 @@ void GlobalHotkeyService::stop()
     }
     // Joins the event thread, so no handler runs after this line.
     m_backend->uninstall();
+    {
+        std::lock_guard lock(m_lock);
+        m_cancelArmed = false; // uninstall() let go of it
+    }
     bool hadTaken = false;
     {
         std::lock_guard lock(m_lock);
@@ -201,9 +206,12 @@ void GlobalHotkeyService::stop()
 
 void GlobalHotkeyService::clearActiveState()
 {
-    std::lock_guard lock(m_lock);
-    m_heldPresets.clear();
-    m_toggledOnPresets.clear();
+    {
+        std::lock_guard lock(m_lock);
+        m_heldPresets.clear();
+        m_toggledOnPresets.clear();
+    }
+    syncCancelArm();
 }
 
 bool GlobalHotkeyService::isActive() const
@@ -361,6 +369,7 @@ HotkeyDisposition GlobalHotkeyService::handleKeyDown(const HotkeyBackendEvent &e
             m_heldPresets.clear();
             m_toggledOnPresets.clear();
         }
+        syncCancelArm();
         if (const CancelHandler handler = onCancel())
             handler();
         return HotkeyDisposition::swallow;
@@ -424,6 +433,7 @@ void GlobalHotkeyService::press(const HotkeyPreset &preset)
     const PresetHandler handler = change == Change::activated ? onActivate()
         : change == Change::deactivated                       ? onDeactivate()
                                                               : nullptr;
+    syncCancelArm();
     if (handler)
         handler(preset);
 }
@@ -437,6 +447,7 @@ HotkeyDisposition GlobalHotkeyService::release(const std::function<bool(const Ho
             return held.activation == HotkeyActivationMode::holdToTalk && endsHold(held);
         });
     }
+    syncCancelArm();
     deactivateAll(ended);
     return ended.isEmpty() ? HotkeyDisposition::pass : HotkeyDisposition::swallow;
 }
@@ -497,6 +508,22 @@ void GlobalHotkeyService::applyGrabs()
     if (failed != before)
         announceAvailability();
     QMetaObject::invokeMethod(m_context.get(), [this, retry = !failed.isEmpty()] { scheduleRetry(retry); });
+}
+
+void GlobalHotkeyService::syncCancelArm()
+{
+    bool armed = false;
+    KeyCombo cancel;
+    {
+        std::lock_guard lock(m_lock);
+        cancel = m_cancelCombo;
+        armed = m_installed && cancel.keyCode != noKey && (!m_heldPresets.isEmpty() || !m_toggledOnPresets.isEmpty());
+        if (armed == m_cancelArmed && (!armed || cancel == m_armedCancel))
+            return;
+        m_cancelArmed = armed;
+        m_armedCancel = cancel;
+    }
+    m_backend->setCancelArmed(armed, cancel);
 }
 
 void GlobalHotkeyService::deactivateAll(const QList<HotkeyPreset> &presets)

@@ -78,6 +78,8 @@ private:
     void retryTakenGrabs();
     void scheduleRetry(bool needed);
     void deactivateAll(const QList<HotkeyPreset> &presets);
+    /// Tells the backend whether the cancel combination must work now.
+    void syncCancelArm();
     void announceAvailability();
 
     std::unique_ptr<HotkeyBackend> m_backend;
@@ -99,4 +101,6 @@ private:
     RecordingHandler m_recordingHandler;
     bool m_installed = false;
     QList<KeyCombo> m_unavailable;
+    bool m_cancelArmed = false;
+    KeyCombo m_armedCancel;
 };

@@ -6,6 +6,7 @@
 #include "Core/Runtime/Clock.h"
 #include "Platform/AtSpi/AtSpiBusProbe.h"
 #include "Platform/AtSpi/AtSpiStatusWatcher.h"
+#include "Platform/Desktop/DesktopLayer.h"
 #include "Platform/Pulse/MicrophoneAccess.h"
 #include "Platform/Pulse/SoundServerWatcher.h"
 #include "Platform/X11/X11InputProbe.h"
@@ -40,6 +41,22 @@ PermissionStatus microphoneStatus()
         return PermissionStatus::restricted;
     }
     return PermissionStatus::notDetermined;
+}
+
+// Whether shortcuts can reach Quenvo in this session: X11 key grabs are
+// tried; compositor bindings need only the session bus, which the
+// shortcut service then reports on.
+bool shortcutsCanWork()
+{
+    switch (DesktopLayer::instance().choice().hotkeys()) {
+    case DesktopBackendChoice::Hotkeys::x11Grab:
+        return X11InputProbe::grabsAccepted();
+    case DesktopBackendChoice::Hotkeys::compositorBinding:
+        return true;
+    case DesktopBackendChoice::Hotkeys::none:
+        break;
+    }
+    return false;
 }
 
 struct SettingsPage {
@@ -86,7 +103,7 @@ LivePermissionsService::~LivePermissionsService()
 
 LivePermissionsService::Probes LivePermissionsService::liveProbes()
 {
-    return {microphoneStatus, AtSpiBusProbe::answers, X11InputProbe::grabsAccepted, AtSpiBusProbe::switchOn,
+    return {microphoneStatus, AtSpiBusProbe::answers, shortcutsCanWork, AtSpiBusProbe::switchOn,
             [](std::function<void()> maybeChanged) -> std::unique_ptr<QObject> {
                 auto watch = std::make_unique<QObject>();
                 new SoundServerWatcher(maybeChanged, watch.get());

@@ -103,6 +103,11 @@ TEST_F(AdvancedSettingsTest, StatesRetentionAndVersionsAreWordedAsTheReportSays)
     EXPECT_TRUE(report.contains(u"\n  VAD threshold: 0.50\n"_s));
     EXPECT_TRUE(report.contains(u"Generated: 2026-03-04T05:06:07Z\n"_s));
     EXPECT_FALSE(report.endsWith(u'\n'));
+
+    // The desktop layer's choice, when given, has its own section.
+    context.desktop = {u"Session: Wayland without XWayland (sway)"_s, u"Paste: virtual keyboard (zwp_virtual_keyboard_manager_v1 v1)"_s};
+    EXPECT_TRUE(DiagnosticsReport::summary(app.coordinator(), app.settings(), context)
+                    .contains(u"\nDesktop\n-------\n  Session: Wayland without XWayland (sway)\n  Paste: virtual keyboard"_s));
 }
 
 TEST_F(AdvancedSettingsTest, PathsInTheReportAreReplaced)

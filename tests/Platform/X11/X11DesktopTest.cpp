@@ -5,6 +5,7 @@
 #include "Platform/X11/X11DirectRendering.h"
 #include "Platform/X11/X11RunningApplications.h"
 #include "Platform/X11/XTestKeySynth.h"
+#include "Platform/Desktop/DesktopLayer.h"
 #include "Platform/Xdg/DesktopSession.h"
 #include "Support/TargetApp.h"
 #include "Support/XServerWithoutXTest.h"
@@ -316,8 +317,15 @@ TEST(DesktopSession, TheHeadlessX11DesktopChangesNothing)
 {
     const DesktopSession session = DesktopSession::detect();
     EXPECT_EQ(session.kind(), DesktopSession::Kind::x11);
-    EXPECT_TRUE(session.preferredPlatform().isEmpty());
-    EXPECT_FALSE(session.notice().has_value());
+    // The desktop layer keeps every X11 backend, Qt's own platform choice and no notice.
+    const DesktopBackendChoice choice = DesktopLayer::probe().choice;
+    EXPECT_EQ(choice.hotkeys(), DesktopBackendChoice::Hotkeys::x11Grab);
+    EXPECT_EQ(choice.paste(), DesktopBackendChoice::Paste::xtest);
+    EXPECT_EQ(choice.clipboard(), DesktopBackendChoice::Clipboard::x11);
+    EXPECT_EQ(choice.focusedApp(), DesktopBackendChoice::FocusedApp::x11);
+    EXPECT_EQ(choice.overlay(), DesktopBackendChoice::Overlay::x11Window);
+    EXPECT_TRUE(choice.qtPlatform().isEmpty());
+    EXPECT_FALSE(choice.notice().has_value());
 }
 
 TEST(X11DirectRendering, XvfbOffersNoneAndAskingLoadsNoGraphicsDriver)

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Quenvo.DesignSystem
+import Quenvo.Features.Settings
+
+// How shortcuts reach Quenvo in this session: the compositor's configuration
+// lines with a Copy button and whether a press has arrived, or a warning.
+// Hidden in an X11 session.
+ColumnLayout {
+    id: root
+
+    required property DesktopShortcutsViewModel model
+
+    Layout.fillWidth: true
+    spacing: 8
+    visible: model.usesBindings || model.warning !== ""
+
+    NoteRow {
+        Layout.fillWidth: true
+        visible: root.model.warning !== ""
+        systemImage: "exclamationmark.triangle.fill"
+        tint: Theme.palette.warning
+        text: root.model.warning
+    }
+    Surface {
+        Layout.fillWidth: true
+        visible: root.model.usesBindings
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 8
+
+            Text {
+                Layout.fillWidth: true
+                text: root.model.intro
+                font: Theme.font.body
+                color: Theme.palette.inkSecondary
+                wrapMode: Text.Wrap
+            }
+            TextEdit {
+                Layout.fillWidth: true
+                text: root.model.lines
+                readOnly: true
+                selectByMouse: true
+                font: Theme.font.metadata
+                color: Theme.palette.ink
+                wrapMode: TextEdit.WrapAnywhere
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Configuration lines")
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                StatusDot {
+                    color: root.model.callSeen ? Theme.palette.success : Theme.palette.inkTertiary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: root.model.status
+                    font: Theme.font.caption
+                    color: Theme.palette.inkSecondary
+                    wrapMode: Text.Wrap
+                }
+                SecondaryButtonStyle {
+                    text: qsTr("Copy")
+                    systemImage: "doc.on.doc"
+                    Accessible.name: qsTr("Copy the configuration lines")
+                    Accessible.onPressAction: clicked()
+                    onClicked: root.model.copyLines()
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.model.cancelNote
+                font: Theme.font.caption
+                color: Theme.palette.inkTertiary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Features/Settings/DesktopShortcutsViewModel.h"
+
+#include "Core/Support/Rebind.h"
+#include "Platform/Desktop/Clipboard.h"
+#include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Wayland/CompositorBindings.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CompositorBindings::Compositor compositor()
+{
+    return CompositorBindings::compositorFor(DesktopLayer::instance().choice().session().desktopNames());
+}
+
+
+} // namespace
+
+DesktopShortcutsViewModel::DesktopShortcutsViewModel(QObject *parent)
+    : QObject(parent)
+{
+    connect(&DesktopLayer::instance(), &DesktopLayer::hotkeyCallSeenChanged, this,
+            &DesktopShortcutsViewModel::callSeenChanged);
+}
+
+void DesktopShortcutsViewModel::setSettings(SettingsStore *settings)
+{
+    const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
+        connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::changed);
+    });
+    if (rebound)
+        Q_EMIT changed();
+}
+
+bool DesktopShortcutsViewModel::usesBindings() const
+{
+    return DesktopLayer::instance().choice().hotkeys() == DesktopBackendChoice::Hotkeys::compositorBinding;
+}
+
+QString DesktopShortcutsViewModel::intro() const
+{
+    if (!usesBindings())
+        return {};
+    const QString file = CompositorBindings::configFile(compositor());
+    if (file.isEmpty())
+        return QCoreApplication::translate("Quenvo", "On this desktop, shortcuts reach Quenvo through the compositor's own key bindings. Bind each "
+                  "shortcut to run the first command when the keys go down and the second when they come up:");
+    return QCoreApplication::translate("Quenvo", "On this desktop, shortcuts reach Quenvo through the compositor's own key bindings. Add these lines "
+              "to %1 and reload the configuration:")
+        .arg(file);
+}
+
+QString DesktopShortcutsViewModel::lines() const
+{
+    if (!usesBindings() || !m_settings)
+        return {};
+    QStringList lines;
+    QList<KeyCombo> seen;
+    for (const HotkeyPreset &preset : m_settings->presets()) {
+        if (!preset.isEnabled || seen.contains(preset.combo))
+            continue;
+        seen.append(preset.combo);
+        lines << CompositorBindings::configLines(compositor(), preset.combo);
+    }
+    return lines.join(u'\n');
+}
+
+bool DesktopShortcutsViewModel::callSeen() const
+{
+    return DesktopLayer::instance().hotkeyCallSeen();
+}
+
+QString DesktopShortcutsViewModel::status() const
+{
+    return callSeen() ? QCoreApplication::translate("Quenvo", "A shortcut press has reached Quenvo since it started.")
+                      : QCoreApplication::translate("Quenvo", "No shortcut press has reached Quenvo since it started.");
+}
+
+QString DesktopShortcutsViewModel::cancelNote() const
+{
+    if (!usesBindings())
+        return {};
+    return CompositorBindings::runtimeBind(compositor(), KeyCombo{53, 0})
+        ? QCoreApplication::translate("Quenvo", "Quenvo binds the cancel key itself while you dictate, and lets go of it afterwards.")
+        : QCoreApplication::translate("Quenvo", "The cancel key works only on sway, Hyprland and river, where Quenvo can bind it while you dictate.");
+}
+
+QString DesktopShortcutsViewModel::warning() const
+{
+    switch (DesktopLayer::instance().choice().hotkeys()) {
+    case DesktopBackendChoice::Hotkeys::x11Grab:
+        return DesktopLayer::instance().choice().wayland()
+            ? QCoreApplication::translate("Quenvo", "In this session, shortcuts reach Quenvo only while an X11 (XWayland) application has the focus.")
+            : QString();
+    case DesktopBackendChoice::Hotkeys::none:
+        return QCoreApplication::translate("Quenvo", "This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the "
+                  "tray, or log in to an X11 session.");
+    case DesktopBackendChoice::Hotkeys::compositorBinding:
+        break;
+    }
+    return {};
+}
+
+bool DesktopShortcutsViewModel::copyLines()
+{
+    const QString text = lines();
+    return !text.isEmpty() && DesktopLayer::instance().makeClipboard()->writeText(text, false);
+}

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Platform/Desktop/DesktopLayer.h"
+
+#include "Core/Logging/Log.h"
+#include "Platform/Clipboard/QtClipboard.h"
+#include "Platform/Desktop/ActiveAppTracker.h"
+#include "Platform/Desktop/Clipboard.h"
+#include "Platform/Desktop/HotkeyBackend.h"
+#include "Platform/Desktop/KeySynth.h"
+#include "Platform/Desktop/OverlayDesktop.h"
+#include "Platform/Desktop/RunningApplications.h"
+#include "Platform/Wayland/CompositorHotkeyBackend.h"
+#include "Platform/Wayland/WaylandConnection.h"
+#include "Platform/Wayland/WaylandDataControl.h"
+#include "Platform/Wayland/WaylandKeySynth.h"
+#include "Platform/Wayland/WaylandToplevelTracker.h"
+#include "Platform/X11/X11ActiveAppTracker.h"
+#include "Platform/X11/X11HotkeyBackend.h"
+#include "Platform/X11/X11OverlayDesktop.h"
+#include "Platform/X11/X11RunningApplications.h"
+#include "Platform/X11/XTestKeySynth.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Keys nothing: the capability is missing in this session.
+class NoKeySynth final : public KeySynth
+{
+public:
+    bool isAvailable() override { return false; }
+    bool isNonModifierKeyDown() override { return false; }
+    bool paste(PasteChord) override { return false; }
+};
+
+/// Holds nothing and takes nothing.
+class NoClipboard final : public Clipboard
+{
+public:
+    quint64 changeCount() const override { return 0; }
+    ClipboardSnapshot snapshot(const ClipboardSnapshotLimits &) override { return {}; }
+    bool writeText(const QString &, bool) override { return false; }
+    void restore(const ClipboardSnapshot &) override {}
+};
+
+/// Knows no window.
+class NoActiveAppTracker final : public ActiveAppTracker
+{
+public:
+    std::optional<AppIdentity> activeApp() override { return std::nullopt; }
+    bool activate(const AppIdentity &) override { return false; }
+};
+
+class NoRunningApplications final : public RunningApplications
+{
+public:
+    QList<RunningApp> list() override { return {}; }
+};
+
+/// No way to watch the keyboard in this session.
+class NoHotkeyBackend final : public HotkeyBackend
+{
+public:
+    bool install(EventHandler, QString *error) override
+    {
+        if (error)
+            *error = u"This session offers Quenvo no way to watch shortcuts"_s;
+        return false;
+    }
+    bool lackedDisplay() const override { return true; }
+    void uninstall() override {}
+    bool isInstalled() const override { return false; }
+    QList<KeyCombo> setGrabs(const QList<KeyCombo> &combos) override { return combos; }
+    bool setCaptureAll(bool) override { return false; }
+};
+
+DesktopBackendChoice::Abilities abilities()
+{
+    DesktopBackendChoice::Abilities built;
+    built.layerShellOverlay = false;
+    return built;
+}
+
+} // namespace
+
+DesktopLayer::DesktopLayer()
+    : m_choice(DesktopBackendChoice::choose(DesktopSession::detect(), {}, abilities()))
+{
+}
+
+DesktopLayer &DesktopLayer::instance()
+{
+    static DesktopLayer *layer = new DesktopLayer; // lives as long as the process: backends refer to it
+    return *layer;
+}
+
+DesktopLayer::Probe DesktopLayer::probe()
+{
+    const DesktopSession session = DesktopSession::detect();
+    Probe probe;
+    CompositorOffer offer;
+    const bool wayland = session.kind() == DesktopSession::Kind::waylandWithXWayland
+        || session.kind() == DesktopSession::Kind::waylandOnly;
+    if (wayland) {
+        QString error;
+        probe.wayland = WaylandConnection::connect({}, &error);
+        if (probe.wayland)
+            offer = probe.wayland->offer();
+        else
+            Log::app().error(u"Wayland probe: "_s + error);
+    }
+    probe.choice = DesktopBackendChoice::choose(session, offer, abilities());
+    if (probe.wayland && !probe.choice.usesWayland())
+        probe.wayland.reset();
+    return probe;
+}
+
+void DesktopLayer::configure(Probe probe)
+{
+    m_choice = std::move(probe.choice);
+    m_wayland = std::move(probe.wayland);
+    m_dataControl.reset();
+    for (const QString &line : m_choice.report())
+        Log::app().notice(u"Desktop layer: "_s + line);
+}
+
+std::shared_ptr<WaylandDataControl> DesktopLayer::dataControl()
+{
+    if (!m_dataControl)
+        m_dataControl = std::make_shared<WaylandDataControl>(m_wayland);
+    return m_dataControl;
+}
+
+std::unique_ptr<HotkeyBackend> DesktopLayer::makeHotkeyBackend()
+{
+    switch (m_choice.hotkeys()) {
+    case DesktopBackendChoice::Hotkeys::x11Grab:
+        return std::make_unique<X11HotkeyBackend>();
+    case DesktopBackendChoice::Hotkeys::compositorBinding:
+        return std::make_unique<CompositorHotkeyBackend>(
+            CompositorBindings::compositorFor(m_choice.session().desktopNames()));
+    case DesktopBackendChoice::Hotkeys::none:
+        break;
+    }
+    return std::make_unique<NoHotkeyBackend>();
+}
+
+std::unique_ptr<KeySynth> DesktopLayer::makeKeySynth()
+{
+    switch (m_choice.paste()) {
+    case DesktopBackendChoice::Paste::xtest:
+        return std::make_unique<XTestKeySynth>();
+    case DesktopBackendChoice::Paste::virtualKeyboard:
+        return std::make_unique<WaylandKeySynth>(m_wayland);
+    case DesktopBackendChoice::Paste::none:
+        break;
+    }
+    return std::make_unique<NoKeySynth>();
+}
+
+std::unique_ptr<Clipboard> DesktopLayer::makeClipboard()
+{
+    switch (m_choice.clipboard()) {
+    case DesktopBackendChoice::Clipboard::x11:
+        return std::make_unique<QtClipboard>(QClipboard::Clipboard);
+    case DesktopBackendChoice::Clipboard::dataControl:
+        return dataControl()->clipboard(WaylandDataControl::Selection::clipboard);
+    case DesktopBackendChoice::Clipboard::none:
+        break;
+    }
+    return std::make_unique<NoClipboard>();
+}
+
+std::unique_ptr<Clipboard> DesktopLayer::makePrimarySelection()
+{
+    switch (m_choice.clipboard()) {
+    case DesktopBackendChoice::Clipboard::x11:
+        return std::make_unique<QtClipboard>(QClipboard::Selection);
+    case DesktopBackendChoice::Clipboard::dataControl:
+        if (dataControl()->hasPrimary())
+            return dataControl()->clipboard(WaylandDataControl::Selection::primary);
+        break;
+    case DesktopBackendChoice::Clipboard::none:
+        break;
+    }
+    return std::make_unique<NoClipboard>();
+}
+
+std::unique_ptr<ActiveAppTracker> DesktopLayer::makeActiveAppTracker()
+{
+    switch (m_choice.focusedApp()) {
+    case DesktopBackendChoice::FocusedApp::x11:
+        return std::make_unique<X11ActiveAppTracker>();
+    case DesktopBackendChoice::FocusedApp::foreignToplevel:
+        return std::make_unique<WaylandToplevelTracker>(m_wayland);
+    case DesktopBackendChoice::FocusedApp::none:
+        break;
+    }
+    return std::make_unique<NoActiveAppTracker>();
+}
+
+std::unique_ptr<RunningApplications> DesktopLayer::makeRunningApplications(ActiveAppTracker &tracker)
+{
+    if (auto *x11 = qobject_cast<X11ActiveAppTracker *>(&tracker))
+        return std::make_unique<X11RunningApplications>(*x11);
+    if (auto *wayland = qobject_cast<WaylandToplevelTracker *>(&tracker))
+        return std::make_unique<WaylandRunningApplications>(*wayland);
+    return std::make_unique<NoRunningApplications>();
+}
+
+std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
+{
+    switch (m_choice.overlay()) {
+    case DesktopBackendChoice::Overlay::x11Window:
+        return std::make_unique<X11OverlayDesktop>();
+    case DesktopBackendChoice::Overlay::layerShell:
+    case DesktopBackendChoice::Overlay::none:
+        break;
+    }
+    return nullptr;
+}
+
+void DesktopLayer::notePress()
+{
+    if (!m_callSeen.exchange(true))
+        Q_EMIT hotkeyCallSeenChanged();
+}

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Platform/Wayland/CompositorHotkeyBackend.h"
+
+#include "Core/Logging/Log.h"
+#include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/X11/X11KeyTable.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QKeyEvent>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+quint64 storedModifiers(Qt::KeyboardModifiers modifiers)
+{
+    quint64 flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= KeyCombo::shift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= KeyCombo::control;
+    if (modifiers & Qt::AltModifier)
+        flags |= KeyCombo::option;
+    if (modifiers & Qt::MetaModifier)
+        flags |= KeyCombo::command;
+    return flags;
+}
+
+} // namespace
+
+CompositorHotkeyBackend::CompositorHotkeyBackend(CompositorBindings::Compositor compositor,
+                                                 const QDBusConnection &bus, QObject *parent)
+    : QObject(parent)
+    , m_compositor(compositor)
+    , m_bus(bus)
+{
+}
+
+CompositorHotkeyBackend::~CompositorHotkeyBackend()
+{
+    uninstall();
+}
+
+bool CompositorHotkeyBackend::install(EventHandler handler, QString *error)
+{
+    if (m_installed)
+        return true;
+    QDBusConnection &bus = m_bus;
+    if (!bus.isConnected()) {
+        if (error)
+            *error = u"No D-Bus session bus: the compositor's bindings cannot reach Quenvo"_s;
+        return false;
+    }
+    if (!bus.registerObject(QString::fromLatin1(CompositorBindings::objectPath), this,
+                            QDBusConnection::ExportScriptableSlots)) {
+        if (error)
+            *error = u"Can't publish the shortcut object on the session bus"_s;
+        return false;
+    }
+    if (!bus.registerService(QString::fromLatin1(CompositorBindings::busName))) {
+        bus.unregisterObject(QString::fromLatin1(CompositorBindings::objectPath));
+        if (error)
+            *error = u"Another program holds Quenvo's name on the session bus ("_s
+                + QString::fromLatin1(CompositorBindings::busName) + u')';
+        return false;
+    }
+    m_handler = std::move(handler);
+    m_installed = true;
+    Log::hotkey().notice(u"Listening for the compositor's shortcut calls on "_s
+                         + QString::fromLatin1(CompositorBindings::busName));
+    return true;
+}
+
+void CompositorHotkeyBackend::uninstall()
+{
+    if (!m_installed)
+        return;
+    setCaptureAll(false);
+    if (m_armedCancel)
+        setCancelArmed(false, *m_armedCancel);
+    QDBusConnection &bus = m_bus;
+    bus.unregisterService(QString::fromLatin1(CompositorBindings::busName));
+    bus.unregisterObject(QString::fromLatin1(CompositorBindings::objectPath));
+    m_installed = false;
+    m_handler = nullptr;
+}
+
+QList<KeyCombo> CompositorHotkeyBackend::setGrabs(const QList<KeyCombo> &)
+{
+    // The compositor binds what its configuration says; it cannot be asked.
+    return {};
+}
+
+bool CompositorHotkeyBackend::setCaptureAll(bool on)
+{
+    if (on == m_capturing)
+        return true;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    m_capturing = on;
+    m_captureModifiers = 0;
+    if (on)
+        app->installEventFilter(this);
+    else
+        app->removeEventFilter(this);
+    return true;
+}
+
+void CompositorHotkeyBackend::setCancelArmed(bool armed, const KeyCombo &cancel)
+{
+    if (armed == m_armedCancel.has_value() && (!armed || *m_armedCancel == cancel))
+        return;
+    if (m_armedCancel) {
+        if (const auto command = CompositorBindings::runtimeUnbind(m_compositor, *m_armedCancel))
+            runTool(*command);
+        m_armedCancel.reset();
+    }
+    if (armed && cancel.keyCode != 0xFFFF) {
+        if (const auto command = CompositorBindings::runtimeBind(m_compositor, cancel)) {
+            runTool(*command);
+            m_armedCancel = cancel;
+        }
+    }
+}
+
+void CompositorHotkeyBackend::runTool(const QStringList &command)
+{
+    if (command.isEmpty())
+        return;
+    if (!QProcess::startDetached(command.first(), command.mid(1)))
+        Log::hotkey().error(u"Couldn't run "_s + command.first() + u" to bind the cancel key."_s);
+}
+
+void CompositorHotkeyBackend::Hotkey(const QString &action, const QString &phase)
+{
+    const bool press = phase.compare("press"_L1, Qt::CaseInsensitive) == 0;
+    if (!press && phase.compare("release"_L1, Qt::CaseInsensitive) != 0) {
+        Log::hotkey().error(u"Shortcut call with an unknown phase: "_s + phase);
+        return;
+    }
+    const std::optional<KeyCombo> combo = CompositorBindings::comboFor(action);
+    if (!combo) {
+        Log::hotkey().error(u"Shortcut call for an unknown key: "_s + action);
+        return;
+    }
+    if (press && !DesktopLayer::instance().hotkeyCallSeen())
+        Log::hotkey().notice(u"First shortcut call from the compositor: "_s + action);
+    if (press)
+        DesktopLayer::instance().notePress();
+    HotkeyBackendEvent event;
+    event.keyCode = combo->keyCode;
+    event.modifiers = combo->modifiers;
+    if (X11KeyTable::isFlagsKey(combo->keyCode)) {
+        event.type = HotkeyBackendEvent::Type::flagsChanged;
+        event.isPress = press;
+        if (!press)
+            event.modifiers &= ~KeyCombo::modifierKeys().value(combo->keyCode, 0);
+    } else {
+        event.type = press ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
+    }
+    deliver(event);
+}
+
+void CompositorHotkeyBackend::deliver(const HotkeyBackendEvent &event)
+{
+    if (m_handler)
+        m_handler(event);
+}
+
+bool CompositorHotkeyBackend::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_capturing || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        || !watched->isWindowType())
+        return QObject::eventFilter(watched, event);
+    // Each key event reaches the filter once per object it is sent to: the
+    // window's copy is the one taken, the others are swallowed with it.
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool down = event->type() == QEvent::KeyPress;
+    const std::optional<quint16> code = X11KeyTable::keyCodeForKeysym(key->nativeVirtualKey());
+    if (!code)
+        return true;
+    HotkeyBackendEvent recorded;
+    recorded.keyCode = *code;
+    recorded.isRepeat = key->isAutoRepeat();
+    if (X11KeyTable::isFlagsKey(*code)) {
+        const quint64 flag = X11KeyTable::modifierFlagForKeyCode(*code);
+        if (down)
+            m_captureModifiers |= flag;
+        else
+            m_captureModifiers &= ~flag;
+        recorded.type = HotkeyBackendEvent::Type::flagsChanged;
+        recorded.isPress = down;
+        recorded.modifiers = m_captureModifiers;
+    } else {
+        m_captureModifiers = storedModifiers(key->modifiers());
+        recorded.type = down ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
+        recorded.modifiers = m_captureModifiers;
+    }
+    deliver(recorded);
+    return true;
+}

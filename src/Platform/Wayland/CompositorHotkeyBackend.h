@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Platform/Desktop/HotkeyBackend.h"
+#include "Platform/Wayland/CompositorBindings.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+/// HotkeyBackend over the compositor's own key bindings (see
+/// CompositorBindings): the bindings call the D-Bus method
+/// com.dovrel.quenvo.Hotkeys.Hotkey(action, phase) on Quenvo's session-bus
+/// name, and each call becomes the key event the shortcut service expects
+/// ("press": the combination's key goes down with its modifiers;
+/// "release": it goes up). The calls arrive on the main thread, which is
+/// then the backend's event thread.
+///
+/// What the compositor binds cannot be asked: setGrabs() reports nothing as
+/// taken. While a shortcut is recorded, the keys typed into Quenvo's own
+/// window (which has the focus then) are the recorded ones. The cancel key
+/// is bound through the compositor's command tool only while a dictation
+/// runs.
+class CompositorHotkeyBackend final : public QObject, public HotkeyBackend
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.dovrel.quenvo.Hotkeys")
+public:
+    /// `compositor` tells how to bind the cancel key at run time; the calls
+    /// come over `bus`.
+    explicit CompositorHotkeyBackend(CompositorBindings::Compositor compositor,
+                                     const QDBusConnection &bus = QDBusConnection::sessionBus(),
+                                     QObject *parent = nullptr);
+    ~CompositorHotkeyBackend() override;
+
+    bool install(EventHandler handler, QString *error) override;
+    void uninstall() override;
+    bool isInstalled() const override { return m_installed; }
+    QList<KeyCombo> setGrabs(const QList<KeyCombo> &combos) override;
+    bool setCaptureAll(bool on) override;
+    void setCancelArmed(bool armed, const KeyCombo &cancel) override;
+
+public Q_SLOTS:
+    /// The D-Bus method: `phase` is "press" or "release"; `action` names the
+    /// combination (CompositorBindings::actionFor).
+    Q_SCRIPTABLE void Hotkey(const QString &action, const QString &phase);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void deliver(const HotkeyBackendEvent &event);
+    void runTool(const QStringList &command);
+
+    CompositorBindings::Compositor m_compositor;
+    QDBusConnection m_bus;
+    EventHandler m_handler;
+    bool m_installed = false;
+    bool m_capturing = false;
+    quint64 m_captureModifiers = 0;
+    std::optional<KeyCombo> m_armedCancel;
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/python3
+# A native Wayland GTK text entry for the paste tests: prints "READY" once
+# its window has the focus, then the entry's whole text as JSON after every
+# change.
+import json
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+from gi.repository import GLib, Gtk  # noqa: E402
+
+GLib.set_prgname("quenvo-test-entry")
+window = Gtk.Window(title="Quenvo test entry")
+entry = Gtk.Entry()
+window.add(entry)
+
+
+def changed(widget):
+    print(json.dumps(widget.get_text()), flush=True)
+
+
+def focused(*_):
+    print("READY", flush=True)
+    return False
+
+
+entry.connect("changed", changed)
+window.connect("focus-in-event", focused)
+window.connect("destroy", Gtk.main_quit)
+window.show_all()
+Gtk.main()
+sys.exit(0)
