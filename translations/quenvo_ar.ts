@@ -3938,7 +3938,7 @@
     </message>
     <message>
         <source>Not a file on this computer.</source>
-        <translation></translation>
+        <translation>ليس ملفًا على هذا الكمبيوتر.</translation>
     </message>
 </context>
 <context>
