@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <mutex>
 
@@ -223,13 +224,18 @@ void PocketsphinxDecoder::abandon()
 std::vector<WordTiming> PocketsphinxDecoder::words()
 {
     std::vector<WordTiming> result;
+    // The two-pass search numbers its segments' frames on from the decoder's
+    // earlier utterances; the first segment starts at this utterance's frame 0.
+    std::optional<int> base;
     for (ps_seg_t *seg = ps_seg_iter(m_decoder); seg; seg = ps_seg_next(seg)) {
+        int first = 0, last = 0;
+        ps_seg_frames(seg, &first, &last);
+        if (!base)
+            base = first;
         const QString word = cleanWord(QString::fromUtf8(ps_seg_word(seg)));
         if (word.isEmpty())
             continue;
-        int first = 0, last = 0;
-        ps_seg_frames(seg, &first, &last);
-        result.push_back({word, first / framesPerSecond, (last + 1) / framesPerSecond});
+        result.push_back({word, (first - *base) / framesPerSecond, (last + 1 - *base) / framesPerSecond});
     }
     return result;
 }
