@@ -6,6 +6,7 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
 #include "Support/DesktopQuery.h"
+#include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
 #include "Support/TrayHost.h"
 
@@ -32,6 +33,20 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 class TrayEndToEndTest : public ::testing::TestWithParam<TrayHost::Kind>
 {
 protected:
+    // The desktop's own Alt+Space would be a lasting problem: the status
+    // would say "Needs attention" instead of "Ready to dictate".
+    static void SetUpTestSuite()
+    {
+        if (!qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
+            OpenboxShortcuts::freeAltSpace();
+    }
+    // Each test's Quenvo has quit by now: openbox can take Alt+Space back.
+    static void TearDownTestSuite()
+    {
+        if (!qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))
+            OpenboxShortcuts::restore();
+    }
+
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("QUENVO_TEST_MIC_SINK"))

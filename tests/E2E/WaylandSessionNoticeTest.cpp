@@ -30,12 +30,12 @@ TEST(WaylandSessionNoticeTest, SaysWhatShortcutsReachUntilDismissed)
     QTemporaryDir runtime;
     QuenvoProcess quenvo;
     ASSERT_TRUE(quenvo.start(runtime.path(), wayland));
-    ASSERT_TRUE(quenvo.waitForLog("reach only X11 (XWayland) applications", 20000)) << quenvo.log().toStdString();
+    ASSERT_TRUE(quenvo.waitForLog("Pasting reaches only X11 (XWayland) applications", 20000)) << quenvo.log().toStdString();
 
     AtSpiDriver app(quenvo.pid());
     ASSERT_TRUE(app.isAvailable());
     const QString notice = app.waitForNameContaining(u"alert"_s, u"(sway, Wayland)"_s, 20000);
-    EXPECT_TRUE(notice.contains(u"X11 session"_s)) << notice.toStdString() << app.describe().join(u'\n').toStdString();
+    EXPECT_TRUE(notice.contains(u"only X11 (XWayland) applications"_s)) << notice.toStdString() << app.describe().join(u'\n').toStdString();
     ASSERT_TRUE(app.press(u"push button"_s, u"Dismiss error"_s)) << app.describe().join(u'\n').toStdString();
     EXPECT_TRUE(app.waitForGone(u"alert"_s, notice));
     EXPECT_TRUE(quenvo.isRunning());
