@@ -10,6 +10,7 @@
 #include "Platform/Desktop/OverlayDesktop.h"
 #include "Platform/Desktop/RunningApplications.h"
 #include "Platform/Wayland/CompositorHotkeyBackend.h"
+#include "Platform/Wayland/LayerShellOverlayDesktop.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
 #include "Platform/Wayland/WaylandKeySynth.h"
@@ -77,7 +78,7 @@ public:
 DesktopBackendChoice::Abilities abilities()
 {
     DesktopBackendChoice::Abilities built;
-    built.layerShellOverlay = false;
+    built.layerShellOverlay = !qEnvironmentVariable("QUENVO_DESKTOP_ABILITIES").contains(u"no-layer-shell"_s);
     return built;
 }
 
@@ -214,6 +215,9 @@ std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
     case DesktopBackendChoice::Overlay::x11Window:
         return std::make_unique<X11OverlayDesktop>();
     case DesktopBackendChoice::Overlay::layerShell:
+        if (m_wayland)
+            return std::make_unique<LayerShellOverlayDesktop>(m_wayland);
+        break;
     case DesktopBackendChoice::Overlay::none:
         break;
     }
