@@ -1747,6 +1747,13 @@
     </message>
 </context>
 <context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>لم تُجب بوابة سطح المكتب.</translation>
+    </message>
+</context>
+<context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>

@@ -1703,6 +1703,13 @@
     </message>
 </context>
 <context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Das Desktop-Portal hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>

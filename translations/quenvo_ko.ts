@@ -1692,6 +1692,13 @@
     </message>
 </context>
 <context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>데스크톱 포털이 응답하지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>

@@ -1714,6 +1714,13 @@
     </message>
 </context>
 <context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Портал рабочего стола не ответил.</translation>
+    </message>
+</context>
+<context>
     <name>PresenceGuard</name>
     <message>
         <source>Hide Quenvo from the taskbar and the tray?</source>
