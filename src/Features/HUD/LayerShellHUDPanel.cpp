@@ -15,6 +15,8 @@
 
 #include <linux/input-event-codes.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,6 +109,10 @@ void LayerShellHUDPanel::move(QPointF topLeft)
     const QPoint point = topLeft.toPoint();
     QScreen *screen = QGuiApplication::screenAt(point);
     m_offset = point - (screen ? screen->geometry().topLeft() : QPoint());
+    if (screen && screen != m_window->screen()) {
+        m_window->setScreen(screen); // its pixel ratio is the frames'
+        scheduleRender();
+    }
     if (m_surface->isShown() && m_surface->offset() != m_offset) {
         m_surface->move(m_offset);
         logPlace();
@@ -133,7 +139,7 @@ bool LayerShellHUDPanel::isVisible() const { return m_surface->isShown(); }
 void LayerShellHUDPanel::orderFront()
 {
     m_renderTimer.stop();
-    m_lastFrame = m_window->grabWindow();
+    m_lastFrame = grab();
     m_inputRegion = buttonsRegion();
     m_surface->show(m_lastFrame, m_offset, m_inputRegion);
     logPlace();
@@ -168,13 +174,27 @@ void LayerShellHUDPanel::render()
 {
     if (!m_surface->isShown())
         return;
-    m_lastFrame = m_window->grabWindow();
+    m_lastFrame = grab();
     m_surface->present(m_lastFrame);
     const QRegion region = buttonsRegion();
     if (region != m_inputRegion) {
         m_inputRegion = region;
         m_surface->setInputRegion(region);
     }
+}
+
+QImage LayerShellHUDPanel::grab()
+{
+    QImage frame = m_window->grabWindow();
+    // A surface's buffer scale is a whole number: a fractional ratio (Qt's
+    // own scale factor) is drawn at the next one up.
+    const qreal ratio = frame.devicePixelRatio();
+    if (ratio != std::ceil(ratio)) {
+        const QSize logical = frame.deviceIndependentSize().toSize();
+        frame = frame.scaled(logical * int(std::ceil(ratio)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        frame.setDevicePixelRatio(std::ceil(ratio));
+    }
+    return frame;
 }
 
 QRegion LayerShellHUDPanel::buttonsRegion() const

@@ -53,6 +53,8 @@ public:
 private:
     void scheduleRender();
     void render();
+    /// The scene drawn at its screen's pixel ratio.
+    QImage grab();
     QRegion buttonsRegion() const;
     /// Where the surface and its buttons are, for the log.
     void logPlace() const;
