@@ -51,25 +51,11 @@ LayerShellHUDPanel::LayerShellHUDPanel(QObject *coordinator, QObject *settings,
     , m_surface(std::make_unique<WaylandLayerSurface>(std::move(connection), u"quenvo-dictation"_s))
 {
     m_window->setColor(Qt::transparent);
-    QQmlComponent component(m_engine.get(), viewUrl);
-    QObject *created = component.createWithInitialProperties(
-        {{u"coordinator"_s, QVariant::fromValue(coordinator)}, {u"settings"_s, QVariant::fromValue(settings)}});
-    for (const QQmlError &error : component.errors())
-        Log::ui().error(u"Dictation display: "_s + error.toString());
-    m_root = qobject_cast<QQuickItem *>(created);
-    if (m_root) {
-        m_root->setParent(m_window.get());
-        m_root->setParentItem(m_window->contentItem());
-        connect(m_root, &QQuickItem::implicitWidthChanged, this, &HUDPanel::fittingSizeChanged);
-        connect(m_root, &QQuickItem::implicitHeightChanged, this, &HUDPanel::fittingSizeChanged);
-    } else {
-        delete created;
-    }
-    // The software renderer needs no graphics device of its own, and it is
-    // the one the process draws with where this panel is used.
-    if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software
-        && !m_renderControl->initialize())
-        Log::ui().error(u"Dictation display: the off-screen renderer did not start"_s);
+    loadScene(coordinator, settings);
+    // Frames are painted into memory by the software renderer, which is the
+    // one the process draws with where this panel is used.
+    if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        Log::ui().error(u"Dictation display: the overlay layer needs Qt Quick's software renderer"_s);
     m_renderTimer.setSingleShot(true);
     m_renderTimer.setInterval(frameInterval);
     connect(&m_renderTimer, &QTimer::timeout, this, &LayerShellHUDPanel::render);
@@ -77,6 +63,24 @@ LayerShellHUDPanel::LayerShellHUDPanel(QObject *coordinator, QObject *settings,
     connect(m_renderControl.get(), &QQuickRenderControl::sceneChanged, this, &LayerShellHUDPanel::scheduleRender);
     connect(m_surface.get(), &WaylandLayerSurface::pointerEvent, this, &LayerShellHUDPanel::deliver);
     connect(m_surface.get(), &WaylandLayerSurface::closed, this, [this] { m_surface->hide(); });
+}
+
+void LayerShellHUDPanel::loadScene(QObject *coordinator, QObject *settings)
+{
+    QQmlComponent component(m_engine.get(), viewUrl);
+    QObject *created = component.createWithInitialProperties(
+        {{u"coordinator"_s, QVariant::fromValue(coordinator)}, {u"settings"_s, QVariant::fromValue(settings)}});
+    for (const QQmlError &error : component.errors())
+        Log::ui().error(u"Dictation display: "_s + error.toString());
+    m_root = qobject_cast<QQuickItem *>(created);
+    if (!m_root) {
+        delete created;
+        return;
+    }
+    m_root->setParent(m_window.get());
+    m_root->setParentItem(m_window->contentItem());
+    connect(m_root, &QQuickItem::implicitWidthChanged, this, &HUDPanel::fittingSizeChanged);
+    connect(m_root, &QQuickItem::implicitHeightChanged, this, &HUDPanel::fittingSizeChanged);
 }
 
 LayerShellHUDPanel::~LayerShellHUDPanel()
@@ -139,9 +143,9 @@ bool LayerShellHUDPanel::isVisible() const { return m_surface->isShown(); }
 void LayerShellHUDPanel::orderFront()
 {
     m_renderTimer.stop();
-    m_lastFrame = grab();
+    const QImage frame = grab();
     m_inputRegion = buttonsRegion();
-    m_surface->show(m_lastFrame, m_offset, m_inputRegion);
+    m_surface->show(frame, m_offset, m_inputRegion);
     logPlace();
 }
 
@@ -174,8 +178,7 @@ void LayerShellHUDPanel::render()
 {
     if (!m_surface->isShown())
         return;
-    m_lastFrame = grab();
-    m_surface->present(m_lastFrame);
+    m_surface->present(grab());
     const QRegion region = buttonsRegion();
     if (region != m_inputRegion) {
         m_inputRegion = region;
