@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString portalsRoot = QStringLiteral(QUENVO_KDE_PORTAL_DIR);
+// What start() points at the session (and stop() gives back), with DISPLAY.
+const char *const sessionVariables[] = {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
+                                        "XDG_SESSION_TYPE", "DISPLAY"};
 
 void stopProcess(QProcess &process)
 {
@@ -45,8 +48,9 @@ bool KwinSession::start(const QStringList &trustedPrograms, bool portals)
         return false;
     }
     const QProcessEnvironment env = environment();
-    for (const char *name : {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "XDG_CURRENT_DESKTOP",
-                             "XDG_SESSION_TYPE", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    m_saved = QProcessEnvironment::systemEnvironment();
+    // The test's own folders stay: Quenvo started by the test keeps its home.
+    for (const char *name : sessionVariables)
         qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
     qunsetenv("DISPLAY");
     return true;
@@ -57,7 +61,8 @@ QProcessEnvironment KwinSession::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(u"WAYLAND_DISPLAY"_s, m_socket);
+    // A full path: clients may have runtime folders of their own.
+    env.insert(u"WAYLAND_DISPLAY"_s, m_dir->filePath(u"runtime/"_s + m_socket));
     env.insert(u"XDG_RUNTIME_DIR"_s, m_dir->filePath(u"runtime"_s));
     env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address());
     env.insert(u"XDG_CURRENT_DESKTOP"_s, u"KDE"_s);
@@ -174,6 +179,16 @@ void KwinSession::stop()
     stopPortal();
     stopProcess(m_kwin);
     m_bus.stop();
+    if (!m_saved)
+        return;
+    for (const char *name : sessionVariables) {
+        const QString key = QString::fromLatin1(name);
+        if (m_saved->contains(key))
+            qputenv(name, m_saved->value(key).toLocal8Bit());
+        else
+            qunsetenv(name);
+    }
+    m_saved.reset();
 }
 
 QByteArray KwinSession::run(const QString &program, const QStringList &arguments, int timeoutMs) const

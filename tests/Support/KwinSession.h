@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 /// A headless KDE Plasma Wayland session for the tests: KWin
 /// (`kwin_wayland --virtual`, a copy of the binary, whose file capability a
@@ -20,8 +21,9 @@
 /// window-list protocols through desktop entries in the session's own data
 /// folder, as it trusts an installed application.
 ///
-/// start() points the test process's WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS
-/// and session variables at the session and drops DISPLAY (no XWayland).
+/// start() points the test process's WAYLAND_DISPLAY (a full path),
+/// DBUS_SESSION_BUS_ADDRESS and session variables at the session and drops
+/// DISPLAY (no XWayland); its own home folders stay. stop() gives them back.
 /// Stopped when destroyed.
 class KwinSession
 {
@@ -57,5 +59,6 @@ private:
     QProcess m_portalBackend;
     QProcess m_portal;
     QString m_socket;
+    std::optional<QProcessEnvironment> m_saved;
     QString m_error;
 };

@@ -8,14 +8,16 @@
 #include <QDBusReply>
 #include <QFile>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kwinService = u"org.kde.KWin"_s;
-const QString objectPath = u"/com/dovrel/quenvo/ActiveWindow"_s;
-const QString trackerScript = u"quenvo-active-window"_s;
-const QString activateScript = u"quenvo-activate"_s;
+// Each tracker has an object and scripts of its own: KWin's script names are
+// shared by every process, and a process may hold several trackers.
+std::atomic<int> trackers = 0;
 
 // A JavaScript string literal of `text`.
 QByteArray quoted(const QString &text)
@@ -37,20 +39,24 @@ KwinScriptTracker::KwinScriptTracker(const QDBusConnection &bus, QObject *parent
     : ActiveAppTracker(parent)
     , m_bus(bus)
 {
+    const QString number = QString::number(QCoreApplication::applicationPid()) + u'_' + QString::number(++trackers);
+    m_objectPath = u"/com/dovrel/quenvo/ActiveWindow"_s + number;
+    m_trackerScript = u"quenvo-active-window-"_s + number;
+    m_activateScript = u"quenvo-activate-"_s + number;
     if (!m_bus.isConnected()
-        || !m_bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots)) {
+        || !m_bus.registerObject(m_objectPath, this, QDBusConnection::ExportScriptableSlots)) {
         Log::app().error(u"KWin window tracking: cannot publish the callback on the session bus."_s);
         return;
     }
     // KWin 5 names the active window activeClient, KWin 6 activeWindow.
     const QByteArray report = "function report(w) { callDBus(" + quoted(m_bus.baseService()) + ", "
-        + quoted(objectPath) + ", \"com.dovrel.quenvo.ActiveWindow\", \"Activated\", "
+        + quoted(m_objectPath) + ", \"com.dovrel.quenvo.ActiveWindow\", \"Activated\", "
         + "w ? String(w.resourceClass) : \"\", w ? String(w.desktopFileName) : \"\", w ? w.pid : 0); }\n";
     const QByteArray source = report
         + "if (workspace.clientActivated) workspace.clientActivated.connect(report);\n"
           "else workspace.windowActivated.connect(report);\n"
           "report(workspace.activeClient !== undefined ? workspace.activeClient : workspace.activeWindow);\n";
-    m_running = runScript(trackerScript, source);
+    m_running = runScript(m_trackerScript, source);
     if (m_running)
         Log::app().notice(u"KWin reports the active window through a script."_s);
 }
@@ -58,8 +64,8 @@ KwinScriptTracker::KwinScriptTracker(const QDBusConnection &bus, QObject *parent
 KwinScriptTracker::~KwinScriptTracker()
 {
     if (m_running)
-        unloadScript(trackerScript);
-    m_bus.unregisterObject(objectPath);
+        unloadScript(m_trackerScript);
+    m_bus.unregisterObject(m_objectPath);
 }
 
 bool KwinScriptTracker::runScript(const QString &name, const QByteArray &source)
@@ -107,14 +113,18 @@ void KwinScriptTracker::Activated(const QString &resourceClass, const QString &d
         app->desktopFileId = entry.id;
         app->displayName = entry.name.isEmpty() ? resourceClass : entry.name;
     }
-    if (app == m_active)
-        return;
-    m_active = app;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (app == m_active)
+            return;
+        m_active = app;
+    }
     Q_EMIT activeAppChanged();
 }
 
 std::optional<AppIdentity> KwinScriptTracker::activeApp()
 {
+    QMutexLocker lock(&m_mutex);
     return m_running ? m_active : std::nullopt;
 }
 
@@ -132,5 +142,5 @@ bool KwinScriptTracker::activate(const AppIdentity &app)
         "}\n"
         "if (found) { if (workspace.activeClient !== undefined) workspace.activeClient = found; "
         "else workspace.activeWindow = found; }\n";
-    return runScript(activateScript, source);
+    return runScript(m_activateScript, source);
 }

@@ -5,6 +5,7 @@
 #include "Platform/Xdg/DesktopEntryLookup.h"
 
 #include <QDBusConnection>
+#include <QMutex>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -39,8 +40,12 @@ private:
     void unloadScript(const QString &name);
 
     QDBusConnection m_bus;
+    QString m_objectPath;
+    QString m_trackerScript;
+    QString m_activateScript;
     QTemporaryDir m_dir;
     DesktopEntryLookup m_entries;
+    mutable QMutex m_mutex; // guards m_active: asked from any thread
     std::optional<AppIdentity> m_active;
     bool m_running = false;
 };

@@ -121,8 +121,8 @@ void PortalShortcutsBackend::uninstall()
     if (!m_installed)
         return;
     setCaptureAll(false);
-    close(m_cancel);
-    close(m_main);
+    want(m_cancel, {});
+    want(m_main, {});
     m_bus.disconnect(PortalRequest::service, PortalRequest::path, shortcutsInterface, u"Activated"_s, this,
                      SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     m_bus.disconnect(PortalRequest::service, PortalRequest::path, shortcutsInterface, u"Deactivated"_s, this,
@@ -136,8 +136,8 @@ QList<KeyCombo> PortalShortcutsBackend::setGrabs(const QList<KeyCombo> &combos)
 {
     // The desktop answers later (and may bind other keys): nothing is known
     // to be taken now.
-    if (m_installed && (combos != m_main.combos || m_main.handle.isEmpty()))
-        open(m_main, combos);
+    if (m_installed)
+        want(m_main, combos);
     return {};
 }
 
@@ -148,18 +148,20 @@ bool PortalShortcutsBackend::setCaptureAll(bool on)
 
 void PortalShortcutsBackend::setCancelArmed(bool armed, const KeyCombo &cancel)
 {
-    if (!m_installed)
-        return;
-    if (!armed) {
-        close(m_cancel);
-        m_cancel.combos.clear();
-    } else if (m_cancel.combos != QList<KeyCombo>{cancel}) {
-        open(m_cancel, {cancel});
-    }
+    if (m_installed)
+        want(m_cancel, armed ? QList<KeyCombo>{cancel} : QList<KeyCombo>{});
 }
 
-void PortalShortcutsBackend::open(Session &session, const QList<KeyCombo> &combos)
+void PortalShortcutsBackend::want(Session &session, const QList<KeyCombo> &combos)
 {
+    // One request at a time per session token: the portal refuses a second
+    // session of the same name. The latest wish is served once it answered.
+    if (session.pending) {
+        session.next = combos;
+        return;
+    }
+    if (combos == session.combos && (!session.handle.isEmpty() || combos.isEmpty()))
+        return;
     close(session);
     session.combos = combos;
     const bool cancel = &session == &m_cancel;
@@ -168,12 +170,17 @@ void PortalShortcutsBackend::open(Session &session, const QList<KeyCombo> &combo
         return;
     if (!cancel)
         setHeld(HeldShortcuts::Status::waiting, {});
-    const quint64 generation = ++session.generation;
+    session.pending = true;
     const QVariantMap options{{u"session_handle_token"_s, session.token},
                               {u"shortcuts"_s, QVariant::fromValue(shortcuts)}};
     PortalRequest::call(m_bus, shortcutsInterface, u"CreateSession"_s, {}, options, this,
-                        [this, &session, generation](uint response, const QVariantMap &results) {
-                            if (generation == session.generation)
+                        [this, &session](uint response, const QVariantMap &results) {
+                            session.pending = false;
+                            if (response == 0)
+                                session.handle = handleOf(results.value(u"session_handle"_s));
+                            if (const auto next = std::exchange(session.next, std::nullopt); next && *next != session.combos)
+                                want(session, *next);
+                            else
                                 opened(session, response, results);
                         });
 }
@@ -188,8 +195,7 @@ void PortalShortcutsBackend::opened(Session &session, uint response, const QVari
             Log::hotkey().error(u"The desktop portal refused the cancel key."_s);
         return;
     }
-    session.handle = handleOf(results.value(u"session_handle"_s));
-    if (cancel)
+    if (cancel || !m_installed)
         return;
     if (results.contains(u"shortcuts"_s)) {
         showBound(results);
@@ -199,8 +205,8 @@ void PortalShortcutsBackend::opened(Session &session, uint response, const QVari
     PortalRequest::call(m_bus, shortcutsInterface, u"BindShortcuts"_s,
                         {QVariant::fromValue(QDBusObjectPath(session.handle)),
                          QVariant::fromValue(shortcutsFor(session.combos, false)), QString()},
-                        {}, this, [this, generation = session.generation](uint answer, const QVariantMap &bound) {
-                            if (generation != m_main.generation)
+                        {}, this, [this, handle = session.handle](uint answer, const QVariantMap &bound) {
+                            if (handle != m_main.handle)
                                 return;
                             if (answer == 0)
                                 showBound(bound);
@@ -212,8 +218,8 @@ void PortalShortcutsBackend::opened(Session &session, uint response, const QVari
 void PortalShortcutsBackend::refused(uint response, const QVariantMap &results)
 {
     const QString why = results.value(u"error"_s).toString();
-    Log::hotkey().error(u"The desktop portal refused the global shortcuts ("_s
-                        + (why.isEmpty() ? u"answer "_s + QString::number(response) : why) + u')');
+    Log::hotkey().error(u"The desktop portal refused the global shortcuts (answer "_s + QString::number(response)
+                        + (why.isEmpty() ? QString() : u": "_s + why) + u')');
     setHeld(HeldShortcuts::Status::refused, why);
 }
 
@@ -234,7 +240,6 @@ void PortalShortcutsBackend::showBound(const QVariantMap &results)
 
 void PortalShortcutsBackend::close(Session &session)
 {
-    ++session.generation; // an answer still on its way is for a closed session
     if (session.handle.isEmpty())
         return;
     m_bus.asyncCall(QDBusMessage::createMethodCall(PortalRequest::service, session.handle, u"org.freedesktop.portal.Session"_s,

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 /// HotkeyBackend over the desktop portal's global shortcuts
 /// (org.freedesktop.portal.GlobalShortcuts), the road on desktops that hold
@@ -63,10 +64,13 @@ private:
         QString token;
         QString handle;
         QList<KeyCombo> combos;
-        quint64 generation = 0;
+        /// A CreateSession has not been answered yet.
+        bool pending = false;
+        /// What to bind once it has (empty: nothing, close it).
+        std::optional<QList<KeyCombo>> next;
     };
 
-    void open(Session &session, const QList<KeyCombo> &combos);
+    void want(Session &session, const QList<KeyCombo> &combos);
     void close(Session &session);
     void opened(Session &session, uint response, const QVariantMap &results);
     void refused(uint response, const QVariantMap &results);

@@ -9,20 +9,13 @@
 #include "Platform/Xdg/DesktopBackendChoice.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
 #include "Support/CoroTest.h"
+#include "Support/GtkEntry.h"
+#include "Support/KwinHands.h"
 #include "Support/KwinSession.h"
 
-#include "fake-input-client.h"
-
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QDBusConnection>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QProcess>
 #include <QTest>
-
-#include <wayland-client.h>
 
 #include <gtest/gtest.h>
 
@@ -35,103 +28,6 @@ const QString dictated = u"Grüße, naïve café — ✓ Ω 日本語 \"quoted\"
 const KeyCombo altSpace{49, KeyCombo::option};
 const KeyCombo ctrlAltD{2, KeyCombo::control | KeyCombo::option};
 const KeyCombo escape{53, 0};
-
-/// The user's hands: KWin's fake input from the test process (which the
-/// session trusts, as it trusts Quenvo), typing keys by their evdev codes.
-class TestHands
-{
-public:
-    explicit TestHands(std::shared_ptr<WaylandConnection> connection)
-        : m_connection(std::move(connection))
-    {
-        m_connection->call([this] {
-            m_input = static_cast<org_kde_kwin_fake_input *>(
-                m_connection->bind(&org_kde_kwin_fake_input_interface, 4));
-            if (m_input)
-                org_kde_kwin_fake_input_authenticate(m_input, "Quenvo tests", "The user's hands");
-            m_connection->roundtrip();
-        });
-    }
-    ~TestHands()
-    {
-        m_connection->call([this] {
-            if (m_input)
-                org_kde_kwin_fake_input_destroy(m_input);
-            m_connection->roundtrip();
-        });
-    }
-    bool ready() const { return m_input != nullptr; }
-
-    static constexpr uint32_t leftCtrl = 29, leftAlt = 56, space = 57, esc = 1, d = 32;
-
-    void keys(const QList<uint32_t> &codes, bool down)
-    {
-        m_connection->call([&] {
-            for (const uint32_t code : codes)
-                org_kde_kwin_fake_input_keyboard_key(m_input, code, down ? 1 : 0);
-            m_connection->roundtrip();
-        });
-    }
-    void tap(const QList<uint32_t> &codes)
-    {
-        keys(codes, true);
-        QList<uint32_t> reversed(codes.rbegin(), codes.rend());
-        keys(reversed, false);
-    }
-
-private:
-    std::shared_ptr<WaylandConnection> m_connection;
-    org_kde_kwin_fake_input *m_input = nullptr;
-};
-
-/// A native GTK entry: its text, and the key presses it received.
-class GtkEntry
-{
-public:
-    explicit GtkEntry(const QProcessEnvironment &session)
-    {
-        QProcessEnvironment env = session;
-        env.insert(u"GDK_BACKEND"_s, u"wayland"_s);
-        m_process.setProcessEnvironment(env);
-        m_process.start(u"/usr/bin/python3"_s, {QStringLiteral(QUENVO_GTK_ENTRY), u"--keys"_s});
-    }
-    ~GtkEntry()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    bool waitReady()
-    {
-        return QTest::qWaitFor([&] { return read(), m_ready; }, 15000);
-    }
-    qint64 pid() const { return m_process.processId(); }
-    std::string errors() { return m_process.readAllStandardError().toStdString(); }
-    QString text() { return read(), m_text; }
-    QStringList keys() { return read(), m_keys; }
-    void clearKeys() { m_keys.clear(); }
-
-private:
-    void read()
-    {
-        while (m_process.canReadLine()) {
-            const QByteArray line = m_process.readLine().trimmed();
-            if (line == "READY") {
-                m_ready = true;
-                continue;
-            }
-            const QJsonValue value = QJsonDocument::fromJson("[" + line + "]").array().first();
-            if (value.isObject())
-                m_keys << value.toObject().value("key"_L1).toString();
-            else
-                m_text = value.toString();
-        }
-    }
-
-    QProcess m_process;
-    bool m_ready = false;
-    QString m_text;
-    QStringList m_keys;
-};
 
 class KdeBackendsTest : public ::testing::Test
 {
@@ -210,13 +106,13 @@ TEST_F(KdeBackendsTest, APortalShortcutIsHeldRepeatedAndReleasedWithoutReachingT
     backend.setGrabs({altSpace});
     ASSERT_TRUE(QTest::qWaitFor([&] { return backend.held().status == HeldShortcuts::Status::bound; }, 10000));
     EXPECT_EQ(backend.held().triggers.value(u"Alt+space"_s).toString(), u"Alt+Space"_s); // as Plasma shows it
-    TestHands hands(m_connection);
+    KwinHands hands(m_connection);
     ASSERT_TRUE(hands.ready());
 
     // Held for a while: a press, the desktop's repeats, one release.
-    hands.keys({TestHands::leftAlt, TestHands::space}, true);
+    hands.keys({KwinHands::leftAlt, KwinHands::space}, true);
     QTest::qWait(600);
-    hands.keys({TestHands::space, TestHands::leftAlt}, false);
+    hands.keys({KwinHands::space, KwinHands::leftAlt}, false);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return !events.isEmpty() && events.last().type == HotkeyBackendEvent::Type::keyUp;
     }, 5000));
@@ -235,14 +131,14 @@ TEST_F(KdeBackendsTest, APortalShortcutIsHeldRepeatedAndReleasedWithoutReachingT
     events.clear();
     backend.setCancelArmed(true, escape);
     QTest::qWait(1000);
-    hands.tap({TestHands::esc});
+    hands.tap({KwinHands::esc});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
     EXPECT_EQ(events.first().keyCode, escape.keyCode);
     EXPECT_FALSE(entry.keys().contains(u"Escape"_s));
     events.clear();
     backend.setCancelArmed(false, escape);
     QTest::qWait(1000);
-    hands.tap({TestHands::esc});
+    hands.tap({KwinHands::esc});
     EXPECT_TRUE(QTest::qWaitFor([&] { return entry.keys().contains(u"Escape"_s); }, 5000));
     EXPECT_TRUE(events.isEmpty());
 
@@ -250,7 +146,7 @@ TEST_F(KdeBackendsTest, APortalShortcutIsHeldRepeatedAndReleasedWithoutReachingT
     backend.setGrabs({ctrlAltD});
     ASSERT_TRUE(QTest::qWaitFor([&] { return backend.held().triggers.contains(u"Ctrl+Alt+d"_s); }, 10000));
     events.clear();
-    hands.tap({TestHands::leftCtrl, TestHands::leftAlt, TestHands::d});
+    hands.tap({KwinHands::leftCtrl, KwinHands::leftAlt, KwinHands::d});
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }, 5000));
     EXPECT_EQ(events.first().keyCode, ctrlAltD.keyCode);
     EXPECT_EQ(events.first().modifiers, ctrlAltD.modifiers);
