@@ -13,6 +13,7 @@
 #include "Platform/Kde/KwinScriptTracker.h"
 #include "Platform/Portal/PortalShortcutsBackend.h"
 #include "Platform/Wayland/CompositorHotkeyBackend.h"
+#include "Platform/Wayland/LayerShellOverlayDesktop.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
 #include "Platform/Wayland/WaylandKeySynth.h"
@@ -80,7 +81,7 @@ public:
 DesktopBackendChoice::Abilities abilities()
 {
     DesktopBackendChoice::Abilities built;
-    built.layerShellOverlay = false;
+    built.layerShellOverlay = !qEnvironmentVariable("QUENVO_DESKTOP_ABILITIES").contains(u"no-layer-shell"_s);
     return built;
 }
 
@@ -223,6 +224,9 @@ std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
     case DesktopBackendChoice::Overlay::x11Window:
         return std::make_unique<X11OverlayDesktop>();
     case DesktopBackendChoice::Overlay::layerShell:
+        if (m_wayland)
+            return std::make_unique<LayerShellOverlayDesktop>(m_wayland);
+        break;
     case DesktopBackendChoice::Overlay::none:
         break;
     }
