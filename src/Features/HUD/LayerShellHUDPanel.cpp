@@ -56,6 +56,8 @@ LayerShellHUDPanel::LayerShellHUDPanel(QObject *coordinator, QObject *settings,
     // one the process draws with where this panel is used.
     if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         Log::ui().error(u"Dictation display: the overlay layer needs Qt Quick's software renderer"_s);
+    if (!m_surface->isAvailable())
+        Log::ui().error(u"Dictation display: the compositor's layer shell cannot be used"_s);
     m_renderTimer.setSingleShot(true);
     m_renderTimer.setInterval(frameInterval);
     connect(&m_renderTimer, &QTimer::timeout, this, &LayerShellHUDPanel::render);
