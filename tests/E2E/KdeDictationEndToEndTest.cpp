@@ -66,6 +66,9 @@ TEST_F(KdeDictationTest, APortalShortcutHeldAndReleasedPutsTheSentenceIntoANativ
     QString text;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = entry.text()).isEmpty(); }, 15000)) << m_quenvo.log().toStdString();
     expectRecognised(text);
+    // The floating display showed on the overlay layer and left the focus where it was.
+    EXPECT_TRUE(m_quenvo.log().contains("Dictation display shown")) << m_quenvo.log().toStdString();
+    EXPECT_EQ(focus.activeApp().value_or(AppIdentity()).pid, entry.pid());
     EXPECT_FALSE(entry.keys().contains(u"space"_s)) << entry.keys().join(u' ').toStdString(); // the desktop kept it
     EXPECT_TRUE(QTest::qWaitFor([&] { return pasteText() == u"before ✓"_s; }, 5000)) << pasteText().toStdString();
     // The focused application was known: the history names it.
