@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform/AtSpi/FakeFocusInspector.h"
+#include "Platform/Desktop/DesktopLayer.h"
 #include "Platform/Kde/KwinFakeInputKeySynth.h"
 #include "Platform/Kde/KwinScriptTracker.h"
 #include "Platform/Portal/PortalRequest.h"
@@ -188,4 +189,8 @@ TEST(KdeWithoutPortalTest, TheShortcutBackendSaysThatThePortalIsMissing)
     EXPECT_FALSE(backend.install([](const HotkeyBackendEvent &) { return HotkeyDisposition::swallow; }, &error));
     EXPECT_TRUE(error.contains(u"portal"_s)) << error.toStdString();
     EXPECT_EQ(backend.held().status, HeldShortcuts::Status::missing);
+    // What the Hotkeys page and the session's banner then say.
+    const std::optional<QString> notice = DesktopLayer::instance().heldShortcuts().problemNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_TRUE(notice->contains(u"Install xdg-desktop-portal and xdg-desktop-portal-kde"_s)) << notice->toStdString();
 }
