@@ -21,6 +21,9 @@ struct wl_registry;
 struct wl_seat;
 struct wl_keyboard;
 struct wl_pointer;
+struct wl_compositor;
+struct wl_shm;
+struct wl_cursor_theme;
 struct wl_surface;
 struct wl_interface;
 
@@ -115,6 +118,7 @@ private:
     static void onSeatName(void *data, wl_seat *seat, const char *name);
     static void onKeymap(void *data, wl_keyboard *keyboard, uint32_t format, int32_t fd, uint32_t size);
     void takePointer();
+    void showArrow(uint32_t serial);
     void deliverPointer(PointerEvent::Kind kind, double x = 0, double y = 0, quint32 button = 0);
 
     struct Global {
@@ -130,6 +134,11 @@ private:
     bool m_hadPointer = false;
     wl_surface *m_pointerSurface = nullptr; // the watched surface the pointer is over
     QHash<wl_surface *, PointerSink> m_pointerSinks;
+    // The arrow shown while the pointer is over one of our surfaces.
+    wl_compositor *m_cursorCompositor = nullptr;
+    wl_shm *m_cursorShm = nullptr;
+    wl_cursor_theme *m_cursorTheme = nullptr;
+    wl_surface *m_cursorSurface = nullptr;
     uint32_t m_seatName = 0;
     QHash<QString, Global> m_globals;
     CompositorOffer m_offer;

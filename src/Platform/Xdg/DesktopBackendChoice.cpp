@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,11 +31,20 @@ bool desktopWithOwnRoad(const DesktopSession &session)
     return session.isDesktop(u"GNOME"_s) || session.isDesktop(u"KDE"_s);
 }
 
+// The name of the backend `value` among `names`; "none" for the rest.
+template<typename Backend>
+QString backendName(Backend value, std::initializer_list<std::pair<Backend, QStringView>> names)
+{
+    for (const auto &[backend, name] : names)
+        if (backend == value)
+            return name.toString();
+    return u"none"_s;
+}
+
 bool kde(const DesktopSession &session)
 {
     return session.isDesktop(u"KDE"_s);
 }
-
 
 } // namespace
 
@@ -155,73 +167,30 @@ QByteArray DesktopBackendChoice::qtPlatform() const
 
 QString DesktopBackendChoice::name(Hotkeys value)
 {
-    switch (value) {
-    case Hotkeys::x11Grab:
-        return u"X11 key grabs"_s;
-    case Hotkeys::compositorBinding:
-        return u"compositor key bindings"_s;
-    case Hotkeys::portal:
-        return u"global shortcuts portal"_s;
-    case Hotkeys::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Hotkeys::x11Grab, u"X11 key grabs"}, {Hotkeys::compositorBinding, u"compositor key bindings"},
+                               {Hotkeys::portal, u"global shortcuts portal"}});
 }
 
 QString DesktopBackendChoice::name(Paste value)
 {
-    switch (value) {
-    case Paste::xtest:
-        return u"XTEST"_s;
-    case Paste::virtualKeyboard:
-        return u"virtual keyboard"_s;
-    case Paste::fakeInput:
-        return u"KWin fake input"_s;
-    case Paste::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Paste::xtest, u"XTEST"}, {Paste::virtualKeyboard, u"virtual keyboard"},
+                               {Paste::fakeInput, u"KWin fake input"}});
 }
 
 QString DesktopBackendChoice::name(Clipboard value)
 {
-    switch (value) {
-    case Clipboard::x11:
-        return u"X11 clipboard"_s;
-    case Clipboard::dataControl:
-        return u"data control"_s;
-    case Clipboard::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Clipboard::x11, u"X11 clipboard"}, {Clipboard::dataControl, u"data control"}});
 }
 
 QString DesktopBackendChoice::name(FocusedApp value)
 {
-    switch (value) {
-    case FocusedApp::x11:
-        return u"X11 active window"_s;
-    case FocusedApp::foreignToplevel:
-        return u"foreign toplevel"_s;
-    case FocusedApp::kwinScript:
-        return u"KWin script"_s;
-    case FocusedApp::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{FocusedApp::x11, u"X11 active window"}, {FocusedApp::foreignToplevel, u"foreign toplevel"},
+                               {FocusedApp::kwinScript, u"KWin script"}});
 }
 
 QString DesktopBackendChoice::name(Overlay value)
 {
-    switch (value) {
-    case Overlay::x11Window:
-        return u"X11 window"_s;
-    case Overlay::layerShell:
-        return u"layer shell"_s;
-    case Overlay::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Overlay::x11Window, u"X11 window"}, {Overlay::layerShell, u"layer shell"}});
 }
 
 QStringList DesktopBackendChoice::report() const

@@ -139,7 +139,8 @@ protected:
     // The entry's whole text once `done` accepts it (or the time is up).
     QString awaitEntry(const std::function<bool(const QString &)> &done, int timeoutMs)
     {
-        QTest::qWaitFor([&] {
+        // The caller judges what came: the text is returned either way.
+        (void)QTest::qWaitFor([&] {
             while (m_entry.canReadLine())
                 m_text = QJsonDocument::fromJson("[" + m_entry.readLine() + "]").array().first().toString();
             return done(m_text);
@@ -219,6 +220,8 @@ TEST_F(SwayDictationEndToEndTest, TheDisplayFloatsWithoutTakingTheFocusAndItsSto
     // The display has grown (and moved) with the transcript.
     const std::optional<DisplayPlace> now = displayPlace(m_quenvo.log());
     pointer.moveTo(now->stopButton.center());
+    QTest::qWait(100);
+    screenshot(u"display-pointer-on-stop-light"_s);
     pointer.click();
     const QString text = awaitEntry([](const QString &text) { return text.size() > 12; }, 15000);
     QTest::qWait(200); // the whole paste
