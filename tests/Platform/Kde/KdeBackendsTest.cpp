@@ -7,6 +7,7 @@
 #include "Platform/Portal/PortalShortcutsBackend.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
+#include "Platform/Wayland/WaylandToplevelTracker.h"
 #include "Platform/Xdg/DesktopBackendChoice.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
 #include "Support/CoroTest.h"
@@ -177,6 +178,28 @@ TEST_F(KdeBackendsTest, APasteThroughFakeInputLandsExactlyInTheEntryAndTheClipbo
     EXPECT_EQ(outcome, InsertionOutcome::pastedViaClipboard());
     EXPECT_TRUE(QTest::qWaitFor([&] { return entry.text() == dictated; }, 5000)) << entry.text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pasteText() == u"kept ✓"_s; }, 5000));
+}
+
+TEST_F(KdeBackendsTest, TheScriptListsTheWindowsAndBringsOneBack)
+{
+    KwinScriptTracker tracker(bus());
+    WaylandRunningApplications running([&] { return tracker.windows(); });
+    GtkEntry first(session->environment());
+    ASSERT_TRUE(first.waitReady()) << first.errors();
+    ASSERT_TRUE(waitForFocus(tracker, first.pid()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QList<RunningApp> apps = running.list();
+        return std::any_of(apps.begin(), apps.end(), [](const RunningApp &app) { return app.bundleID == u"quenvo-test-entry"_s; });
+    }, 5000));
+    const AppIdentity target = *tracker.activeApp();
+
+    GtkEntry second(session->environment());
+    ASSERT_TRUE(second.waitReady()) << second.errors();
+    ASSERT_TRUE(waitForFocus(tracker, second.pid()));
+    EXPECT_EQ(tracker.windows().size(), 2);
+    // The dictation's target comes back, told from the other window of its app by its process.
+    EXPECT_TRUE(tracker.activate(target));
+    EXPECT_TRUE(waitForFocus(tracker, first.pid()));
 }
 
 TEST(KdeWithoutPortalTest, TheShortcutBackendSaysThatThePortalIsMissing)
