@@ -79,3 +79,16 @@ TEST_F(KdeDictationTest, APortalShortcutHeldAndReleasedPutsTheSentenceIntoANativ
     ASSERT_NE(found, entries.end());
     EXPECT_EQ(found->targetBundleID.value_or(QString()), u"quenvo-test-entry"_s);
 }
+
+TEST_F(KdeDictationTest, WithoutThePortalTheSessionNoticeSaysWhatToDo)
+{
+    ASSERT_TRUE(m_kwin.start({QuenvoProcess::program()}, false)) << m_kwin.error().toStdString();
+    QProcessEnvironment wayland;
+    wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    ASSERT_TRUE(m_quenvo.start(m_dir.path(), wayland));
+    // The notice the window's banner shows, also written to the log.
+    EXPECT_TRUE(m_quenvo.waitForLog("Global shortcuts do not work: the desktop portal offers none. Install "
+                                    "xdg-desktop-portal and xdg-desktop-portal-kde",
+                                    60000))
+        << m_quenvo.log().toStdString();
+}
