@@ -275,8 +275,11 @@ struct Redraw {
 };
 
 // Times the changes of `area` after `act`: a change is more than a text
-// caret's worth of pixels; the window counts as still after `quietMs`.
-Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area = {}, int quietMs = 1000)
+// caret's worth of pixels; the window counts as still after `quietMs`, and
+// only once `ready` says that what was waited for is shown (a page that
+// draws "No dictations yet" first and its rows seconds later is not ready).
+Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area = {}, int quietMs = 1000,
+                  const std::function<bool()> &ready = {})
 {
     constexpr qsizetype caretPixels = 200;
     QByteArray previous = screen.grab(area);
@@ -285,7 +288,9 @@ Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area =
     clock.start();
     act();
     qint64 lastChange = 0;
-    while (clock.elapsed() - lastChange < quietMs && clock.elapsed() < 20000) {
+    while (clock.elapsed() < 20000) {
+        if (clock.elapsed() - lastChange >= quietMs && (!ready || ready()))
+            break;
         QByteArray now = screen.grab(area);
         if (differing(now, previous) > caretPixels) {
             lastChange = clock.elapsed();
@@ -391,14 +396,19 @@ void historyScenario(int count)
     if (!screen.find(quenvo.pid(), title(AppSection::dictate)))
         return;
     screen.activate();
-    // Still for 3 s: rows that arrive late still count.
-    const Redraw open = timeRedraw(screen, [&] { screen.key(XK_y, true); }, {}, 3000);
+    // Still for 3 s, with the count of every entry shown: rows that arrive
+    // late still count.
+    AtSpiDriver app(quenvo.pid());
+    const QString everyEntry = u"%1 dictations shown"_s.arg(size);
+    const Redraw open = timeRedraw(screen, [&] { screen.key(XK_y, true); }, {}, 3000,
+                                   [&] { return app.waitFor(u"label"_s, everyEntry, 0); });
     report(u"History page to its first screen, %1"_s.arg(size), open.last, u"ms"_s, 150);
+    if (open.last > 19000)
+        std::fprintf(stderr, "  the page never showed \"%s\"\n", qPrintable(everyEntry));
     const QString picture = QDir::temp().filePath(u"FootprintBench-History-%1.png"_s.arg(count));
     if (screen.picture().save(picture))
         std::fprintf(stderr, "  the first screen: %s\n", qPrintable(picture));
 
-    AtSpiDriver app(quenvo.pid());
     if (!app.focus(u"text"_s, u"Search transcripts"_s)) {
         std::fprintf(stderr, "no search field\n");
         return;
