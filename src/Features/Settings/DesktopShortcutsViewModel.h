@@ -12,7 +12,10 @@
 /// Hyprland, river…), the exact lines to add to its configuration for the
 /// enabled shortcuts, a copy of them, and whether a binding has called since
 /// Quenvo started; where shortcuts reach Quenvo only from X11 applications,
-/// or not at all, that in words. Nothing in an X11 session. Main thread only.
+/// or not at all, that in words. On GNOME, a button that adds the shortcuts
+/// to GNOME's own (kept up to date while the page is open when the shortcuts
+/// change) and takes them out again, and why hold-to-talk cannot work there.
+/// Nothing in an X11 session. Main thread only.
 class DesktopShortcutsViewModel : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,16 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(QString cancelNote READ cancelNote CONSTANT)
     /// What shortcuts cannot do in this session; empty when nothing.
     Q_PROPERTY(QString warning READ warning CONSTANT)
+    /// GNOME: shortcuts reach Quenvo through a custom shortcut that Quenvo
+    /// adds to GNOME's keyboard shortcuts when the user asks.
+    Q_PROPERTY(bool usesGnomeShortcut READ usesGnomeShortcut CONSTANT)
+    Q_PROPERTY(bool gnomeAdded READ gnomeAdded NOTIFY gnomeChanged)
+    Q_PROPERTY(QString gnomeText READ gnomeText NOTIFY gnomeChanged)
+    /// What in GNOME already takes an enabled shortcut's keys; empty when nothing.
+    Q_PROPERTY(QString gnomeConflict READ gnomeConflict NOTIFY changed)
+    /// Why adding or removing failed; empty when it did not.
+    Q_PROPERTY(QString gnomeError READ gnomeError NOTIFY gnomeChanged)
+    Q_PROPERTY(QString pressOnlyNote READ pressOnlyNote CONSTANT)
 
 public:
     explicit DesktopShortcutsViewModel(QObject *parent = nullptr);
@@ -42,15 +55,32 @@ public:
     QString status() const;
     QString cancelNote() const;
     QString warning() const;
+    bool usesGnomeShortcut() const;
+    bool gnomeAdded() const;
+    QString gnomeText() const;
+    QString gnomeConflict() const;
+    QString gnomeError() const { return m_gnomeError; }
+    QString pressOnlyNote() const;
 
     /// Puts the lines on the clipboard (through the session's clipboard
     /// backend); false when it could not.
     Q_INVOKABLE bool copyLines();
+    /// Adds Quenvo's shortcuts to GNOME's custom keyboard shortcuts (or
+    /// brings them up to date); the user's own stay.
+    Q_INVOKABLE bool addToGnome();
+    /// Takes Quenvo's shortcuts out of GNOME's again.
+    Q_INVOKABLE bool removeFromGnome();
 
 Q_SIGNALS:
     void changed();
     void callSeenChanged();
+    void gnomeChanged();
 
 private:
+    QList<KeyCombo> enabledCombos() const;
+    bool applyToGnome(const QList<KeyCombo> &combos);
+    void followPresets();
+
     QPointer<SettingsStore> m_settings;
+    QString m_gnomeError;
 };

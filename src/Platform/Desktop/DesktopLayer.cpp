@@ -2,6 +2,7 @@
 #include "Platform/Desktop/DesktopLayer.h"
 
 #include "Core/Logging/Log.h"
+#include "Platform/AtSpi/AtSpiActiveAppTracker.h"
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/Desktop/ActiveAppTracker.h"
 #include "Platform/Desktop/Clipboard.h"
@@ -9,6 +10,8 @@
 #include "Platform/Desktop/KeySynth.h"
 #include "Platform/Desktop/OverlayDesktop.h"
 #include "Platform/Desktop/RunningApplications.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
+#include "Platform/Portal/RemoteDesktopKeySynth.h"
 #include "Platform/Wayland/CompositorHotkeyBackend.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
@@ -31,6 +34,20 @@ public:
     bool isAvailable() override { return false; }
     bool isNonModifierKeyDown() override { return false; }
     bool paste(PasteChord) override { return false; }
+};
+
+/// The run's one remote-desktop keyboard, shared.
+class SharedKeySynth final : public KeySynth
+{
+public:
+    explicit SharedKeySynth(KeySynth &keys) : m_keys(keys) {}
+    bool isAvailable() override { return m_keys.isAvailable(); }
+    bool isNonModifierKeyDown() override { return m_keys.isNonModifierKeyDown(); }
+    QCoro::Task<bool> prepare() override { co_return co_await m_keys.prepare(); }
+    bool paste(PasteChord chord) override { return m_keys.paste(chord); }
+
+private:
+    KeySynth &m_keys;
 };
 
 /// Holds nothing and takes nothing.
@@ -78,6 +95,7 @@ DesktopBackendChoice::Abilities abilities()
 {
     DesktopBackendChoice::Abilities built;
     built.layerShellOverlay = false;
+    built.gnomeCustomShortcuts = GnomeCustomShortcuts::available();
     return built;
 }
 
@@ -87,6 +105,8 @@ DesktopLayer::DesktopLayer()
     : m_choice(DesktopBackendChoice::choose(DesktopSession::detect(), {}, abilities()))
 {
 }
+
+DesktopLayer::~DesktopLayer() = default;
 
 DesktopLayer &DesktopLayer::instance()
 {
@@ -139,6 +159,8 @@ std::unique_ptr<HotkeyBackend> DesktopLayer::makeHotkeyBackend()
     case DesktopBackendChoice::Hotkeys::compositorBinding:
         return std::make_unique<CompositorHotkeyBackend>(
             CompositorBindings::compositorFor(m_choice.session().desktopNames()));
+    case DesktopBackendChoice::Hotkeys::gnomeShortcut:
+        return std::make_unique<CompositorHotkeyBackend>(CompositorBindings::Compositor::gnome);
     case DesktopBackendChoice::Hotkeys::none:
         break;
     }
@@ -152,6 +174,8 @@ std::unique_ptr<KeySynth> DesktopLayer::makeKeySynth()
         return std::make_unique<XTestKeySynth>();
     case DesktopBackendChoice::Paste::virtualKeyboard:
         return std::make_unique<WaylandKeySynth>(m_wayland);
+    case DesktopBackendChoice::Paste::remoteDesktop:
+        return std::make_unique<SharedKeySynth>(*remoteDesktopKeys());
     case DesktopBackendChoice::Paste::none:
         break;
     }
@@ -193,6 +217,8 @@ std::unique_ptr<ActiveAppTracker> DesktopLayer::makeActiveAppTracker()
         return std::make_unique<X11ActiveAppTracker>();
     case DesktopBackendChoice::FocusedApp::foreignToplevel:
         return std::make_unique<WaylandToplevelTracker>(m_wayland);
+    case DesktopBackendChoice::FocusedApp::accessibility:
+        return std::make_unique<AtSpiActiveAppTracker>();
     case DesktopBackendChoice::FocusedApp::none:
         break;
     }
@@ -218,6 +244,15 @@ std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
         break;
     }
     return nullptr;
+}
+
+RemoteDesktopKeySynth *DesktopLayer::remoteDesktopKeys()
+{
+    if (m_choice.paste() != DesktopBackendChoice::Paste::remoteDesktop)
+        return nullptr;
+    if (!m_remoteDesktopKeys)
+        m_remoteDesktopKeys = std::make_unique<RemoteDesktopKeySynth>();
+    return m_remoteDesktopKeys.get();
 }
 
 void DesktopLayer::notePress()

@@ -3,6 +3,7 @@
 
 #include "Core/Logging/Log.h"
 #include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
 #include "Platform/X11/X11KeyTable.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,8 @@ CompositorHotkeyBackend::CompositorHotkeyBackend(CompositorBindings::Compositor 
     , m_compositor(compositor)
     , m_bus(bus)
 {
+    if (compositor == CompositorBindings::Compositor::gnome)
+        m_repeats.emplace(GnomeCustomShortcuts::keyRepeatDelay());
 }
 
 CompositorHotkeyBackend::~CompositorHotkeyBackend()
@@ -147,6 +150,7 @@ void CompositorHotkeyBackend::Hotkey(const QString &action, const QString &phase
         Log::hotkey().error(u"Shortcut call for an unknown key: "_s + action);
         return;
     }
+    const bool repeat = press && m_repeats && m_repeats->isRepeat(action, RepeatedPressFilter::Clock::now());
     if (press && !DesktopLayer::instance().hotkeyCallSeen())
         Log::hotkey().notice(u"First shortcut call from the compositor: "_s + action);
     if (press)
@@ -161,7 +165,10 @@ void CompositorHotkeyBackend::Hotkey(const QString &action, const QString &phase
             event.modifiers &= ~KeyCombo::modifierKeys().value(combo->keyCode, 0);
     } else {
         event.type = press ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
+        event.isRepeat = repeat;
     }
+    if (repeat && event.type == HotkeyBackendEvent::Type::flagsChanged)
+        return; // a lone modifier's press has no repeat flag
     deliver(event);
 }
 

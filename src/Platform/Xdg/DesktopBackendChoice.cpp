@@ -51,7 +51,10 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
     };
     const QString xwaylandOnly = u"; reaches X11 (XWayland) windows only"_s;
 
-    if (desktopWithOwnRoad(session)) {
+    if (session.isDesktop(u"GNOME"_s) && abilities.gnomeCustomShortcuts) {
+        choice.m_hotkeys = Hotkeys::gnomeShortcut;
+        choice.m_hotkeysWhy = u"a GNOME custom shortcut calls Quenvo's D-Bus method Hotkey(action, press); no release"_s;
+    } else if (desktopWithOwnRoad(session)) {
         choice.m_hotkeys = hasX ? Hotkeys::x11Grab : Hotkeys::none;
         choice.m_hotkeysWhy = session.desktopName() + u": its own shortcut service is not used yet"_s
             + (hasX ? xwaylandOnly : u"; no X server"_s);
@@ -60,7 +63,11 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
         choice.m_hotkeysWhy = u"the compositor's key bindings call Quenvo's D-Bus method Hotkey(action, phase)"_s;
     }
 
-    if (uses(virtualKeyboardGlobal)) {
+    if (session.isDesktop(u"GNOME"_s)) {
+        // GNOME lets no client fake keys but through the portal, which asks.
+        choice.m_paste = Paste::remoteDesktop;
+        choice.m_pasteWhy = u"GNOME: the desktop portal's RemoteDesktop keyboard, asked for at the first paste"_s;
+    } else if (uses(virtualKeyboardGlobal)) {
         choice.m_paste = Paste::virtualKeyboard;
         choice.m_pasteWhy = offered(offer, virtualKeyboardGlobal);
     } else {
@@ -78,7 +85,13 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
         choice.m_clipboardWhy = lacking(dataControlGlobal) + (hasX ? u"; the X11 clipboard through XWayland"_s : QString());
     }
 
-    if (uses(foreignToplevelGlobal)) {
+    if (session.isDesktop(u"GNOME"_s)) {
+        // GNOME tells no client which window is active (its Introspect
+        // interface refuses); the accessibility bus does, for applications
+        // with an accessibility bridge, X11 and Wayland alike.
+        choice.m_focusedApp = FocusedApp::accessibility;
+        choice.m_focusedAppWhy = u"GNOME: the accessibility bus's active frame; windows cannot be brought back"_s;
+    } else if (uses(foreignToplevelGlobal)) {
         choice.m_focusedApp = FocusedApp::foreignToplevel;
         choice.m_focusedAppWhy = offered(offer, foreignToplevelGlobal);
     } else {
@@ -141,6 +154,8 @@ QString DesktopBackendChoice::name(Hotkeys value)
         return u"X11 key grabs"_s;
     case Hotkeys::compositorBinding:
         return u"compositor key bindings"_s;
+    case Hotkeys::gnomeShortcut:
+        return u"GNOME custom shortcut"_s;
     case Hotkeys::none:
         break;
     }
@@ -154,6 +169,8 @@ QString DesktopBackendChoice::name(Paste value)
         return u"XTEST"_s;
     case Paste::virtualKeyboard:
         return u"virtual keyboard"_s;
+    case Paste::remoteDesktop:
+        return u"remote-desktop portal"_s;
     case Paste::none:
         break;
     }
@@ -180,6 +197,8 @@ QString DesktopBackendChoice::name(FocusedApp value)
         return u"X11 active window"_s;
     case FocusedApp::foreignToplevel:
         return u"foreign toplevel"_s;
+    case FocusedApp::accessibility:
+        return u"accessibility bus"_s;
     case FocusedApp::none:
         break;
     }
@@ -246,6 +265,10 @@ QStringList DesktopBackendChoice::lacks() const
                       "Session notice sentence");
     else if (m_hotkeys == Hotkeys::none)
         lacking << QCoreApplication::translate("Quenvo", "Global shortcuts do not work.", "Session notice sentence");
+    else if (m_hotkeys == Hotkeys::gnomeShortcut)
+        lacking << QCoreApplication::translate("Quenvo", "GNOME reports no key release, so shortcuts start and stop dictation with a press each "
+                      "instead of while held.",
+                      "Session notice sentence");
     const bool clipboard = m_clipboard != Clipboard::none;
     if (m_paste == Paste::xtest)
         lacking << QCoreApplication::translate("Quenvo", "Pasting reaches only X11 (XWayland) applications; for the others the text stays on the "
@@ -266,6 +289,9 @@ QStringList DesktopBackendChoice::lacks() const
         lacking << QCoreApplication::translate("Quenvo", "Per-app profiles recognise only X11 (XWayland) applications.", "Session notice sentence");
     else if (m_focusedApp == FocusedApp::none)
         lacking << QCoreApplication::translate("Quenvo", "Quenvo cannot tell which application has the focus, so per-app profiles do not apply.",
+                      "Session notice sentence");
+    else if (m_focusedApp == FocusedApp::accessibility)
+        lacking << QCoreApplication::translate("Quenvo", "Quenvo cannot bring a window back to the front to insert again.",
                       "Session notice sentence");
     if (m_overlay == Overlay::none)
         lacking << QCoreApplication::translate("Quenvo", "The floating display is not shown during dictation.", "Session notice sentence");

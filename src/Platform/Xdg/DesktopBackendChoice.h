@@ -38,11 +38,13 @@ public:
     enum class Hotkeys {
         x11Grab,           ///< passive X11 key grabs (X11 windows only in a Wayland session)
         compositorBinding, ///< the compositor's own key bindings call Quenvo over D-Bus
+        gnomeShortcut,     ///< a GNOME custom shortcut calls Quenvo over D-Bus, on presses only
         none,
     };
     enum class Paste {
         xtest,           ///< XTEST key events (X11 windows only in a Wayland session)
         virtualKeyboard, ///< zwp_virtual_keyboard_v1
+        remoteDesktop,   ///< the desktop portal's RemoteDesktop keyboard (the user agrees once per run)
         none,
     };
     enum class Clipboard {
@@ -53,6 +55,7 @@ public:
     enum class FocusedApp {
         x11,             ///< _NET_ACTIVE_WINDOW (X11 windows only in a Wayland session)
         foreignToplevel, ///< zwlr_foreign_toplevel_manager_v1
+        accessibility,   ///< the accessibility bus's active frame (name and process id)
         none,
     };
     enum class Overlay {
@@ -69,6 +72,8 @@ public:
         /// An X11 window stays above without taking the focus on this
         /// Wayland desktop (on wlroots XWayland windows are tiled and focused).
         bool x11OverlayOnWayland = false;
+        /// GNOME's custom keyboard shortcuts can be written (GSettings).
+        bool gnomeCustomShortcuts = false;
     };
 
     /// The choice for `session` with the compositor's `offer`.

@@ -7,6 +7,7 @@
 #include "Platform/AtSpi/AtSpiBusProbe.h"
 #include "Platform/AtSpi/AtSpiStatusWatcher.h"
 #include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
 #include "Platform/Pulse/MicrophoneAccess.h"
 #include "Platform/Pulse/SoundServerWatcher.h"
 #include "Platform/X11/X11InputProbe.h"
@@ -45,7 +46,7 @@ PermissionStatus microphoneStatus()
 
 // Whether shortcuts can reach Quenvo in this session: X11 key grabs are
 // tried; compositor bindings need only the session bus, which the
-// shortcut service then reports on.
+// shortcut service then reports on; GNOME needs Quenvo's custom shortcut.
 bool shortcutsCanWork()
 {
     switch (DesktopLayer::instance().choice().hotkeys()) {
@@ -53,6 +54,9 @@ bool shortcutsCanWork()
         return X11InputProbe::grabsAccepted();
     case DesktopBackendChoice::Hotkeys::compositorBinding:
         return true;
+    case DesktopBackendChoice::Hotkeys::gnomeShortcut:
+        // Until the user adds Quenvo's shortcut to GNOME's, no press comes.
+        return !GnomeCustomShortcuts::installed().isEmpty();
     case DesktopBackendChoice::Hotkeys::none:
         break;
     }
