@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString portals = QStringLiteral(QUENVO_PORTALS_DIR);
+const QString portals = QStringLiteral(QUENVO_GNOME_PORTAL_DIR);
 
 // The session's programs get a process group of their own: the shell and
 // its helpers signal their whole group when they end, which would be ours.

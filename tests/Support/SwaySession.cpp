@@ -63,11 +63,8 @@ bool SwaySession::start(const QStringList &configLines)
 
 bool SwaySession::startBus()
 {
-    // Any uid may connect: sway's bindings run as its own user.
-    if (!m_bus.start(PrivateDBus::Type::session, m_dir->path())) {
-        m_error = m_bus.error();
+    if (!m_bus.start(m_dir->path(), &m_error))
         return false;
-    }
     m_busAddress = m_bus.address();
     return true;
 }

@@ -12,10 +12,11 @@
 /// Hyprland, river…), the exact lines to add to its configuration for the
 /// enabled shortcuts, a copy of them, and whether a binding has called since
 /// Quenvo started; where shortcuts reach Quenvo only from X11 applications,
-/// or not at all, that in words. On GNOME, a button that adds the shortcuts
-/// to GNOME's own (kept up to date while the page is open when the shortcuts
-/// change) and takes them out again, and why hold-to-talk cannot work there.
-/// Nothing in an X11 session. Main thread only.
+/// or not at all, that in words. Where the desktop holds the shortcuts (KDE
+/// Plasma), the keys it holds each on and the way to its settings. On GNOME,
+/// a button that adds the shortcuts to GNOME's own (kept up to date while the
+/// page is open when the shortcuts change) and takes them out again, and why
+/// hold-to-talk cannot work there. Nothing in an X11 session. Main thread only.
 class DesktopShortcutsViewModel : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,12 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(QString status READ status NOTIFY callSeenChanged)
     Q_PROPERTY(QString cancelNote READ cancelNote CONSTANT)
     /// What shortcuts cannot do in this session; empty when nothing.
-    Q_PROPERTY(QString warning READ warning CONSTANT)
+    Q_PROPERTY(QString warning READ warning NOTIFY heldChanged)
+    /// The desktop holds the shortcuts (KDE Plasma's global-shortcuts portal).
+    Q_PROPERTY(bool heldByDesktop READ heldByDesktop CONSTANT)
+    Q_PROPERTY(QString heldIntro READ heldIntro CONSTANT)
+    /// Each enabled shortcut and the keys the desktop holds it on, one a line.
+    Q_PROPERTY(QString heldLines READ heldLines NOTIFY heldChanged)
     /// GNOME: shortcuts reach Quenvo through a custom shortcut that Quenvo
     /// adds to GNOME's keyboard shortcuts when the user asks.
     Q_PROPERTY(bool usesGnomeShortcut READ usesGnomeShortcut CONSTANT)
@@ -61,6 +67,12 @@ public:
     QString gnomeConflict() const;
     QString gnomeError() const { return m_gnomeError; }
     QString pressOnlyNote() const;
+    bool heldByDesktop() const;
+    QString heldIntro() const;
+    QString heldLines() const;
+
+    /// Opens the desktop's shortcut settings; false when none could be started.
+    Q_INVOKABLE bool openDesktopShortcuts();
 
     /// Puts the lines on the clipboard (through the session's clipboard
     /// backend); false when it could not.
@@ -74,6 +86,7 @@ public:
 Q_SIGNALS:
     void changed();
     void callSeenChanged();
+    void heldChanged();
     void gnomeChanged();
 
 private:

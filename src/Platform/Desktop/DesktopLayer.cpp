@@ -12,7 +12,11 @@
 #include "Platform/Desktop/RunningApplications.h"
 #include "Platform/Gnome/GnomeCustomShortcuts.h"
 #include "Platform/Portal/RemoteDesktopKeySynth.h"
+#include "Platform/Kde/KwinFakeInputKeySynth.h"
+#include "Platform/Kde/KwinScriptTracker.h"
+#include "Platform/Portal/PortalShortcutsBackend.h"
 #include "Platform/Wayland/CompositorHotkeyBackend.h"
+#include "Platform/Wayland/LayerShellOverlayDesktop.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
 #include "Platform/Wayland/WaylandKeySynth.h"
@@ -94,7 +98,7 @@ public:
 DesktopBackendChoice::Abilities abilities()
 {
     DesktopBackendChoice::Abilities built;
-    built.layerShellOverlay = false;
+    built.layerShellOverlay = !qEnvironmentVariable("QUENVO_DESKTOP_ABILITIES").contains(u"no-layer-shell"_s);
     built.gnomeCustomShortcuts = GnomeCustomShortcuts::available();
     return built;
 }
@@ -161,6 +165,8 @@ std::unique_ptr<HotkeyBackend> DesktopLayer::makeHotkeyBackend()
             CompositorBindings::compositorFor(m_choice.session().desktopNames()));
     case DesktopBackendChoice::Hotkeys::gnomeShortcut:
         return std::make_unique<CompositorHotkeyBackend>(CompositorBindings::Compositor::gnome);
+    case DesktopBackendChoice::Hotkeys::portal:
+        return std::make_unique<PortalShortcutsBackend>();
     case DesktopBackendChoice::Hotkeys::none:
         break;
     }
@@ -176,6 +182,8 @@ std::unique_ptr<KeySynth> DesktopLayer::makeKeySynth()
         return std::make_unique<WaylandKeySynth>(m_wayland);
     case DesktopBackendChoice::Paste::remoteDesktop:
         return std::make_unique<SharedKeySynth>(*remoteDesktopKeys());
+    case DesktopBackendChoice::Paste::fakeInput:
+        return std::make_unique<KwinFakeInputKeySynth>(m_wayland);
     case DesktopBackendChoice::Paste::none:
         break;
     }
@@ -219,6 +227,8 @@ std::unique_ptr<ActiveAppTracker> DesktopLayer::makeActiveAppTracker()
         return std::make_unique<WaylandToplevelTracker>(m_wayland);
     case DesktopBackendChoice::FocusedApp::accessibility:
         return std::make_unique<AtSpiActiveAppTracker>();
+    case DesktopBackendChoice::FocusedApp::kwinScript:
+        return std::make_unique<KwinScriptTracker>();
     case DesktopBackendChoice::FocusedApp::none:
         break;
     }
@@ -240,6 +250,9 @@ std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
     case DesktopBackendChoice::Overlay::x11Window:
         return std::make_unique<X11OverlayDesktop>();
     case DesktopBackendChoice::Overlay::layerShell:
+        if (m_wayland)
+            return std::make_unique<LayerShellOverlayDesktop>(m_wayland);
+        break;
     case DesktopBackendChoice::Overlay::none:
         break;
     }
@@ -259,4 +272,12 @@ void DesktopLayer::notePress()
 {
     if (!m_callSeen.exchange(true))
         Q_EMIT hotkeyCallSeenChanged();
+}
+
+void DesktopLayer::noteHeldShortcuts(const HeldShortcuts &held)
+{
+    if (held == m_heldShortcuts)
+        return;
+    m_heldShortcuts = held;
+    Q_EMIT heldShortcutsChanged();
 }

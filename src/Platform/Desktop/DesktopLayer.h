@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Platform/Desktop/HeldShortcuts.h"
 #include "Platform/Xdg/DesktopBackendChoice.h"
 
 #include <QObject>
@@ -74,8 +75,13 @@ public:
     /// A binding called (main thread).
     void notePress();
 
+    /// What the desktop made of the shortcuts it holds (main thread).
+    HeldShortcuts heldShortcuts() const { return m_heldShortcuts; }
+    void noteHeldShortcuts(const HeldShortcuts &held);
+
 Q_SIGNALS:
     void hotkeyCallSeenChanged();
+    void heldShortcutsChanged();
 
 private:
     DesktopLayer();
@@ -87,4 +93,5 @@ private:
     std::shared_ptr<WaylandDataControl> m_dataControl;
     std::unique_ptr<RemoteDesktopKeySynth> m_remoteDesktopKeys;
     std::atomic<bool> m_callSeen = false;
+    HeldShortcuts m_heldShortcuts;
 };

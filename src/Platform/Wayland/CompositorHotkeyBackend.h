@@ -3,6 +3,7 @@
 
 #include "Platform/Desktop/HotkeyBackend.h"
 #include "Platform/Desktop/RepeatedPressFilter.h"
+#include "Platform/Desktop/WindowKeyRecorder.h"
 #include "Platform/Wayland/CompositorBindings.h"
 
 #include <QDBusConnection>
@@ -55,9 +56,6 @@ public Q_SLOTS:
     /// combination (CompositorBindings::actionFor).
     Q_SCRIPTABLE void Hotkey(const QString &action, const QString &phase);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void deliver(const HotkeyBackendEvent &event);
     void runTool(const QStringList &command);
@@ -66,8 +64,7 @@ private:
     QDBusConnection m_bus;
     EventHandler m_handler;
     bool m_installed = false;
-    bool m_capturing = false;
-    quint64 m_captureModifiers = 0;
+    std::unique_ptr<WindowKeyRecorder> m_recorder;
     std::optional<KeyCombo> m_armedCancel;
     /// Where only presses arrive.
     std::optional<RepeatedPressFilter> m_repeats;

@@ -45,14 +45,16 @@ PermissionStatus microphoneStatus()
 }
 
 // Whether shortcuts can reach Quenvo in this session: X11 key grabs are
-// tried; compositor bindings need only the session bus, which the
-// shortcut service then reports on; GNOME needs Quenvo's custom shortcut.
+// tried; compositor bindings and the desktop's portal need only the
+// session bus, which the shortcut service then reports on; GNOME needs
+// Quenvo's custom shortcut.
 bool shortcutsCanWork()
 {
     switch (DesktopLayer::instance().choice().hotkeys()) {
     case DesktopBackendChoice::Hotkeys::x11Grab:
         return X11InputProbe::grabsAccepted();
     case DesktopBackendChoice::Hotkeys::compositorBinding:
+    case DesktopBackendChoice::Hotkeys::portal:
         return true;
     case DesktopBackendChoice::Hotkeys::gnomeShortcut:
         // Until the user adds Quenvo's shortcut to GNOME's, no press comes.

@@ -1,15 +1,15 @@
 #!/usr/bin/python3
 # A native Wayland GTK text entry for the paste tests: prints "READY" once
 # its window has the focus, then the entry's whole text as JSON after every
-# change. With --keys, also each key press it receives as {"key": NAME}.
+# change. With --keys, also {"key": NAME} for every key press it receives.
 # A JSON string on its standard input goes onto the clipboard ("COPIED").
 import json
 import sys
 
 import gi
 
-gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
+gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 GLib.set_prgname("quenvo-test-entry")
@@ -27,7 +27,7 @@ def focused(*_):
     return False
 
 
-def key_pressed(widget, event):
+def pressed(_widget, event):
     print(json.dumps({"key": Gdk.keyval_name(event.keyval)}), flush=True)
     return False
 
@@ -44,7 +44,7 @@ def copy(source, _condition):
 entry.connect("changed", changed)
 GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, copy)
 if "--keys" in sys.argv:
-    window.connect("key-press-event", key_pressed)
+    entry.connect("key-press-event", pressed)
 window.connect("focus-in-event", focused)
 window.connect("destroy", Gtk.main_quit)
 window.show_all()

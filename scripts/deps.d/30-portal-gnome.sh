@@ -3,15 +3,15 @@
 # Wayland tests, unpacked from Debian's packages instead of installed:
 # installed, their D-Bus activation files would let every test's private
 # session bus start a portal. The tests start them by path. Result:
-#   $QUENVO_DEPS_DIR/portals/usr/libexec/xdg-desktop-portal{,-gnome}
-#   $QUENVO_DEPS_DIR/portals/usr/share/xdg-desktop-portal/portals/*.portal
+#   $QUENVO_DEPS_DIR/portal-gnome/usr/libexec/xdg-desktop-portal{,-gnome}
+#   $QUENVO_DEPS_DIR/portal-gnome/usr/share/xdg-desktop-portal/portals/*.portal
 # Their libraries are ordinary packages (scripts/packages.txt).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
 
 packages=(xdg-desktop-portal xdg-desktop-portal-gnome)
-dir="$QUENVO_DEPS_DIR/portals"
+dir="$QUENVO_DEPS_DIR/portal-gnome"
 stamp="$dir/.installed-$(echo "${packages[*]}" | sha256sum | cut -c1-16)"
 [[ -f "$stamp" ]] && exit 0
 
