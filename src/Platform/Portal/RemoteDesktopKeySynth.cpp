@@ -7,7 +7,6 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDBusObjectPath>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +22,7 @@ const QString sessionInterface = u"org.freedesktop.portal.Session"_s;
 constexpr uint keyboardDevice = 1;
 constexpr uint cancelled = 1;
 constexpr std::chrono::milliseconds focusReturn{600};
+constexpr int keyCallTimeoutMs = 1000;
 
 QList<quint32> chordKeys(PasteChord chord)
 {
@@ -178,7 +178,9 @@ void RemoteDesktopKeySynth::key(quint32 keysym, bool down)
     QDBusMessage message = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, remoteDesktop,
                                                           u"NotifyKeyboardKeysym"_s);
     message << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariantMap() << int(keysym) << uint(down ? 1 : 0);
-    m_bus.asyncCall(message);
+    // One at a time: the portal may handle calls on several threads, and a
+    // key overtaken by its own release (or Control's) types a letter.
+    m_bus.call(message, QDBus::Block, keyCallTimeoutMs);
 }
 
 bool RemoteDesktopKeySynth::paste(PasteChord chord)
