@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -90,6 +91,19 @@ bool GnomeSession::start()
 
 bool GnomeSession::startShell()
 {
+    // A loaded machine now and then leaves the shell's start-up hanging:
+    // one more try in a fresh shell.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (tryShell())
+            return true;
+        m_shell.kill();
+        m_shell.waitForFinished(3000);
+    }
+    return false;
+}
+
+bool GnomeSession::tryShell()
+{
     ownGroup(m_shell);
     m_shell.setProcessEnvironment(m_env);
     m_shell.setProcessChannelMode(QProcess::MergedChannels);
@@ -97,14 +111,16 @@ bool GnomeSession::startShell()
                                      u"1280x800"_s});
     // Key grabs work once the shell says it has started.
     QByteArray output;
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(30000);
     while (!output.contains("GNOME Shell started") && !deadline.hasExpired()
            && m_shell.state() != QProcess::NotRunning) {
         m_shell.waitForReadyRead(100);
         output += m_shell.readAll();
     }
-    const QString socket = m_env.value(u"XDG_RUNTIME_DIR"_s) + u"/wayland-0"_s;
-    if (!output.contains("GNOME Shell started") || !QFile::exists(socket)) {
+    static const QRegularExpression display(u"Using Wayland display name '([^']+)'"_s);
+    const QRegularExpressionMatch name = display.match(QString::fromLocal8Bit(output));
+    const QString socket = m_env.value(u"XDG_RUNTIME_DIR"_s) + u'/' + name.captured(1);
+    if (!output.contains("GNOME Shell started") || !name.hasMatch() || !QFile::exists(socket)) {
         m_error = u"gnome-shell did not start: "_s + QString::fromLocal8Bit(output.right(2000));
         return false;
     }

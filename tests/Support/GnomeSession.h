@@ -40,6 +40,7 @@ public:
 
 private:
     bool startShell();
+    bool tryShell();
     bool leaveOverview();
     bool startPart(QProcess &process, const QString &program, const QStringList &arguments,
                    const QString &busName);
