@@ -26,7 +26,8 @@ ColumnLayout {
     }
     Surface {
         Layout.fillWidth: true
-        visible: root.model.heldByDesktop
+        // Without the portal's shortcuts the warning above says what to do.
+        visible: root.model.heldByDesktop && root.model.warning === ""
 
         ColumnLayout {
             width: parent.width

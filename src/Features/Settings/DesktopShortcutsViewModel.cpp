@@ -28,8 +28,10 @@ DesktopShortcutsViewModel::DesktopShortcutsViewModel(QObject *parent)
 {
     connect(&DesktopLayer::instance(), &DesktopLayer::hotkeyCallSeenChanged, this,
             &DesktopShortcutsViewModel::callSeenChanged);
-    connect(&DesktopLayer::instance(), &DesktopLayer::heldShortcutsChanged, this,
-            &DesktopShortcutsViewModel::heldChanged);
+    connect(&DesktopLayer::instance(), &DesktopLayer::heldShortcutsChanged, this, [this] {
+        Q_EMIT heldChanged();
+        Q_EMIT changed();
+    });
 }
 
 void DesktopShortcutsViewModel::setSettings(SettingsStore *settings)

@@ -37,7 +37,7 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(bool heldByDesktop READ heldByDesktop CONSTANT)
     Q_PROPERTY(QString heldIntro READ heldIntro CONSTANT)
     /// Each enabled shortcut and the keys the desktop holds it on, one a line.
-    Q_PROPERTY(QString heldLines READ heldLines NOTIFY heldChanged)
+    Q_PROPERTY(QString heldLines READ heldLines NOTIFY changed)
     /// GNOME: shortcuts reach Quenvo through a custom shortcut that Quenvo
     /// adds to GNOME's keyboard shortcuts when the user asks.
     Q_PROPERTY(bool usesGnomeShortcut READ usesGnomeShortcut CONSTANT)

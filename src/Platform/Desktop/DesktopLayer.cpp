@@ -240,7 +240,9 @@ std::unique_ptr<RunningApplications> DesktopLayer::makeRunningApplications(Activ
     if (auto *x11 = qobject_cast<X11ActiveAppTracker *>(&tracker))
         return std::make_unique<X11RunningApplications>(*x11);
     if (auto *wayland = qobject_cast<WaylandToplevelTracker *>(&tracker))
-        return std::make_unique<WaylandRunningApplications>(*wayland);
+        return std::make_unique<WaylandRunningApplications>([wayland] { return wayland->windows(); });
+    if (auto *kwin = qobject_cast<KwinScriptTracker *>(&tracker))
+        return std::make_unique<WaylandRunningApplications>([kwin] { return kwin->windows(); });
     return std::make_unique<NoRunningApplications>();
 }
 
