@@ -3940,11 +3940,6 @@
         <translation>لا يسمح GNOME لأي تطبيق بمراقبة لوحة المفاتيح. يمكن لـ Quenvo إضافة اختصاراتك إلى اختصارات لوحة المفاتيح في GNOME كاختصارات مخصصة تستدعي Quenvo؛ وتبقى اختصاراتك الأخرى كما هي.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر أعلاه.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>يخبر GNOME ‏Quenvo عند ضغط المفاتيح لكن لا يخبره أبدًا عند رفعها، لذا لا يعمل الضغط المستمر للتحدث هنا: اضغط الاختصار مرة للبدء ومرة أخرى للإيقاف والإدراج. يتوقف الإملاء أيضًا من تلقاء نفسه بعد توقف الكلام عند تفعيل الإيقاف بكشف نشاط الصوت، وبزر الإيقاف في اللوحة العائمة.</translation>
     </message>
@@ -3966,6 +3961,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>لا يستطيع Quenvo إعادة نافذة إلى الواجهة لإدراج النص مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر أدناه.</translation>
     </message>
 </context>
 <context>

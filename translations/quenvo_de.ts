@@ -3884,11 +3884,6 @@
         <translation>GNOME lässt keine Anwendung die Tastatur beobachten. Quenvo kann Ihre Tastenkürzel als eigene Tastenkürzel, die Quenvo aufrufen, zu den Tastenkürzeln von GNOME hinzufügen; Ihre anderen Tastenkürzel bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie oben ein anderes Tastenkürzel.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME meldet Quenvo, wenn die Tasten gedrückt, aber nie, wenn sie losgelassen werden, daher funktioniert Halten zum Sprechen hier nicht: Drücken Sie das Tastenkürzel einmal zum Starten und noch einmal zum Beenden und Einfügen. Das Diktat endet auch von selbst nach einer Pause, wenn der Stopp per Sprachaktivität an ist, und mit der Stopp-Schaltfläche der schwebenden Anzeige.</translation>
     </message>
@@ -3910,6 +3905,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo kann kein Fenster wieder nach vorn holen, um erneut einzufügen.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie unten ein anderes Tastenkürzel.</translation>
     </message>
 </context>
 <context>

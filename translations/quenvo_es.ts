@@ -3884,11 +3884,6 @@
         <translation>GNOME no deja que ninguna aplicación observe el teclado. Quenvo puede añadir tus atajos a los atajos de teclado de GNOME como atajos personalizados que llaman a Quenvo; tus otros atajos se quedan como están.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo arriba.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME avisa a Quenvo cuando se pulsan las teclas, pero nunca cuando se sueltan, así que mantener para hablar no funciona aquí: pulsa el atajo una vez para empezar y otra para detener e insertar. El dictado también se detiene solo tras una pausa si la parada por actividad de voz está activada, y con el botón de parada del panel flotante.</translation>
     </message>
@@ -3910,6 +3905,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo no puede traer una ventana al frente para volver a insertar.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo abajo.</translation>
     </message>
 </context>
 <context>

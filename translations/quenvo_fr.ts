@@ -3884,11 +3884,6 @@
         <translation>GNOME ne laisse aucune application surveiller le clavier. Quenvo peut ajouter vos raccourcis aux raccourcis clavier de GNOME, comme raccourcis personnalisés qui appellent Quenvo&#xa0;; vos autres raccourcis restent tels quels.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci ci-dessus.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME signale à Quenvo quand les touches sont enfoncées, mais jamais quand elles sont relâchées&#xa0;: maintenir pour parler ne peut donc pas fonctionner ici. Appuyez une fois sur le raccourci pour commencer et une seconde fois pour arrêter et insérer. La dictée s’arrête aussi d’elle-même après une pause si l’arrêt par activité vocale est activé, et avec le bouton d’arrêt du panneau flottant.</translation>
     </message>
@@ -3910,6 +3905,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo ne peut pas ramener une fenêtre au premier plan pour insérer à nouveau.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci ci-dessous.</translation>
     </message>
 </context>
 <context>

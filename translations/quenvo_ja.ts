@@ -3870,11 +3870,6 @@
         <translation>GNOME ではアプリがキーボードを監視できません。Quenvo は、Quenvo を呼び出すカスタムショートカットとして、あなたのショートカットを GNOME のキーボードショートカットに追加できます。ほかのショートカットはそのまま残ります。</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。上で別のショートカットを選んでください。</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME はキーが押されたことは Quenvo に伝えますが、離されたことは伝えないため、ここでは押している間だけ話す方式は使えません。ショートカットを 1 回押すと開始し、もう一度押すと停止して挿入します。音声区間検出による停止がオンのときは間が空くと自動で止まり、フローティング表示の停止ボタンでも止められます。</translation>
     </message>
@@ -3896,6 +3891,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo はもう一度挿入するためにウィンドウを前面に戻せません。</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。下で別のショートカットを選んでください。</translation>
     </message>
 </context>
 <context>

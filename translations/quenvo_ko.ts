@@ -3870,11 +3870,6 @@
         <translation>GNOME은 어떤 앱도 키보드를 감시하지 못하게 합니다. Quenvo는 Quenvo를 호출하는 사용자 지정 단축키로 단축키를 GNOME 키보드 단축키에 추가할 수 있으며, 다른 단축키는 그대로 유지됩니다.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 위에서 다른 단축키를 선택하세요.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME은 키를 누를 때는 Quenvo에 알리지만 뗄 때는 알리지 않으므로 여기서는 누르고 말하기를 쓸 수 없습니다. 단축키를 한 번 눌러 시작하고 다시 눌러 멈추고 삽입하세요. 음성 활동 감지 중지가 켜져 있으면 말을 멈춘 뒤 저절로 멈추고, 플로팅 표시의 중지 버튼으로도 멈출 수 있습니다.</translation>
     </message>
@@ -3896,6 +3891,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo는 다시 삽입하려고 창을 앞으로 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 아래에서 다른 단축키를 선택하세요.</translation>
     </message>
 </context>
 <context>

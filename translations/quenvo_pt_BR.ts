@@ -3884,11 +3884,6 @@
         <translation>O GNOME não deixa nenhum aplicativo observar o teclado. O Quenvo pode adicionar seus atalhos aos atalhos de teclado do GNOME como atalhos personalizados que chamam o Quenvo; seus outros atalhos continuam como estão.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho acima.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>O GNOME avisa o Quenvo quando as teclas são pressionadas, mas nunca quando são soltas, então segurar para falar não funciona aqui: pressione o atalho uma vez para começar e de novo para parar e inserir. O ditado também para sozinho após uma pausa quando a parada por atividade de voz está ativada, e com o botão de parar do painel flutuante.</translation>
     </message>
@@ -3910,6 +3905,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>O Quenvo não consegue trazer uma janela de volta para a frente para inserir de novo.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho abaixo.</translation>
     </message>
 </context>
 <context>

@@ -3898,11 +3898,6 @@
         <translation>GNOME не позволяет приложениям следить за клавиатурой. Quenvo может добавить ваши комбинации клавиш в комбинации клавиш GNOME как пользовательские, вызывающие Quenvo; остальные ваши комбинации останутся как есть.</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию выше.</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME сообщает Quenvo о нажатии клавиш, но никогда — об их отпускании, поэтому режим «удерживать и говорить» здесь не работает: нажмите комбинацию один раз, чтобы начать, и ещё раз, чтобы остановить и вставить. Диктовка также останавливается сама после паузы, если включена остановка по голосовой активности, и кнопкой остановки на плавающей панели.</translation>
     </message>
@@ -3924,6 +3919,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo не может вернуть окно на передний план, чтобы вставить текст снова.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию ниже.</translation>
     </message>
 </context>
 <context>

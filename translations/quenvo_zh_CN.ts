@@ -3870,11 +3870,6 @@
         <translation>GNOME 不允许任何应用监视键盘。Quenvo 可以将你的快捷键作为调用 Quenvo 的自定义快捷键添加到 GNOME 的键盘快捷键中；你的其他快捷键保持不变。</translation>
     </message>
     <message>
-        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut above.</source>
-        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
-        <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在上方选择其他快捷键。</translation>
-    </message>
-    <message>
         <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
         <translation>GNOME 只在按下按键时通知 Quenvo，从不通知松开，因此这里无法按住说话：按一次快捷键开始，再按一次停止并插入。开启语音活动停止后，停顿后听写也会自动停止；也可以使用悬浮窗的停止按钮。</translation>
     </message>
@@ -3896,6 +3891,11 @@
         <source>Quenvo cannot bring a window back to the front to insert again.</source>
         <comment>Session notice sentence</comment>
         <translation>Quenvo 无法将窗口调回前台以再次插入。</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在下方选择其他快捷键。</translation>
     </message>
 </context>
 <context>

@@ -161,7 +161,7 @@ QString DesktopShortcutsViewModel::gnomeConflict() const
     for (const KeyCombo &combo : enabledCombos())
         if (const std::optional<QString> taken = GnomeCustomShortcuts::takenBy(combo))
             return QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose another "
-                      "shortcut above.",
+                      "shortcut below.",
                       "%1 is a key combination, %2 the name of what GNOME does with it")
                 .arg(combo.displayString(), *taken);
     return {};
