@@ -122,3 +122,37 @@ TEST_F(KdeHeldShortcutsScreenshot, APortalWithoutGlobalShortcutsIsSaidWithWhatTo
     DesktopLayer::instance().noteHeldShortcuts({HeldShortcuts::Status::missing, {}, {}});
     ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"kde-portal-missing"_s, page));
 }
+
+namespace {
+
+/// The page in a GNOME Wayland session, where Quenvo's shortcuts go into
+/// GNOME's custom keyboard shortcuts at the user's word; the process's own
+/// session again afterwards.
+class GnomeShortcutScreenshot : public HotkeysSettingsScreenshot
+{
+protected:
+    void SetUp() override
+    {
+        QProcessEnvironment gnome;
+        gnome.insert(u"XDG_SESSION_TYPE"_s, u"wayland"_s);
+        gnome.insert(u"WAYLAND_DISPLAY"_s, u"wayland-0"_s);
+        gnome.insert(u"DISPLAY"_s, u":1"_s);
+        gnome.insert(u"XDG_CURRENT_DESKTOP"_s, u"GNOME"_s);
+        DesktopBackendChoice::Abilities abilities;
+        abilities.gnomeCustomShortcuts = true;
+        DesktopLayer::instance().configure(
+            {DesktopBackendChoice::choose(DesktopSession::detect(gnome), {}, abilities), nullptr});
+    }
+    void TearDown() override
+    {
+        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(), {}), nullptr});
+    }
+};
+
+} // namespace
+
+TEST_F(GnomeShortcutScreenshot, TheShortcutGoesIntoGnomesOwnAndAltSpaceIsTakenThere)
+{
+    // The default Alt+Space is GNOME's window menu: the card says so.
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"gnome-add"_s, page));
+}
