@@ -37,7 +37,7 @@ GnomeSession::~GnomeSession()
     stop();
 }
 
-bool GnomeSession::start()
+bool GnomeSession::start(X11 x11)
 {
     m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/quenvo-gnome-XXXXXX"_s);
     const QString runtime = m_dir->filePath(u"runtime"_s);
@@ -72,7 +72,7 @@ bool GnomeSession::start()
     m_env.insert(u"DBUS_SYSTEM_BUS_ADDRESS"_s, m_systemBus.address());
     m_env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
     const QString libexec = portals + u"/usr/libexec/"_s;
-    if (!startShell() || !leaveOverview()
+    if (!startShell(x11) || !leaveOverview()
         || !startPart(m_mediaKeys, u"/usr/libexec/gsd-media-keys"_s, {}, u"org.gnome.SettingsDaemon.MediaKeys"_s)
         || !startPart(m_permissionStore, libexec + u"xdg-permission-store"_s, {u"--replace"_s},
                       u"org.freedesktop.impl.portal.PermissionStore"_s)
@@ -85,16 +85,21 @@ bool GnomeSession::start()
     for (const QString &name : {u"WAYLAND_DISPLAY"_s, u"DBUS_SESSION_BUS_ADDRESS"_s, u"XDG_CONFIG_HOME"_s,
                                 u"XDG_RUNTIME_DIR"_s, u"XDG_SESSION_TYPE"_s, u"XDG_CURRENT_DESKTOP"_s})
         qputenv(name.toLatin1().constData(), m_env.value(name).toLocal8Bit());
-    qunsetenv("DISPLAY"); // a session without XWayland
+    if (m_env.contains(u"DISPLAY"_s)) {
+        qputenv("DISPLAY", m_env.value(u"DISPLAY"_s).toLocal8Bit());
+        qputenv("XAUTHORITY", m_env.value(u"XAUTHORITY"_s).toLocal8Bit());
+    } else {
+        qunsetenv("DISPLAY"); // a session without XWayland
+    }
     return true;
 }
 
-bool GnomeSession::startShell()
+bool GnomeSession::startShell(X11 x11)
 {
     // A loaded machine now and then leaves the shell's start-up hanging:
     // one more try in a fresh shell.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (tryShell())
+        if (tryShell(x11))
             return true;
         m_shell.kill();
         m_shell.waitForFinished(3000);
@@ -102,13 +107,15 @@ bool GnomeSession::startShell()
     return false;
 }
 
-bool GnomeSession::tryShell()
+bool GnomeSession::tryShell(X11 x11)
 {
     ownGroup(m_shell);
     m_shell.setProcessEnvironment(m_env);
     m_shell.setProcessChannelMode(QProcess::MergedChannels);
-    m_shell.start(u"gnome-shell"_s, {u"--headless"_s, u"--wayland"_s, u"--no-x11"_s, u"--virtual-monitor"_s,
-                                     u"1280x800"_s});
+    QStringList arguments{u"--headless"_s, u"--wayland"_s, u"--virtual-monitor"_s, u"1280x800"_s};
+    if (x11 == X11::none)
+        arguments << u"--no-x11"_s;
+    m_shell.start(u"gnome-shell"_s, arguments);
     // Key grabs work once the shell says it has started.
     QByteArray output;
     const QDeadlineTimer deadline(30000);
@@ -125,6 +132,20 @@ bool GnomeSession::tryShell()
         return false;
     }
     m_env.insert(u"WAYLAND_DISPLAY"_s, socket);
+    static const QRegularExpression xDisplay(u"Using public X11 display (:[0-9]+)"_s);
+    const QRegularExpressionMatch x = xDisplay.match(QString::fromLocal8Bit(output));
+    if (x11 == X11::xwayland && !x.hasMatch()) {
+        m_error = u"gnome-shell started no XWayland: "_s + QString::fromLocal8Bit(output.right(2000));
+        return false;
+    }
+    if (x.hasMatch()) {
+        m_env.insert(u"DISPLAY"_s, x.captured(1));
+        // XWayland lets in only the clients that hold the shell's cookie.
+        const QStringList cookies = QDir(m_env.value(u"XDG_RUNTIME_DIR"_s))
+                                        .entryList({u".mutter-Xwaylandauth.*"_s}, QDir::Files | QDir::Hidden);
+        if (!cookies.isEmpty())
+            m_env.insert(u"XAUTHORITY"_s, m_env.value(u"XDG_RUNTIME_DIR"_s) + u'/' + cookies.first());
+    }
     return true;
 }
 

@@ -15,7 +15,7 @@
 /// settings daemon's media-keys part (it runs custom shortcuts), and the
 /// desktop portal with its GNOME backend, all started by path with a home,
 /// configuration folder and runtime folder of the session's own. start()
-/// points this process's WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS,
+/// points this process's WAYLAND_DISPLAY, DISPLAY, DBUS_SESSION_BUS_ADDRESS,
 /// XDG_CONFIG_HOME, XDG_RUNTIME_DIR and session variables at them (call it
 /// before anything reads settings through GLib). Stopped when destroyed.
 class GnomeSession
@@ -26,8 +26,12 @@ public:
     GnomeSession(const GnomeSession &) = delete;
     GnomeSession &operator=(const GnomeSession &) = delete;
 
+    enum class X11 { none, xwayland };
+
     /// False (with the reason in error()) when a part did not come up.
-    bool start();
+    /// With `x11` xwayland the shell also runs XWayland, as a user's
+    /// session does, for X11 clients and the clipboard they share.
+    bool start(X11 x11 = X11::none);
     void stop();
 
     QString error() const { return m_error; }
@@ -39,8 +43,8 @@ public:
     qint64 portalBackendPid() const { return m_portalBackend.processId(); }
 
 private:
-    bool startShell();
-    bool tryShell();
+    bool startShell(X11 x11);
+    bool tryShell(X11 x11);
     bool leaveOverview();
     bool startPart(QProcess &process, const QString &program, const QStringList &arguments,
                    const QString &busName);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Support/GnomeSession.h"
+#include "Support/MutterKeyboard.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -9,30 +10,7 @@
 
 #include <memory>
 
-#include <xkbcommon/xkbcommon-keysyms.h>
-
 #include <gtest/gtest.h>
-
-/// The user's hands in the GNOME session: keys typed through the
-/// compositor's own remote-desktop interface (org.gnome.Mutter.RemoteDesktop,
-/// which asks no one), by keysym.
-class MutterKeyboard
-{
-public:
-    explicit MutterKeyboard(const QDBusConnection &bus);
-    ~MutterKeyboard();
-
-    bool isStarted() const { return !m_session.isEmpty(); }
-    /// Presses `modifiers` then `key`, holds them `heldMs`, lets go.
-    void hold(const QList<quint32> &modifiers, quint32 key, int heldMs);
-    void tap(const QList<quint32> &modifiers, quint32 key) { hold(modifiers, key, 30); }
-
-private:
-    void key(quint32 keysym, bool down);
-
-    QDBusConnection m_bus;
-    QString m_session;
-};
 
 /// The native Wayland GTK entry (gtk_entry.py) as a target: its text, the
 /// keys it received (with --keys) and its clipboard.
