@@ -35,6 +35,7 @@ CepstralMean::~CepstralMean()
 
 void CepstralMean::reset()
 {
+    fe_start_stream(m_frontEnd);
     fe_start_utt(m_frontEnd);
     m_frames.clear();
     m_finished = false;

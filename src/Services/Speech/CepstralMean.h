@@ -10,7 +10,8 @@ struct fe_s;
 
 /// The cepstral mean that a decode of the audio as one whole utterance
 /// subtracts, followed as the audio arrives. A front end with the decoder's
-/// settings turns the audio into the same cepstra the decoder sees, and the
+/// settings turns the audio into the same cepstra the decoder sees (each
+/// utterance a recording of its own: its noise level measured afresh), and the
 /// library's own whole-utterance normalisation takes their mean, so a
 /// stream normalised by it is normalised exactly as a whole utterance.
 /// Costs a few per cent of the decoding. Not thread-safe.

@@ -214,6 +214,13 @@ RecognitionResult PocketsphinxDecoder::decodeUtterance(std::span<const int16_t> 
     return endUtterance();
 }
 
+void PocketsphinxDecoder::startStream()
+{
+    abandon();
+    if (ps_start_stream(m_decoder) < 0)
+        throw SpeechError(u"The recogniser could not start a recording."_s);
+}
+
 void PocketsphinxDecoder::abandon()
 {
     if (m_inUtterance)

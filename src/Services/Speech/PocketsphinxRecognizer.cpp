@@ -50,6 +50,8 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
     {
         std::lock_guard lock(m_mutex);
         PocketsphinxDecoder::toInt16(samples, m_samples);
+        if (m_utterance.empty())
+            decoder().startStream();
         m_utterance.insert(m_utterance.end(), m_samples.begin(), m_samples.end());
         const size_t framesBefore = m_mean->frames();
         m_mean->add(m_samples);
@@ -87,7 +89,7 @@ bool PocketsphinxRecognizer::renormalise(double tolerance, bool now)
     // the audio's own decoding.
     m_nextCheck = m_utterance.size() * 3 / 2;
     m_usedMean = mean;
-    decoder().abandon();
+    decoder().startStream();
     decoder().useMean(std::move(mean));
     decoder().process(m_utterance);
     return true;
