@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>نسخ أسطر الإعداد</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>افتح إعدادات النظام</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>افتح إعدادات اختصارات Plasma</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1744,6 +1752,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>يعمل التنقيح الذكي بالكامل على الجهاز. لا تغادر نصوصك هذا الحاسوب أبدًا.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>لم تُجب بوابة سطح المكتب.</translation>
     </message>
 </context>
 <context>
@@ -3834,6 +3849,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>في هذه الجلسة (%1): %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>تتولى KDE Plasma اختصارات Quenvo. غيّرها من إعدادات النظام ← الاختصارات ← Quenvo؛ وتحتفظ Plasma باختيارك. يُسلَّم الاختصار المسجَّل هنا إلى Plasma بوصفه اختصارًا جديدًا.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>جارٍ طلب الاختصارات من Plasma…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — تربطه Plasma بـ: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>لا مفاتيح (عيّنها من إعدادات النظام)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>لا تعمل الاختصارات العامة: بوابة سطح المكتب لا توفرها. ثبّت xdg-desktop-portal وxdg-desktop-portal-kde (Plasma 5.27 أو أحدث)، ثم سجّل الخروج وادخل من جديد، وأعد تشغيل Quenvo. وحتى ذلك الحين، أملِ من النافذة أو من علبة النظام.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>لا تعمل الاختصارات العامة: رفض سطح المكتب اختصارات Quenvo (%1). افتح إعدادات النظام ← الاختصارات، وتحقق من مدخل Quenvo، ثم أعد تشغيل Quenvo.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>لم يُذكر سبب</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يسمح KWin باللصق في تطبيقات Wayland إلا للتطبيقات المثبّتة: ثبّت Quenvo (حزمته أو scripts/run.sh) وأعد تشغيله. وحتى ذلك الحين يبقى النص في الحافظة.</translation>
     </message>
 </context>
 <context>

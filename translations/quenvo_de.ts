@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>Konfigurationszeilen kopieren</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Die Kurzbefehl-Einstellungen von Plasma öffnen</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1700,6 +1708,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>KI-Feinschliff läuft vollständig lokal. Ihre Transkripte verlassen diesen Computer nie.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Das Desktop-Portal hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -3778,6 +3793,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>In dieser Sitzung (%1): %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>KDE Plasma verwaltet die Kurzbefehle von Quenvo. Ändern Sie sie in Systemeinstellungen → Kurzbefehle → Quenvo; Plasma behält Ihre Wahl. Ein hier aufgenommener Kurzbefehl wird Plasma als neuer übergeben.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Plasma wird nach den Kurzbefehlen gefragt …</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — Plasma legt ihn auf: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>keine Tasten (in den Systemeinstellungen zuweisen)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>Globale Kurzbefehle funktionieren nicht: Das Desktop-Portal bietet keine an. Installieren Sie xdg-desktop-portal und xdg-desktop-portal-kde (Plasma 5.27 oder neuer), melden Sie sich ab und wieder an und starten Sie Quenvo neu. Bis dahin diktieren Sie über das Fenster oder den Systemabschnitt der Kontrollleiste.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>Globale Kurzbefehle funktionieren nicht: Der Desktop hat die Kurzbefehle von Quenvo abgelehnt (%1). Öffnen Sie Systemeinstellungen → Kurzbefehle, prüfen Sie den Eintrag von Quenvo und starten Sie Quenvo neu.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin erlaubt nur installierten Anwendungen, in Wayland-Anwendungen einzufügen: Installieren Sie Quenvo (sein Paket oder scripts/run.sh) und starten Sie es neu. Bis dahin bleibt der Text in der Zwischenablage.</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>Copiar las líneas de configuración</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Preferencias del sistema</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Abrir la configuración de atajos de Plasma</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1700,6 +1708,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>El pulido con IA se ejecuta por completo en el dispositivo. Tus transcripciones nunca salen de este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>El portal del escritorio no respondió.</translation>
     </message>
 </context>
 <context>
@@ -3778,6 +3793,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>En esta sesión (%1): %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>KDE Plasma gestiona los atajos de Quenvo. Cámbialos en Preferencias del sistema → Accesos rápidos → Quenvo; Plasma conserva tu elección. Un atajo grabado aquí se entrega a Plasma como uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Pidiendo los atajos a Plasma…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — Plasma lo asigna a: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>ninguna tecla (asígnalas en Preferencias del sistema)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>Los atajos globales no funcionan: el portal del escritorio no ofrece ninguno. Instala xdg-desktop-portal y xdg-desktop-portal-kde (Plasma 5.27 o posterior), cierra la sesión y vuelve a entrar, y reinicia Quenvo. Mientras tanto, dicta desde la ventana o la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>Los atajos globales no funcionan: el escritorio rechazó los atajos de Quenvo (%1). Abre Preferencias del sistema → Accesos rápidos, revisa la entrada de Quenvo y reinicia Quenvo.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin solo permite pegar en aplicaciones Wayland a las aplicaciones instaladas: instala Quenvo (su paquete o scripts/run.sh) y reinícialo. Mientras tanto, el texto se queda en el portapapeles.</translation>
     </message>
 </context>
 <context>

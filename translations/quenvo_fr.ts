@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>Copier les lignes de configuration</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Ouvrir la Configuration du système</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Ouvrir les réglages des raccourcis de Plasma</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1700,6 +1708,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>Le peaufinage IA s’exécute entièrement en local. Vos transcriptions ne quittent jamais cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Le portail du bureau n’a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -3778,6 +3793,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>Dans cette session (%1) : %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>KDE Plasma gère les raccourcis de Quenvo. Modifiez-les dans Configuration du système → Raccourcis → Quenvo ; Plasma garde votre choix. Un raccourci enregistré ici est transmis à Plasma comme un nouveau raccourci.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Demande des raccourcis à Plasma…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — Plasma l’attribue à : %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>aucune touche (attribuez-les dans la Configuration du système)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>Les raccourcis globaux ne fonctionnent pas : le portail du bureau n’en propose aucun. Installez xdg-desktop-portal et xdg-desktop-portal-kde (Plasma 5.27 ou plus récent), fermez la session puis rouvrez-la, et redémarrez Quenvo. En attendant, dictez depuis la fenêtre ou la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>Les raccourcis globaux ne fonctionnent pas : le bureau a refusé les raccourcis de Quenvo (%1). Ouvrez Configuration du système → Raccourcis, vérifiez l’entrée de Quenvo, puis redémarrez Quenvo.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin ne laisse coller dans les applications Wayland que les applications installées : installez Quenvo (son paquet ou scripts/run.sh) et redémarrez-le. En attendant, le texte reste dans le presse-papiers.</translation>
     </message>
 </context>
 <context>

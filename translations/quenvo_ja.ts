@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>設定行をコピー</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Plasma のショートカット設定を開く</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1689,6 +1697,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>AI 校正はすべてオンデバイスで動作します。文字起こしがこのコンピューターの外に出ることはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>デスクトップポータルが応答しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3764,6 +3779,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>このセッション（%1）では：%2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>KDE Plasma が Quenvo のショートカットを管理しています。システム設定 → ショートカット → Quenvo で変更してください。Plasma はあなたの選択を保持します。ここで記録したショートカットは新しいショートカットとして Plasma に渡されます。</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Plasma にショートカットを問い合わせています…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — Plasma での割り当て: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>キーなし (システム設定で割り当ててください)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>グローバルショートカットが機能しません: デスクトップポータルが提供していません。xdg-desktop-portal と xdg-desktop-portal-kde (Plasma 5.27 以降) をインストールし、ログアウトして再度ログインしてから Quenvo を再起動してください。それまではウィンドウかシステムトレイから音声入力してください。</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>グローバルショートカットが機能しません: デスクトップが Quenvo のショートカットを拒否しました (%1)。システム設定 → ショートカットを開いて Quenvo の項目を確認し、Quenvo を再起動してください。</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>理由の説明なし</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin はインストール済みのアプリケーションにしか Wayland アプリケーションへの貼り付けを許可しません: Quenvo をインストールし (パッケージまたは scripts/run.sh)、再起動してください。それまではテキストはクリップボードに残ります。</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>구성 줄 복사</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Plasma 단축키 설정 열기</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1689,6 +1697,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>AI 다듬기는 모두 기기에서 실행됩니다. 받아쓴 텍스트는 이 컴퓨터 밖으로 나가지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>데스크톱 포털이 응답하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3764,6 +3779,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>이 세션(%1)에서는: %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>KDE Plasma가 Quenvo의 단축키를 관리합니다. 시스템 설정 → 단축키 → Quenvo에서 변경하세요. Plasma는 사용자의 선택을 유지합니다. 여기서 기록한 단축키는 새 단축키로 Plasma에 전달됩니다.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Plasma에 단축키를 요청하는 중…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — Plasma 할당: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>키 없음 (시스템 설정에서 할당하세요)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>전역 단축키가 작동하지 않습니다: 데스크톱 포털이 제공하지 않습니다. xdg-desktop-portal과 xdg-desktop-portal-kde(Plasma 5.27 이상)를 설치하고 로그아웃했다가 다시 로그인한 뒤 Quenvo를 다시 시작하세요. 그때까지는 창이나 시스템 트레이에서 받아쓰기하세요.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>전역 단축키가 작동하지 않습니다: 데스크톱이 Quenvo의 단축키를 거부했습니다(%1). 시스템 설정 → 단축키를 열어 Quenvo 항목을 확인한 뒤 Quenvo를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>이유가 제시되지 않음</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin은 설치된 애플리케이션만 Wayland 애플리케이션에 붙여넣을 수 있게 합니다: Quenvo를 설치하고(패키지 또는 scripts/run.sh) 다시 시작하세요. 그때까지 텍스트는 클립보드에 남아 있습니다.</translation>
     </message>
 </context>
 <context>

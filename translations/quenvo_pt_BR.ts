@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>Copiar as linhas de configuração</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Configurações do sistema</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Abrir as configurações de atalhos do Plasma</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1700,6 +1708,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>O polimento com IA roda inteiramente no dispositivo. Suas transcrições nunca saem deste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>O portal da área de trabalho não respondeu.</translation>
     </message>
 </context>
 <context>
@@ -3778,6 +3793,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>Nesta sessão (%1): %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>O KDE Plasma gerencia os atalhos do Quenvo. Altere-os em Configurações do sistema → Atalhos → Quenvo; o Plasma mantém sua escolha. Um atalho gravado aqui é entregue ao Plasma como um novo.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Pedindo os atalhos ao Plasma…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — o Plasma o atribui a: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>nenhuma tecla (atribua-as em Configurações do sistema)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>Os atalhos globais não funcionam: o portal da área de trabalho não oferece nenhum. Instale xdg-desktop-portal e xdg-desktop-portal-kde (Plasma 5.27 ou mais recente), saia da sessão e entre novamente, e reinicie o Quenvo. Até lá, dite pela janela ou pela bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>Os atalhos globais não funcionam: a área de trabalho recusou os atalhos do Quenvo (%1). Abra Configurações do sistema → Atalhos, verifique a entrada do Quenvo e reinicie o Quenvo.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>O KWin só deixa aplicativos instalados colarem em aplicativos Wayland: instale o Quenvo (o pacote ou scripts/run.sh) e reinicie-o. Até lá, o texto fica na área de transferência.</translation>
     </message>
 </context>
 <context>

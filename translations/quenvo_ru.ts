@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>Скопировать строки конфигурации</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Открыть Параметры системы</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>Открыть настройки комбинаций клавиш Plasma</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1711,6 +1719,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>ИИ-редактура целиком работает на устройстве. Расшифровки никогда не покидают этот компьютер.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>Портал рабочего стола не ответил.</translation>
     </message>
 </context>
 <context>
@@ -3792,6 +3807,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>В этом сеансе (%1): %2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>Комбинациями клавиш Quenvo управляет KDE Plasma. Меняйте их в Параметры системы → Комбинации клавиш → Quenvo; Plasma сохраняет ваш выбор. Комбинация, записанная здесь, передаётся Plasma как новая.</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>Запрашиваем комбинации клавиш у Plasma…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — в Plasma назначено: %2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>клавиши не назначены (назначьте их в Параметрах системы)</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>Глобальные комбинации клавиш не работают: портал рабочего стола их не предоставляет. Установите xdg-desktop-portal и xdg-desktop-portal-kde (Plasma 5.27 или новее), выйдите из сеанса и войдите снова, затем перезапустите Quenvo. До тех пор диктуйте из окна или из системного лотка.</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>Глобальные комбинации клавиш не работают: рабочий стол отклонил комбинации клавиш Quenvo (%1). Откройте Параметры системы → Комбинации клавиш, проверьте запись Quenvo и перезапустите Quenvo.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>причина не указана</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin разрешает вставлять текст в приложения Wayland только установленным приложениям: установите Quenvo (пакет или scripts/run.sh) и перезапустите его. До тех пор текст остаётся в буфере обмена.</translation>
     </message>
 </context>
 <context>

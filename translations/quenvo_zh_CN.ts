@@ -246,6 +246,14 @@
         <source>Copy the configuration lines</source>
         <translation>复制配置行</translation>
     </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message>
+        <source>Open Plasma&apos;s shortcut settings</source>
+        <translation>打开 Plasma 的快捷键设置</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1689,6 +1697,13 @@
     <message>
         <source>AI Polish runs entirely on-device. Your transcripts never leave this computer.</source>
         <translation>AI 润色完全在本地运行。你的转录文本绝不会离开这台电脑。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>The desktop portal did not answer.</source>
+        <translation>桌面门户没有响应。</translation>
     </message>
 </context>
 <context>
@@ -3764,6 +3779,43 @@
         <source>In this session (%1): %2</source>
         <comment>Session notice; %1 is the desktop&apos;s name and the session type, e.g. sway, Wayland; %2 lists what does not work, in sentences</comment>
         <translation>在此会话（%1）中：%2</translation>
+    </message>
+    <message>
+        <source>KDE Plasma holds Quenvo&apos;s shortcuts. Change them in System Settings → Shortcuts → Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.</source>
+        <translation>KDE Plasma 管理 Quenvo 的快捷键。请在 系统设置 → 快捷键 → Quenvo 中更改；Plasma 会保留你的选择。在这里录制的快捷键会作为新的快捷键交给 Plasma。</translation>
+    </message>
+    <message>
+        <source>Asking Plasma for the shortcuts…</source>
+        <translation>正在向 Plasma 请求快捷键…</translation>
+    </message>
+    <message>
+        <source>%1 — Plasma holds it on: %2</source>
+        <comment>Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to</comment>
+        <translation>%1 — Plasma 分配的按键：%2</translation>
+    </message>
+    <message>
+        <source>no keys (assign them in System Settings)</source>
+        <translation>没有按键（请在系统设置中分配）</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop portal offers none. Install xdg-desktop-portal and xdg-desktop-portal-kde (Plasma 5.27 or newer), log out and back in, then restart Quenvo. Until then, dictate from the window or the tray.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal is missing</comment>
+        <translation>全局快捷键无法使用：桌面门户不提供此功能。请安装 xdg-desktop-portal 和 xdg-desktop-portal-kde（Plasma 5.27 或更高版本），注销并重新登录，然后重启 Quenvo。在此之前，请从窗口或系统托盘听写。</translation>
+    </message>
+    <message>
+        <source>Global shortcuts do not work: the desktop refused Quenvo&apos;s shortcuts (%1). Open System Settings → Shortcuts, check Quenvo&apos;s entry, then restart Quenvo.</source>
+        <comment>Hotkeys page and banner when the global-shortcuts portal refused; %1 is its reason</comment>
+        <translation>全局快捷键无法使用：桌面拒绝了 Quenvo 的快捷键（%1）。请打开 系统设置 → 快捷键，检查 Quenvo 的条目，然后重启 Quenvo。</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <comment>Stands for the portal&apos;s reason when it gave none</comment>
+        <translation>未给出原因</translation>
+    </message>
+    <message>
+        <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
+        <comment>Session notice sentence</comment>
+        <translation>KWin 只允许已安装的应用程序向 Wayland 应用程序粘贴：请安装 Quenvo（其软件包或 scripts/run.sh）并重启它。在此之前，文本会留在剪贴板中。</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,7 @@ void AppDelegate::applicationDidFinishLaunching()
     }
     watchCoordinator();
     announceSession();
+    connect(&DesktopLayer::instance(), &DesktopLayer::heldShortcutsChanged, this, &AppDelegate::announceSession);
     Tasks::detach(coordinator().bootstrap(), QStringLiteral("Start-up"));
 }
 
@@ -122,9 +123,12 @@ void AppDelegate::announceSession()
     const std::optional<QString> session = DesktopLayer::instance().choice().notice();
     if (session)
         Log::app().notice(*session);
+    // Shortcuts the desktop holds may turn out missing later (the portal's
+    // answer): told with the rest, and again when that changes.
+    const std::optional<QString> held = DesktopLayer::instance().heldShortcuts().problemNotice();
     // A damaged settings file is told once, with the session's notice.
     QStringList notices;
-    for (const std::optional<QString> &notice : {settings().damageNotice(), session})
+    for (const std::optional<QString> &notice : {settings().damageNotice(), session, held})
         if (notice)
             notices.append(*notice);
     coordinator().setSessionNotice(notices.isEmpty() ? std::nullopt : std::optional(notices.join(u"\n\n"_s)));

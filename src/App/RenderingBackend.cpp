@@ -2,6 +2,7 @@
 #include "App/RenderingBackend.h"
 
 #include "Core/Logging/Log.h"
+#include "Platform/Desktop/DesktopLayer.h"
 #include "Platform/X11/X11DirectRendering.h"
 
 #include <QOffscreenSurface>
@@ -34,7 +35,17 @@ bool RenderingBackend::openGLIsEmulated()
 
 void RenderingBackend::chooseForThisMachine()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || !openGLIsEmulated())
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return;
+    // The display on a layer-shell surface is drawn off-screen into shared
+    // memory, which the software renderer paints straight into; Qt Quick
+    // draws every scene of a process with one renderer.
+    if (DesktopLayer::instance().choice().overlay() == DesktopBackendChoice::Overlay::layerShell) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Log::ui().info(u"The floating display is a layer-shell surface: drawing with the software renderer"_s);
+        return;
+    }
+    if (!openGLIsEmulated())
         return;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Log::ui().info(u"OpenGL is emulated on the processor: drawing with the software renderer"_s);

@@ -63,30 +63,9 @@ bool SwaySession::start(const QStringList &configLines)
 
 bool SwaySession::startBus()
 {
-    // Any uid may connect: sway's bindings run as its own user.
-    const QString socket = m_dir->filePath(u"bus"_s);
-    const QByteArray config = "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                              "<busconfig><type>session</type><listen>unix:path="
-        + socket.toUtf8()
-        + "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-          "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-          "</policy></busconfig>\n";
-    const QString configPath = m_dir->filePath(u"bus.conf"_s);
-    if (!writeFile(configPath, config)) {
-        m_error = u"cannot write the bus configuration"_s;
+    if (!m_bus.start(m_dir->path(), &m_error))
         return false;
-    }
-    m_bus.start(u"dbus-daemon"_s, {u"--config-file="_s + configPath, u"--nofork"_s, u"--nopidfile"_s});
-    m_busAddress = u"unix:path="_s + socket;
-    const QDeadlineTimer deadline(5000);
-    while (!QFile::exists(socket) && !deadline.hasExpired())
-        QThread::msleep(20);
-    if (!QFile::exists(socket)) {
-        m_error = u"dbus-daemon did not start: "_s + QString::fromLocal8Bit(m_bus.readAllStandardError());
-        return false;
-    }
-    ::chmod(QFile::encodeName(socket).constData(), 0777);
+    m_busAddress = m_bus.address();
     return true;
 }
 
@@ -146,15 +125,14 @@ bool SwaySession::startSway(const QStringList &configLines)
 
 void SwaySession::stop()
 {
-    for (QProcess *process : {&m_sway, &m_bus}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(3000)) {
-            process->kill();
-            process->waitForFinished(1000);
+    if (m_sway.state() != QProcess::NotRunning) {
+        m_sway.terminate();
+        if (!m_sway.waitForFinished(3000)) {
+            m_sway.kill();
+            m_sway.waitForFinished(1000);
         }
     }
+    m_bus.stop();
 }
 
 QProcessEnvironment SwaySession::environment() const

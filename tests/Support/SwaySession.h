@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PrivateSessionBus.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -42,7 +44,7 @@ private:
     bool startSway(const QStringList &configLines);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     QProcess m_sway;
     QString m_busAddress;
     QString m_waylandDisplay;

@@ -6,11 +6,12 @@
 #include <memory>
 
 class DesktopHUDScreens;
+class HUDPanel;
 class OverlayDesktop;
-class QuickHUDPanel;
 
 /// The floating display as the application runs it: its controller over the
-/// real window, the desktop's screens and the desktop's overlay support.
+/// real window (or the layer-shell surface, where the desktop offers one),
+/// the desktop's screens and the desktop's overlay support.
 class LiveHUD
 {
 public:
@@ -21,11 +22,11 @@ public:
     ~LiveHUD();
 
     HUDController &controller() { return *m_controller; }
-    QuickHUDPanel &panel() { return *m_panel; }
+    HUDPanel &panel() { return *m_panel; }
 
 private:
     std::unique_ptr<OverlayDesktop> m_desktop;
     std::unique_ptr<DesktopHUDScreens> m_screens;
-    std::unique_ptr<QuickHUDPanel> m_panel;
+    std::unique_ptr<HUDPanel> m_panel;
     std::unique_ptr<HUDController> m_controller;
 };

@@ -5,7 +5,8 @@ import Quenvo.DesignSystem
 import Quenvo.Features.Settings
 
 // How shortcuts reach Quenvo in this session: the compositor's configuration
-// lines with a Copy button and whether a press has arrived, or a warning.
+// lines with a Copy button and whether a press has arrived; the keys the
+// desktop holds each shortcut on, with the way to its settings; or a warning.
 // Hidden in an X11 session.
 ColumnLayout {
     id: root
@@ -14,7 +15,7 @@ ColumnLayout {
 
     Layout.fillWidth: true
     spacing: 8
-    visible: model.usesBindings || model.warning !== ""
+    visible: model.usesBindings || model.heldByDesktop || model.warning !== ""
 
     NoteRow {
         Layout.fillWidth: true
@@ -22,6 +23,40 @@ ColumnLayout {
         systemImage: "exclamationmark.triangle.fill"
         tint: Theme.palette.warning
         text: root.model.warning
+    }
+    Surface {
+        Layout.fillWidth: true
+        visible: root.model.heldByDesktop
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 8
+
+            Text {
+                Layout.fillWidth: true
+                text: root.model.heldIntro
+                font: Theme.font.body
+                color: Theme.palette.inkSecondary
+                wrapMode: Text.Wrap
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: root.model.heldLines
+                font: Theme.font.body
+                color: Theme.palette.ink
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            SecondaryButtonStyle {
+                text: qsTr("Open System Settings")
+                systemImage: "gearshape"
+                Accessible.name: qsTr("Open Plasma's shortcut settings")
+                Accessible.onPressAction: clicked()
+                onClicked: root.model.openDesktopShortcuts()
+            }
+        }
     }
     Surface {
         Layout.fillWidth: true

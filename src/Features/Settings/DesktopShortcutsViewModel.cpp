@@ -7,6 +7,8 @@
 #include "Platform/Wayland/CompositorBindings.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +27,8 @@ DesktopShortcutsViewModel::DesktopShortcutsViewModel(QObject *parent)
 {
     connect(&DesktopLayer::instance(), &DesktopLayer::hotkeyCallSeenChanged, this,
             &DesktopShortcutsViewModel::callSeenChanged);
+    connect(&DesktopLayer::instance(), &DesktopLayer::heldShortcutsChanged, this,
+            &DesktopShortcutsViewModel::heldChanged);
 }
 
 void DesktopShortcutsViewModel::setSettings(SettingsStore *settings)
@@ -99,6 +103,8 @@ QString DesktopShortcutsViewModel::warning() const
     case DesktopBackendChoice::Hotkeys::none:
         return QCoreApplication::translate("Quenvo", "This session offers Quenvo no way to watch global shortcuts. Dictate from the window or the "
                   "tray, or log in to an X11 session.");
+    case DesktopBackendChoice::Hotkeys::portal:
+        return DesktopLayer::instance().heldShortcuts().problemNotice().value_or(QString());
     case DesktopBackendChoice::Hotkeys::compositorBinding:
         break;
     }
@@ -109,4 +115,55 @@ bool DesktopShortcutsViewModel::copyLines()
 {
     const QString text = lines();
     return !text.isEmpty() && DesktopLayer::instance().makeClipboard()->writeText(text, false);
+}
+
+bool DesktopShortcutsViewModel::heldByDesktop() const
+{
+    return DesktopLayer::instance().choice().hotkeys() == DesktopBackendChoice::Hotkeys::portal;
+}
+
+QString DesktopShortcutsViewModel::heldIntro() const
+{
+    if (!heldByDesktop())
+        return {};
+    return QCoreApplication::translate("Quenvo", "KDE Plasma holds Quenvo's shortcuts. Change them in System Settings → Shortcuts → "
+              "Quenvo; Plasma keeps your choice. A shortcut recorded here is handed to Plasma as a new one.");
+}
+
+QString DesktopShortcutsViewModel::heldLines() const
+{
+    const HeldShortcuts held = DesktopLayer::instance().heldShortcuts();
+    if (!heldByDesktop() || !m_settings || held.status == HeldShortcuts::Status::missing
+        || held.status == HeldShortcuts::Status::refused)
+        return {};
+    if (held.status != HeldShortcuts::Status::bound)
+        return QCoreApplication::translate("Quenvo", "Asking Plasma for the shortcuts…");
+    QStringList lines;
+    QList<KeyCombo> seen;
+    for (const HotkeyPreset &preset : m_settings->presets()) {
+        const auto id = CompositorBindings::actionFor(preset.combo);
+        if (!preset.isEnabled || seen.contains(preset.combo) || !id)
+            continue;
+        seen.append(preset.combo);
+        const QString trigger = held.triggers.value(*id).toString();
+        lines << QCoreApplication::translate("Quenvo", "%1 — Plasma holds it on: %2",
+                     "Hotkeys page; %1 is the shortcut recorded in Quenvo, %2 the keys the desktop binds it to")
+                     .arg(preset.combo.displayString(),
+                          trigger.isEmpty() ? QCoreApplication::translate("Quenvo", "no keys (assign them in System Settings)")
+                                            : trigger);
+    }
+    return lines.join(u'\n');
+}
+
+bool DesktopShortcutsViewModel::openDesktopShortcuts()
+{
+    // Plasma's shortcut page, by whichever launcher this Plasma has.
+    const QList<QStringList> launchers{{u"systemsettings"_s, u"kcm_keys"_s}, {u"kcmshell6"_s, u"kcm_keys"_s},
+                                       {u"kcmshell5"_s, u"kcm_keys"_s}};
+    for (const QStringList &launcher : launchers) {
+        const QString program = QStandardPaths::findExecutable(launcher.first());
+        if (!program.isEmpty() && QProcess::startDetached(program, launcher.mid(1)))
+            return true;
+    }
+    return false;
 }

@@ -12,7 +12,9 @@
 /// Hyprland, river…), the exact lines to add to its configuration for the
 /// enabled shortcuts, a copy of them, and whether a binding has called since
 /// Quenvo started; where shortcuts reach Quenvo only from X11 applications,
-/// or not at all, that in words. Nothing in an X11 session. Main thread only.
+/// or not at all, that in words. Where the desktop holds the shortcuts (KDE
+/// Plasma), the keys it holds each on and the way to its settings. Nothing
+/// in an X11 session. Main thread only.
 class DesktopShortcutsViewModel : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,12 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(QString status READ status NOTIFY callSeenChanged)
     Q_PROPERTY(QString cancelNote READ cancelNote CONSTANT)
     /// What shortcuts cannot do in this session; empty when nothing.
-    Q_PROPERTY(QString warning READ warning CONSTANT)
+    Q_PROPERTY(QString warning READ warning NOTIFY heldChanged)
+    /// The desktop holds the shortcuts (KDE Plasma's global-shortcuts portal).
+    Q_PROPERTY(bool heldByDesktop READ heldByDesktop CONSTANT)
+    Q_PROPERTY(QString heldIntro READ heldIntro CONSTANT)
+    /// Each enabled shortcut and the keys the desktop holds it on, one a line.
+    Q_PROPERTY(QString heldLines READ heldLines NOTIFY heldChanged)
 
 public:
     explicit DesktopShortcutsViewModel(QObject *parent = nullptr);
@@ -42,6 +49,12 @@ public:
     QString status() const;
     QString cancelNote() const;
     QString warning() const;
+    bool heldByDesktop() const;
+    QString heldIntro() const;
+    QString heldLines() const;
+
+    /// Opens the desktop's shortcut settings; false when none could be started.
+    Q_INVOKABLE bool openDesktopShortcuts();
 
     /// Puts the lines on the clipboard (through the session's clipboard
     /// backend); false when it could not.
@@ -50,6 +63,7 @@ public:
 Q_SIGNALS:
     void changed();
     void callSeenChanged();
+    void heldChanged();
 
 private:
     QPointer<SettingsStore> m_settings;

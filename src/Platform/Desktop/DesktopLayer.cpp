@@ -9,7 +9,11 @@
 #include "Platform/Desktop/KeySynth.h"
 #include "Platform/Desktop/OverlayDesktop.h"
 #include "Platform/Desktop/RunningApplications.h"
+#include "Platform/Kde/KwinFakeInputKeySynth.h"
+#include "Platform/Kde/KwinScriptTracker.h"
+#include "Platform/Portal/PortalShortcutsBackend.h"
 #include "Platform/Wayland/CompositorHotkeyBackend.h"
+#include "Platform/Wayland/LayerShellOverlayDesktop.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
 #include "Platform/Wayland/WaylandKeySynth.h"
@@ -77,7 +81,7 @@ public:
 DesktopBackendChoice::Abilities abilities()
 {
     DesktopBackendChoice::Abilities built;
-    built.layerShellOverlay = false;
+    built.layerShellOverlay = !qEnvironmentVariable("QUENVO_DESKTOP_ABILITIES").contains(u"no-layer-shell"_s);
     return built;
 }
 
@@ -139,6 +143,8 @@ std::unique_ptr<HotkeyBackend> DesktopLayer::makeHotkeyBackend()
     case DesktopBackendChoice::Hotkeys::compositorBinding:
         return std::make_unique<CompositorHotkeyBackend>(
             CompositorBindings::compositorFor(m_choice.session().desktopNames()));
+    case DesktopBackendChoice::Hotkeys::portal:
+        return std::make_unique<PortalShortcutsBackend>();
     case DesktopBackendChoice::Hotkeys::none:
         break;
     }
@@ -152,6 +158,8 @@ std::unique_ptr<KeySynth> DesktopLayer::makeKeySynth()
         return std::make_unique<XTestKeySynth>();
     case DesktopBackendChoice::Paste::virtualKeyboard:
         return std::make_unique<WaylandKeySynth>(m_wayland);
+    case DesktopBackendChoice::Paste::fakeInput:
+        return std::make_unique<KwinFakeInputKeySynth>(m_wayland);
     case DesktopBackendChoice::Paste::none:
         break;
     }
@@ -193,6 +201,8 @@ std::unique_ptr<ActiveAppTracker> DesktopLayer::makeActiveAppTracker()
         return std::make_unique<X11ActiveAppTracker>();
     case DesktopBackendChoice::FocusedApp::foreignToplevel:
         return std::make_unique<WaylandToplevelTracker>(m_wayland);
+    case DesktopBackendChoice::FocusedApp::kwinScript:
+        return std::make_unique<KwinScriptTracker>();
     case DesktopBackendChoice::FocusedApp::none:
         break;
     }
@@ -214,6 +224,9 @@ std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
     case DesktopBackendChoice::Overlay::x11Window:
         return std::make_unique<X11OverlayDesktop>();
     case DesktopBackendChoice::Overlay::layerShell:
+        if (m_wayland)
+            return std::make_unique<LayerShellOverlayDesktop>(m_wayland);
+        break;
     case DesktopBackendChoice::Overlay::none:
         break;
     }
@@ -224,4 +237,12 @@ void DesktopLayer::notePress()
 {
     if (!m_callSeen.exchange(true))
         Q_EMIT hotkeyCallSeenChanged();
+}
+
+void DesktopLayer::noteHeldShortcuts(const HeldShortcuts &held)
+{
+    if (held == m_heldShortcuts)
+        return;
+    m_heldShortcuts = held;
+    Q_EMIT heldShortcutsChanged();
 }

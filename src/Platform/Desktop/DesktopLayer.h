@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Platform/Desktop/HeldShortcuts.h"
 #include "Platform/Xdg/DesktopBackendChoice.h"
 
 #include <QObject>
@@ -67,8 +68,13 @@ public:
     /// A binding called (main thread).
     void notePress();
 
+    /// What the desktop made of the shortcuts it holds (main thread).
+    HeldShortcuts heldShortcuts() const { return m_heldShortcuts; }
+    void noteHeldShortcuts(const HeldShortcuts &held);
+
 Q_SIGNALS:
     void hotkeyCallSeenChanged();
+    void heldShortcutsChanged();
 
 private:
     DesktopLayer();
@@ -78,4 +84,5 @@ private:
     std::shared_ptr<WaylandConnection> m_wayland;
     std::shared_ptr<WaylandDataControl> m_dataControl;
     std::atomic<bool> m_callSeen = false;
+    HeldShortcuts m_heldShortcuts;
 };

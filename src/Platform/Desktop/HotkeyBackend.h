@@ -64,4 +64,8 @@ public:
         Q_UNUSED(armed);
         Q_UNUSED(cancel);
     }
+    /// Whether the backend binds the cancel combination only while armed
+    /// (a desktop that would keep the key from every application while
+    /// bound): setGrabs() then leaves it out.
+    virtual bool bindsCancelOnlyWhileArmed() const { return false; }
 };

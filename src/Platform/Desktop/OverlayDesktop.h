@@ -4,9 +4,11 @@
 #include <QRect>
 #include <QRegion>
 
+#include <memory>
 #include <optional>
 
 class QWindow;
+class WaylandConnection;
 
 /// What a floating overlay window (the dictation display) needs of the
 /// window system beyond Qt's window flags.
@@ -28,4 +30,8 @@ public:
     /// The frame of the window that has the keyboard focus, in desktop
     /// coordinates; none when no window has it or it cannot be asked.
     virtual std::optional<QRect> focusedWindowFrame() const = 0;
+    /// The compositor connection whose layer shell shows the display, drawn
+    /// off-screen, where Qt's own windows cannot float without taking the
+    /// focus; null when the display is a window of Qt's.
+    virtual std::shared_ptr<WaylandConnection> layerShell() const { return nullptr; }
 };

@@ -17,14 +17,15 @@ struct Modifier {
     const char *sway;
     const char *hyprland;
     const char *river;
+    const char *portal; // the global-shortcuts portal's trigger notation
 };
 
 // In the order the action names them.
 const Modifier modifiers[] = {
-    {KeyCombo::control, "Ctrl", "Ctrl", "CTRL", "Control"},
-    {KeyCombo::option, "Alt", "Mod1", "ALT", "Alt"},
-    {KeyCombo::shift, "Shift", "Shift", "SHIFT", "Shift"},
-    {KeyCombo::command, "Super", "Mod4", "SUPER", "Super"},
+    {KeyCombo::control, "Ctrl", "Ctrl", "CTRL", "Control", "CTRL"},
+    {KeyCombo::option, "Alt", "Mod1", "ALT", "Alt", "ALT"},
+    {KeyCombo::shift, "Shift", "Shift", "SHIFT", "Shift", "SHIFT"},
+    {KeyCombo::command, "Super", "Mod4", "SUPER", "Super", "LOGO"},
 };
 
 std::optional<QString> keysymName(quint16 keyCode)
@@ -78,6 +79,32 @@ std::optional<QString> actionFor(const KeyCombo &combo)
     QStringList parts = modifierNames(combo, &Modifier::action);
     parts << *key;
     return parts.join(u'+');
+}
+
+std::optional<QString> portalTrigger(const KeyCombo &combo)
+{
+    const std::optional<QString> key = keysymName(combo.keyCode);
+    if (!key)
+        return std::nullopt;
+    QStringList parts = modifierNames(combo, &Modifier::portal);
+    parts << *key;
+    return parts.join(u'+');
+}
+
+HotkeyBackendEvent eventFor(const KeyCombo &combo, bool press)
+{
+    HotkeyBackendEvent event;
+    event.keyCode = combo.keyCode;
+    event.modifiers = combo.modifiers;
+    if (X11KeyTable::isFlagsKey(combo.keyCode)) {
+        event.type = HotkeyBackendEvent::Type::flagsChanged;
+        event.isPress = press;
+        if (!press)
+            event.modifiers &= ~KeyCombo::modifierKeys().value(combo.keyCode, 0);
+    } else {
+        event.type = press ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
+    }
+    return event;
 }
 
 std::optional<KeyCombo> comboFor(const QString &action)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Models/KeyCombo.h"
+#include "Platform/Desktop/HotkeyBackend.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,8 +34,17 @@ Compositor compositorFor(const QStringList &desktopNames);
 /// by '+' ("Alt+space", "Ctrl+Shift+d"); none when the key has no keysym.
 std::optional<QString> actionFor(const KeyCombo &combo);
 
+/// The combination in the global-shortcuts portal's trigger notation
+/// ("ALT+space", "CTRL+SHIFT+d", "LOGO+F9"); none when the key has no keysym.
+std::optional<QString> portalTrigger(const KeyCombo &combo);
+
 /// The combination an action names; none when it names none.
 std::optional<KeyCombo> comboFor(const QString &action);
+
+/// The key event of `combo` going down (`press`) or up, as the shortcut
+/// service expects it from a grab (a modifier-only combination is a
+/// modifier change).
+HotkeyBackendEvent eventFor(const KeyCombo &combo, bool press);
 
 /// The shell command that tells Quenvo about a press or a release.
 QString callCommand(const QString &action, bool press);

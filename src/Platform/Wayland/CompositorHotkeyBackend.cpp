@@ -3,39 +3,19 @@
 
 #include "Core/Logging/Log.h"
 #include "Platform/Desktop/DesktopLayer.h"
-#include "Platform/X11/X11KeyTable.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QKeyEvent>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-quint64 storedModifiers(Qt::KeyboardModifiers modifiers)
-{
-    quint64 flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= KeyCombo::shift;
-    if (modifiers & Qt::ControlModifier)
-        flags |= KeyCombo::control;
-    if (modifiers & Qt::AltModifier)
-        flags |= KeyCombo::option;
-    if (modifiers & Qt::MetaModifier)
-        flags |= KeyCombo::command;
-    return flags;
-}
-
-} // namespace
 
 CompositorHotkeyBackend::CompositorHotkeyBackend(CompositorBindings::Compositor compositor,
                                                  const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_compositor(compositor)
     , m_bus(bus)
+    , m_recorder(std::make_unique<WindowKeyRecorder>([this](const HotkeyBackendEvent &event) { deliver(event); }))
 {
 }
 
@@ -96,18 +76,7 @@ QList<KeyCombo> CompositorHotkeyBackend::setGrabs(const QList<KeyCombo> &)
 
 bool CompositorHotkeyBackend::setCaptureAll(bool on)
 {
-    if (on == m_capturing)
-        return true;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return false;
-    m_capturing = on;
-    m_captureModifiers = 0;
-    if (on)
-        app->installEventFilter(this);
-    else
-        app->removeEventFilter(this);
-    return true;
+    return m_recorder->setOn(on);
 }
 
 void CompositorHotkeyBackend::setCancelArmed(bool armed, const KeyCombo &cancel)
@@ -151,17 +120,7 @@ void CompositorHotkeyBackend::Hotkey(const QString &action, const QString &phase
         Log::hotkey().notice(u"First shortcut call from the compositor: "_s + action);
     if (press)
         DesktopLayer::instance().notePress();
-    HotkeyBackendEvent event;
-    event.keyCode = combo->keyCode;
-    event.modifiers = combo->modifiers;
-    if (X11KeyTable::isFlagsKey(combo->keyCode)) {
-        event.type = HotkeyBackendEvent::Type::flagsChanged;
-        event.isPress = press;
-        if (!press)
-            event.modifiers &= ~KeyCombo::modifierKeys().value(combo->keyCode, 0);
-    } else {
-        event.type = press ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
-    }
+    const HotkeyBackendEvent event = CompositorBindings::eventFor(*combo, press);
     deliver(event);
 }
 
@@ -169,37 +128,4 @@ void CompositorHotkeyBackend::deliver(const HotkeyBackendEvent &event)
 {
     if (m_handler)
         m_handler(event);
-}
-
-bool CompositorHotkeyBackend::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_capturing || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        || !watched->isWindowType())
-        return QObject::eventFilter(watched, event);
-    // Each key event reaches the filter once per object it is sent to: the
-    // window's copy is the one taken, the others are swallowed with it.
-    auto *key = static_cast<QKeyEvent *>(event);
-    const bool down = event->type() == QEvent::KeyPress;
-    const std::optional<quint16> code = X11KeyTable::keyCodeForKeysym(key->nativeVirtualKey());
-    if (!code)
-        return true;
-    HotkeyBackendEvent recorded;
-    recorded.keyCode = *code;
-    recorded.isRepeat = key->isAutoRepeat();
-    if (X11KeyTable::isFlagsKey(*code)) {
-        const quint64 flag = X11KeyTable::modifierFlagForKeyCode(*code);
-        if (down)
-            m_captureModifiers |= flag;
-        else
-            m_captureModifiers &= ~flag;
-        recorded.type = HotkeyBackendEvent::Type::flagsChanged;
-        recorded.isPress = down;
-        recorded.modifiers = m_captureModifiers;
-    } else {
-        m_captureModifiers = storedModifiers(key->modifiers());
-        recorded.type = down ? HotkeyBackendEvent::Type::keyDown : HotkeyBackendEvent::Type::keyUp;
-        recorded.modifiers = m_captureModifiers;
-    }
-    deliver(recorded);
-    return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Desktop/HotkeyBackend.h"
+#include "Platform/Desktop/WindowKeyRecorder.h"
 #include "Platform/Wayland/CompositorBindings.h"
 
 #include <QDBusConnection>
@@ -49,9 +50,6 @@ public Q_SLOTS:
     /// combination (CompositorBindings::actionFor).
     Q_SCRIPTABLE void Hotkey(const QString &action, const QString &phase);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void deliver(const HotkeyBackendEvent &event);
     void runTool(const QStringList &command);
@@ -60,7 +58,6 @@ private:
     QDBusConnection m_bus;
     EventHandler m_handler;
     bool m_installed = false;
-    bool m_capturing = false;
-    quint64 m_captureModifiers = 0;
+    std::unique_ptr<WindowKeyRecorder> m_recorder;
     std::optional<KeyCombo> m_armedCancel;
 };

@@ -4,6 +4,7 @@
 #include "Core/Logging/Log.h"
 
 #include <wayland-client.h>
+#include <wayland-cursor.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -72,6 +73,16 @@ WaylandConnection::~WaylandConnection()
     if (m_display) {
         if (m_keyboard)
             wl_keyboard_destroy(m_keyboard);
+        if (m_pointer)
+            wl_pointer_destroy(m_pointer);
+        if (m_cursorSurface)
+            wl_surface_destroy(m_cursorSurface);
+        if (m_cursorTheme)
+            wl_cursor_theme_destroy(m_cursorTheme);
+        if (m_cursorShm)
+            wl_shm_destroy(m_cursorShm);
+        if (m_cursorCompositor)
+            wl_compositor_destroy(m_cursorCompositor);
         if (m_seat)
             wl_seat_destroy(m_seat);
         if (m_registry)
@@ -128,6 +139,92 @@ void WaylandConnection::onSeatCapabilities(void *data, wl_seat *seat, uint32_t c
         self->m_keyboard = wl_seat_get_keyboard(seat);
         wl_keyboard_add_listener(self->m_keyboard, &keyboardListener, self);
     }
+    // A headless seat gets its pointer only when a (virtual) one appears;
+    // asking a seat that never had one is a protocol error.
+    self->m_hadPointer = self->m_hadPointer || (capabilities & WL_SEAT_CAPABILITY_POINTER);
+    if (self->m_hadPointer && !self->m_pointer && !self->m_pointerSinks.isEmpty())
+        self->takePointer();
+}
+
+void WaylandConnection::takePointer()
+{
+    static const wl_pointer_listener pointerListener = {
+        .enter = [](void *data, wl_pointer *, uint32_t serial, wl_surface *surface, wl_fixed_t x, wl_fixed_t y) {
+            auto *self = static_cast<WaylandConnection *>(data);
+            self->m_pointerSurface = self->m_pointerSinks.contains(surface) ? surface : nullptr;
+            if (self->m_pointerSurface)
+                self->showArrow(serial);
+            self->deliverPointer(PointerEvent::Kind::enter, wl_fixed_to_double(x), wl_fixed_to_double(y));
+        },
+        .leave = [](void *data, wl_pointer *, uint32_t, wl_surface *) {
+            auto *self = static_cast<WaylandConnection *>(data);
+            self->deliverPointer(PointerEvent::Kind::leave);
+            self->m_pointerSurface = nullptr;
+        },
+        .motion = [](void *data, wl_pointer *, uint32_t, wl_fixed_t x, wl_fixed_t y) {
+            static_cast<WaylandConnection *>(data)->deliverPointer(PointerEvent::Kind::motion, wl_fixed_to_double(x),
+                                                                   wl_fixed_to_double(y));
+        },
+        .button = [](void *data, wl_pointer *, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+            const auto kind = state == WL_POINTER_BUTTON_STATE_PRESSED ? PointerEvent::Kind::press
+                                                                       : PointerEvent::Kind::release;
+            static_cast<WaylandConnection *>(data)->deliverPointer(kind, 0, 0, button);
+        },
+        .axis = [](void *, wl_pointer *, uint32_t, uint32_t, wl_fixed_t) {},
+        .frame = [](void *, wl_pointer *) {},
+        .axis_source = [](void *, wl_pointer *, uint32_t) {},
+        .axis_stop = [](void *, wl_pointer *, uint32_t, uint32_t) {},
+        .axis_discrete = [](void *, wl_pointer *, uint32_t, int32_t) {},
+        .axis_value120 = [](void *, wl_pointer *, uint32_t, int32_t) {},
+    };
+    m_pointer = wl_seat_get_pointer(m_seat);
+    wl_pointer_add_listener(m_pointer, &pointerListener, this);
+}
+
+void WaylandConnection::showArrow(uint32_t serial)
+{
+    // A surface that sets no cursor leaves its look to the compositor
+    // (sway keeps the last one, others hide it): show the theme's arrow.
+    if (!m_cursorSurface) {
+        m_cursorCompositor = static_cast<wl_compositor *>(bind(&wl_compositor_interface, 4));
+        m_cursorShm = static_cast<wl_shm *>(bind(&wl_shm_interface, 1));
+        if (!m_cursorCompositor || !m_cursorShm)
+            return;
+        const QByteArray theme = qgetenv("XCURSOR_THEME");
+        const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE");
+        m_cursorTheme = wl_cursor_theme_load(theme.isEmpty() ? nullptr : theme.constData(), size > 0 ? size : 24,
+                                             m_cursorShm);
+        m_cursorSurface = wl_compositor_create_surface(m_cursorCompositor);
+    }
+    wl_cursor *arrow = m_cursorTheme ? wl_cursor_theme_get_cursor(m_cursorTheme, "left_ptr") : nullptr;
+    if (!arrow || arrow->image_count == 0)
+        return;
+    wl_cursor_image *image = arrow->images[0];
+    wl_surface_attach(m_cursorSurface, wl_cursor_image_get_buffer(image), 0, 0);
+    wl_surface_damage(m_cursorSurface, 0, 0, int32_t(image->width), int32_t(image->height));
+    wl_surface_commit(m_cursorSurface);
+    wl_pointer_set_cursor(m_pointer, serial, m_cursorSurface, int32_t(image->hotspot_x), int32_t(image->hotspot_y));
+}
+
+void WaylandConnection::deliverPointer(PointerEvent::Kind kind, double x, double y, quint32 button)
+{
+    const auto sink = m_pointerSinks.constFind(m_pointerSurface);
+    if (m_pointerSurface && sink != m_pointerSinks.cend())
+        (*sink)(PointerEvent{kind, x, y, button});
+}
+
+void WaylandConnection::watchPointer(wl_surface *surface, PointerSink sink)
+{
+    m_pointerSinks.insert(surface, std::move(sink));
+    if (!m_pointer && m_hadPointer)
+        takePointer();
+}
+
+void WaylandConnection::unwatchPointer(wl_surface *surface)
+{
+    m_pointerSinks.remove(surface);
+    if (m_pointerSurface == surface)
+        m_pointerSurface = nullptr;
 }
 
 void WaylandConnection::onSeatName(void *, wl_seat *, const char *)

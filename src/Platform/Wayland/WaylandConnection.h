@@ -20,6 +20,11 @@ struct wl_display;
 struct wl_registry;
 struct wl_seat;
 struct wl_keyboard;
+struct wl_pointer;
+struct wl_compositor;
+struct wl_shm;
+struct wl_cursor_theme;
+struct wl_surface;
 struct wl_interface;
 
 /// Quenvo's own connection to the Wayland compositor, independent of Qt's
@@ -84,6 +89,21 @@ public:
     /// A monotonic millisecond clock for input event times.
     static quint32 timestamp();
 
+    /// What the seat's pointer did over one of our surfaces (surface
+    /// coordinates, logical pixels; `button` is an evdev code).
+    struct PointerEvent {
+        enum class Kind { enter, leave, motion, press, release };
+        Kind kind = Kind::motion;
+        double x = 0;
+        double y = 0;
+        quint32 button = 0;
+    };
+    using PointerSink = std::function<void(const PointerEvent &)>;
+    /// Hands the pointer's events over `surface` to `sink` (on this thread)
+    /// until unwatchPointer(); the seat's pointer is taken once it has one.
+    void watchPointer(wl_surface *surface, PointerSink sink);
+    void unwatchPointer(wl_surface *surface);
+
 private:
     WaylandConnection() = default;
     bool open(const QString &displayName, QString *error);
@@ -97,6 +117,9 @@ private:
     static void onSeatCapabilities(void *data, wl_seat *seat, uint32_t capabilities);
     static void onSeatName(void *data, wl_seat *seat, const char *name);
     static void onKeymap(void *data, wl_keyboard *keyboard, uint32_t format, int32_t fd, uint32_t size);
+    void takePointer();
+    void showArrow(uint32_t serial);
+    void deliverPointer(PointerEvent::Kind kind, double x = 0, double y = 0, quint32 button = 0);
 
     struct Global {
         uint32_t name = 0;
@@ -107,6 +130,15 @@ private:
     wl_registry *m_registry = nullptr;
     wl_seat *m_seat = nullptr;
     wl_keyboard *m_keyboard = nullptr;
+    wl_pointer *m_pointer = nullptr;
+    bool m_hadPointer = false;
+    wl_surface *m_pointerSurface = nullptr; // the watched surface the pointer is over
+    QHash<wl_surface *, PointerSink> m_pointerSinks;
+    // The arrow shown while the pointer is over one of our surfaces.
+    wl_compositor *m_cursorCompositor = nullptr;
+    wl_shm *m_cursorShm = nullptr;
+    wl_cursor_theme *m_cursorTheme = nullptr;
+    wl_surface *m_cursorSurface = nullptr;
     uint32_t m_seatName = 0;
     QHash<QString, Global> m_globals;
     CompositorOffer m_offer;

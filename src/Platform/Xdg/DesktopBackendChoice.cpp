@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -12,19 +15,36 @@ const QString virtualKeyboardGlobal = u"zwp_virtual_keyboard_manager_v1"_s;
 const QString dataControlGlobal = u"zwlr_data_control_manager_v1"_s;
 const QString foreignToplevelGlobal = u"zwlr_foreign_toplevel_manager_v1"_s;
 const QString layerShellGlobal = u"zwlr_layer_shell_v1"_s;
+// Keys arrived in version 4.
+const QString fakeInputGlobal = u"org_kde_kwin_fake_input"_s;
+constexpr quint32 fakeInputVersion = 4;
 
 QString offered(const CompositorOffer &offer, const QString &global)
 {
     return global + u" v"_s + QString::number(offer.globals.value(global));
 }
 
-// GNOME and KDE Plasma get their own roads (portals, their shortcut
-// services); until then they keep the X11 ones where XWayland runs.
+// GNOME gets its own roads (its shortcut service); until then it keeps the
+// X11 ones where XWayland runs.
 bool desktopWithOwnRoad(const DesktopSession &session)
 {
     return session.isDesktop(u"GNOME"_s) || session.isDesktop(u"KDE"_s);
 }
 
+// The name of the backend `value` among `names`; "none" for the rest.
+template<typename Backend>
+QString backendName(Backend value, std::initializer_list<std::pair<Backend, QStringView>> names)
+{
+    for (const auto &[backend, name] : names)
+        if (backend == value)
+            return name.toString();
+    return u"none"_s;
+}
+
+bool kde(const DesktopSession &session)
+{
+    return session.isDesktop(u"KDE"_s);
+}
 
 } // namespace
 
@@ -51,7 +71,10 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
     };
     const QString xwaylandOnly = u"; reaches X11 (XWayland) windows only"_s;
 
-    if (desktopWithOwnRoad(session)) {
+    if (kde(session)) {
+        choice.m_hotkeys = Hotkeys::portal;
+        choice.m_hotkeysWhy = u"KDE Plasma holds global shortcuts: org.freedesktop.portal.GlobalShortcuts"_s;
+    } else if (desktopWithOwnRoad(session)) {
         choice.m_hotkeys = hasX ? Hotkeys::x11Grab : Hotkeys::none;
         choice.m_hotkeysWhy = session.desktopName() + u": its own shortcut service is not used yet"_s
             + (hasX ? xwaylandOnly : u"; no X server"_s);
@@ -63,9 +86,14 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
     if (uses(virtualKeyboardGlobal)) {
         choice.m_paste = Paste::virtualKeyboard;
         choice.m_pasteWhy = offered(offer, virtualKeyboardGlobal);
+    } else if (seat && offer.offers(fakeInputGlobal, fakeInputVersion)) {
+        choice.m_paste = Paste::fakeInput;
+        choice.m_pasteWhy = offered(offer, fakeInputGlobal);
     } else {
         choice.m_paste = hasX ? Paste::xtest : Paste::none;
-        choice.m_pasteWhy = lacking(virtualKeyboardGlobal) + (hasX ? xwaylandOnly : QString());
+        choice.m_pasteWhy = lacking(kde(session) ? fakeInputGlobal : virtualKeyboardGlobal)
+            + (kde(session) ? u" to this program (not installed with its desktop entry?)"_s : QString())
+            + (hasX ? xwaylandOnly : QString());
     }
 
     if (uses(dataControlGlobal)) {
@@ -81,6 +109,9 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
     if (uses(foreignToplevelGlobal)) {
         choice.m_focusedApp = FocusedApp::foreignToplevel;
         choice.m_focusedAppWhy = offered(offer, foreignToplevelGlobal);
+    } else if (kde(session) && offer.connected) {
+        choice.m_focusedApp = FocusedApp::kwinScript;
+        choice.m_focusedAppWhy = u"a KWin script reports the active window over D-Bus"_s;
     } else {
         choice.m_focusedApp = hasX ? FocusedApp::x11 : FocusedApp::none;
         choice.m_focusedAppWhy = lacking(foreignToplevelGlobal) + (hasX ? xwaylandOnly : QString());
@@ -113,7 +144,7 @@ bool DesktopBackendChoice::wayland() const
 
 bool DesktopBackendChoice::usesWayland() const
 {
-    return m_paste == Paste::virtualKeyboard || m_clipboard == Clipboard::dataControl
+    return m_paste == Paste::virtualKeyboard || m_paste == Paste::fakeInput || m_clipboard == Clipboard::dataControl
         || m_focusedApp == FocusedApp::foreignToplevel || m_overlay == Overlay::layerShell;
 }
 
@@ -136,67 +167,30 @@ QByteArray DesktopBackendChoice::qtPlatform() const
 
 QString DesktopBackendChoice::name(Hotkeys value)
 {
-    switch (value) {
-    case Hotkeys::x11Grab:
-        return u"X11 key grabs"_s;
-    case Hotkeys::compositorBinding:
-        return u"compositor key bindings"_s;
-    case Hotkeys::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Hotkeys::x11Grab, u"X11 key grabs"}, {Hotkeys::compositorBinding, u"compositor key bindings"},
+                               {Hotkeys::portal, u"global shortcuts portal"}});
 }
 
 QString DesktopBackendChoice::name(Paste value)
 {
-    switch (value) {
-    case Paste::xtest:
-        return u"XTEST"_s;
-    case Paste::virtualKeyboard:
-        return u"virtual keyboard"_s;
-    case Paste::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Paste::xtest, u"XTEST"}, {Paste::virtualKeyboard, u"virtual keyboard"},
+                               {Paste::fakeInput, u"KWin fake input"}});
 }
 
 QString DesktopBackendChoice::name(Clipboard value)
 {
-    switch (value) {
-    case Clipboard::x11:
-        return u"X11 clipboard"_s;
-    case Clipboard::dataControl:
-        return u"data control"_s;
-    case Clipboard::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Clipboard::x11, u"X11 clipboard"}, {Clipboard::dataControl, u"data control"}});
 }
 
 QString DesktopBackendChoice::name(FocusedApp value)
 {
-    switch (value) {
-    case FocusedApp::x11:
-        return u"X11 active window"_s;
-    case FocusedApp::foreignToplevel:
-        return u"foreign toplevel"_s;
-    case FocusedApp::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{FocusedApp::x11, u"X11 active window"}, {FocusedApp::foreignToplevel, u"foreign toplevel"},
+                               {FocusedApp::kwinScript, u"KWin script"}});
 }
 
 QString DesktopBackendChoice::name(Overlay value)
 {
-    switch (value) {
-    case Overlay::x11Window:
-        return u"X11 window"_s;
-    case Overlay::layerShell:
-        return u"layer shell"_s;
-    case Overlay::none:
-        break;
-    }
-    return u"none"_s;
+    return backendName(value, {{Overlay::x11Window, u"X11 window"}, {Overlay::layerShell, u"layer shell"}});
 }
 
 QStringList DesktopBackendChoice::report() const
@@ -220,7 +214,8 @@ QStringList DesktopBackendChoice::report() const
     QStringList lines{u"Session: "_s + session + (desktop.isEmpty() ? QString() : u" ("_s + desktop + u')')};
     if (wayland()) {
         QStringList wlroots;
-        for (const QString &global : {virtualKeyboardGlobal, dataControlGlobal, foreignToplevelGlobal, layerShellGlobal})
+        for (const QString &global :
+             {virtualKeyboardGlobal, dataControlGlobal, foreignToplevelGlobal, layerShellGlobal, fakeInputGlobal})
             if (m_offer.offers(global))
                 wlroots.append(offered(m_offer, global));
         lines.append(u"Compositor: "_s
@@ -247,7 +242,13 @@ QStringList DesktopBackendChoice::lacks() const
     else if (m_hotkeys == Hotkeys::none)
         lacking << QCoreApplication::translate("Quenvo", "Global shortcuts do not work.", "Session notice sentence");
     const bool clipboard = m_clipboard != Clipboard::none;
-    if (m_paste == Paste::xtest)
+    const bool pastesEverywhere = m_paste == Paste::virtualKeyboard || m_paste == Paste::fakeInput;
+    if (kde(m_session) && !pastesEverywhere)
+        // KWin offers its fake input to installed programs only.
+        lacking << QCoreApplication::translate("Quenvo", "KWin lets only installed applications paste into Wayland applications: install "
+                      "Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.",
+                      "Session notice sentence");
+    else if (m_paste == Paste::xtest)
         lacking << QCoreApplication::translate("Quenvo", "Pasting reaches only X11 (XWayland) applications; for the others the text stays on the "
                       "clipboard.",
                       "Session notice sentence");

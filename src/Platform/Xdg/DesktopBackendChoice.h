@@ -38,11 +38,13 @@ public:
     enum class Hotkeys {
         x11Grab,           ///< passive X11 key grabs (X11 windows only in a Wayland session)
         compositorBinding, ///< the compositor's own key bindings call Quenvo over D-Bus
+        portal,            ///< the desktop portal's global shortcuts (KDE Plasma)
         none,
     };
     enum class Paste {
         xtest,           ///< XTEST key events (X11 windows only in a Wayland session)
         virtualKeyboard, ///< zwp_virtual_keyboard_v1
+        fakeInput,       ///< KWin's org_kde_kwin_fake_input (offered to trusted programs)
         none,
     };
     enum class Clipboard {
@@ -53,6 +55,7 @@ public:
     enum class FocusedApp {
         x11,             ///< _NET_ACTIVE_WINDOW (X11 windows only in a Wayland session)
         foreignToplevel, ///< zwlr_foreign_toplevel_manager_v1
+        kwinScript,      ///< a KWin script reports the active window over D-Bus
         none,
     };
     enum class Overlay {

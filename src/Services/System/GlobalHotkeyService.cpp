@@ -477,7 +477,7 @@ QList<KeyCombo> GlobalHotkeyService::grabList() const
     for (const HotkeyPreset &preset : m_presets)
         if (!combos.contains(preset.combo))
             combos.append(preset.combo);
-    if (m_cancelCombo.keyCode != noKey && !combos.contains(m_cancelCombo))
+    if (m_cancelCombo.keyCode != noKey && !combos.contains(m_cancelCombo) && !m_backend->bindsCancelOnlyWhileArmed())
         combos.append(m_cancelCombo);
     return combos;
 }

@@ -44,14 +44,15 @@ PermissionStatus microphoneStatus()
 }
 
 // Whether shortcuts can reach Quenvo in this session: X11 key grabs are
-// tried; compositor bindings need only the session bus, which the
-// shortcut service then reports on.
+// tried; compositor bindings and the desktop's portal need only the
+// session bus, which the shortcut service then reports on.
 bool shortcutsCanWork()
 {
     switch (DesktopLayer::instance().choice().hotkeys()) {
     case DesktopBackendChoice::Hotkeys::x11Grab:
         return X11InputProbe::grabsAccepted();
     case DesktopBackendChoice::Hotkeys::compositorBinding:
+    case DesktopBackendChoice::Hotkeys::portal:
         return true;
     case DesktopBackendChoice::Hotkeys::none:
         break;

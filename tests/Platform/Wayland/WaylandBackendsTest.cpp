@@ -9,9 +9,8 @@
 #include "Platform/Xdg/DesktopBackendChoice.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
 #include "Support/CoroTest.h"
+#include "SeatHands.h"
 #include "Support/SwaySession.h"
-
-#include "virtual-keyboard-unstable-v1-client.h"
 
 #include <QDBusConnection>
 #include <QFile>
@@ -20,12 +19,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <wayland-client.h>
-#include <xkbcommon/xkbcommon.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -37,61 +30,6 @@ namespace {
 const QString dictated = u"Grüße, naïve café — ✓ Ω 日本語 \"quoted\" ok"_s;
 const KeyCombo altSpace{49, KeyCombo::option};
 const KeyCombo escape{53, 0};
-
-/// The user's hands: a virtual keyboard of the test's own, typing keys
-/// by their evdev codes on the session's seat.
-class TestKeyboard
-{
-public:
-    explicit TestKeyboard(std::shared_ptr<WaylandConnection> connection)
-        : m_connection(std::move(connection))
-    {
-        m_connection->call([this] {
-            m_manager = static_cast<zwp_virtual_keyboard_manager_v1 *>(
-                m_connection->bind(&zwp_virtual_keyboard_manager_v1_interface, 1));
-            m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(m_manager, m_connection->seat());
-            xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-            const xkb_rule_names us{nullptr, nullptr, "us", nullptr, nullptr};
-            xkb_keymap *keymap = xkb_keymap_new_from_names(context, &us, XKB_KEYMAP_COMPILE_NO_FLAGS);
-            char *text = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
-            const size_t size = strlen(text) + 1;
-            const int fd = memfd_create("test-keymap", MFD_CLOEXEC);
-            EXPECT_EQ(::write(fd, text, size), ssize_t(size));
-            zwp_virtual_keyboard_v1_keymap(m_keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, uint32_t(size));
-            ::close(fd);
-            free(text);
-            xkb_keymap_unref(keymap);
-            xkb_context_unref(context);
-            m_connection->roundtrip();
-        });
-    }
-    ~TestKeyboard()
-    {
-        m_connection->call([this] {
-            zwp_virtual_keyboard_v1_destroy(m_keyboard);
-            zwp_virtual_keyboard_manager_v1_destroy(m_manager);
-            m_connection->roundtrip();
-        });
-    }
-
-    // Evdev codes and the "us" keymap's modifier bits.
-    static constexpr uint32_t leftAlt = 56, space = 57, esc = 1;
-    static constexpr uint32_t altMask = 1U << 3;
-
-    void key(uint32_t code, bool down, uint32_t modifiers)
-    {
-        m_connection->call([&] {
-            zwp_virtual_keyboard_v1_key(m_keyboard, WaylandConnection::timestamp(), code, down ? 1 : 0);
-            zwp_virtual_keyboard_v1_modifiers(m_keyboard, modifiers, 0, 0, 0);
-            m_connection->roundtrip();
-        });
-    }
-
-private:
-    std::shared_ptr<WaylandConnection> m_connection;
-    zwp_virtual_keyboard_manager_v1 *m_manager = nullptr;
-    zwp_virtual_keyboard_v1 *m_keyboard = nullptr;
-};
 
 class WaylandBackendsTest : public ::testing::Test
 {
@@ -245,11 +183,9 @@ TEST_F(WaylandBackendsTest, TheCompositorsBindingsCallQuenvoOnPressAndReleaseAnd
     TestKeyboard keyboard(m_connection);
 
     // Held for a while: one press (no repeats), then one release.
-    keyboard.key(TestKeyboard::leftAlt, true, TestKeyboard::altMask);
-    keyboard.key(TestKeyboard::space, true, TestKeyboard::altMask);
+    keyboard.holdAltSpace();
     QTest::qWait(600);
-    keyboard.key(TestKeyboard::space, false, TestKeyboard::altMask);
-    keyboard.key(TestKeyboard::leftAlt, false, 0);
+    keyboard.releaseAltSpace();
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }, 5000));
     QTest::qWait(200);
     ASSERT_EQ(events.size(), 2);
@@ -263,15 +199,15 @@ TEST_F(WaylandBackendsTest, TheCompositorsBindingsCallQuenvoOnPressAndReleaseAnd
     events.clear();
     backend.setCancelArmed(true, escape);
     QTest::qWait(500); // swaymsg binds it
-    keyboard.key(TestKeyboard::esc, true, 0);
-    keyboard.key(TestKeyboard::esc, false, 0);
+    keyboard.key(KEY_ESC, true, 0);
+    keyboard.key(KEY_ESC, false, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
     EXPECT_EQ(events.first().keyCode, escape.keyCode);
     events.clear();
     backend.setCancelArmed(false, escape);
     QTest::qWait(500);
-    keyboard.key(TestKeyboard::esc, true, 0);
-    keyboard.key(TestKeyboard::esc, false, 0);
+    keyboard.key(KEY_ESC, true, 0);
+    keyboard.key(KEY_ESC, false, 0);
     QTest::qWait(500);
     EXPECT_TRUE(events.isEmpty());
 }

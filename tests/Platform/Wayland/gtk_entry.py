@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 # A native Wayland GTK text entry for the paste tests: prints "READY" once
 # its window has the focus, then the entry's whole text as JSON after every
-# change.
+# change. With --keys, also {"key": NAME} for every key press it receives.
 import json
 import sys
 
 import gi
 
 gi.require_version("Gtk", "3.0")
-from gi.repository import GLib, Gtk  # noqa: E402
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 GLib.set_prgname("quenvo-test-entry")
 window = Gtk.Window(title="Quenvo test entry")
@@ -25,7 +26,14 @@ def focused(*_):
     return False
 
 
+def pressed(_widget, event):
+    print(json.dumps({"key": Gdk.keyval_name(event.keyval)}), flush=True)
+    return False
+
+
 entry.connect("changed", changed)
+if "--keys" in sys.argv:
+    entry.connect("key-press-event", pressed)
 window.connect("focus-in-event", focused)
 window.connect("destroy", Gtk.main_quit)
 window.show_all()

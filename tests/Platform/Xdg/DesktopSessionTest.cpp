@@ -31,6 +31,13 @@ const CompositorOffer wlroots = offering({"wl_seat", "wl_compositor", "zwp_virtu
                                           "zwlr_data_control_manager_v1", "zwlr_foreign_toplevel_manager_v1",
                                           "zwlr_layer_shell_v1"});
 const CompositorOffer kwin = offering({"wl_seat", "wl_compositor", "zwlr_data_control_manager_v1", "zwlr_layer_shell_v1"});
+// KWin to a program it trusts (installed with its desktop entry): fake input
+// too, with keys from version 4 on.
+CompositorOffer trustedBy(CompositorOffer offer, quint32 fakeInputVersion)
+{
+    offer.globals.insert(u"org_kde_kwin_fake_input"_s, fakeInputVersion);
+    return offer;
+}
 const CompositorOffer mutter = offering({"wl_seat", "wl_compositor"});
 
 } // namespace
@@ -83,6 +90,8 @@ TEST(DesktopBackendChoice, PicksEachBackendFromTheSessionAndWhatTheCompositorOff
                                         {"XDG_CURRENT_DESKTOP", "GNOME"}});
     const auto kdeX = environment({{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"},
                                    {"DISPLAY", ":1"}, {"XDG_CURRENT_DESKTOP", "KDE"}});
+    const auto kdeOnly = environment({{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"},
+                                      {"XDG_CURRENT_DESKTOP", "KDE"}});
     const auto hyprOnly = environment({{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"},
                                        {"XDG_CURRENT_DESKTOP", "Hyprland"}});
     const CompositorOffer unreachable;
@@ -116,8 +125,15 @@ TEST(DesktopBackendChoice, PicksEachBackendFromTheSessionAndWhatTheCompositorOff
          "(ubuntu, Wayland)|X11 (XWayland) application has the focus|Pasting reaches only X11|recognise only X11"},
         {"GNOME without XWayland", gnomeOnly, mutter, C::Hotkeys::none, C::Paste::none, C::Clipboard::none,
          C::FocusedApp::none, C::Overlay::none, "wayland", "Global shortcuts do not work"},
-        {"KDE with XWayland: its clipboard through data control", kdeX, kwin, C::Hotkeys::x11Grab, C::Paste::xtest,
-         C::Clipboard::dataControl, C::FocusedApp::x11, C::Overlay::x11Window, "xcb", "Pasting reaches only X11"},
+        {"KDE with XWayland, Quenvo not installed: no fake input", kdeX, kwin, C::Hotkeys::portal, C::Paste::xtest,
+         C::Clipboard::dataControl, C::FocusedApp::kwinScript, C::Overlay::x11Window, "xcb",
+         "KWin lets only installed applications paste"},
+        {"KDE without XWayland, Quenvo installed", kdeOnly, trustedBy(kwin, 4), C::Hotkeys::portal,
+         C::Paste::fakeInput, C::Clipboard::dataControl, C::FocusedApp::kwinScript, C::Overlay::none, "wayland",
+         "floating display"},
+        {"KDE whose fake input has no keys yet (before version 4)", kdeOnly, trustedBy(kwin, 3), C::Hotkeys::portal,
+         C::Paste::none, C::Clipboard::dataControl, C::FocusedApp::kwinScript, C::Overlay::none, "wayland",
+         "KWin lets only installed applications paste"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
