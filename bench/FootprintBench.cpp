@@ -12,6 +12,7 @@
 // Each figure is printed beside its target. Run it on the headless desktop
 // (scripts/desktop-session.sh) on two pinned cores, as the targets assume:
 //   taskset -c 0,1 scripts/desktop-session.sh build/bench/FootprintBench
+// QUENVO_FOOTPRINT_APP names another build's binary to measure (a baseline).
 // The first start installs the English model into the private home and is
 // not measured.
 #include "Core/Models/AppSection.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
@@ -76,7 +78,9 @@ void prepareSettings()
     settings.setPresets({preset});
 }
 
-// A history of `count` dictations, newest first a few minutes apart.
+// A history of `count` dictations, newest first a few minutes apart, each
+// ending in its number ("#1234"), so that typing digits in the search
+// changes the first screen with every keystroke.
 void writeHistory(int count)
 {
     const QString path = home().path() + u"/data/Quenvo/History.store"_s;
@@ -93,6 +97,7 @@ void writeHistory(int count)
         QStringList text;
         for (int w = 0; w < 12 + i % 20; ++w)
             text.append(words[(i * 7 + w * 3) % words.size()]);
+        text.append(u"#"_s + QString::number(i));
         e.text = text.join(u' ');
         e.language = u"en"_s;
         e.durationSeconds = 2.0 + i % 30;
@@ -220,6 +225,23 @@ public:
         return pixels;
     }
 
+    /// The whole window as a picture (32-bit visual).
+    QImage picture()
+    {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display, m_window, &attributes))
+            return {};
+        XImage *image = XGetImage(m_display, m_window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                                  AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        QImage copy = QImage(reinterpret_cast<const uchar *>(image->data), image->width, image->height,
+                             image->bytes_per_line, QImage::Format_RGB32)
+                          .copy();
+        XDestroyImage(image);
+        return copy;
+    }
+
     /// The window's top-left corner on the screen.
     QPoint origin()
     {
@@ -253,8 +275,11 @@ struct Redraw {
 };
 
 // Times the changes of `area` after `act`: a change is more than a text
-// caret's worth of pixels; the window counts as still after `quietMs`.
-Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area = {}, int quietMs = 1000)
+// caret's worth of pixels; the window counts as still after `quietMs`, and
+// only once `ready` says that what was waited for is shown (a page that
+// draws "No dictations yet" first and its rows seconds later is not ready).
+Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area = {}, int quietMs = 1000,
+                  const std::function<bool()> &ready = {})
 {
     constexpr qsizetype caretPixels = 200;
     QByteArray previous = screen.grab(area);
@@ -263,7 +288,9 @@ Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area =
     clock.start();
     act();
     qint64 lastChange = 0;
-    while (clock.elapsed() - lastChange < quietMs && clock.elapsed() < 20000) {
+    while (clock.elapsed() < 20000) {
+        if (clock.elapsed() - lastChange >= quietMs && (!ready || ready()))
+            break;
         QByteArray now = screen.grab(area);
         if (differing(now, previous) > caretPixels) {
             lastChange = clock.elapsed();
@@ -305,7 +332,7 @@ double median(QList<double> values)
 
 bool startQuenvo(QuenvoProcess &quenvo)
 {
-    if (!quenvo.start(home().path() + u"/runtime"_s, environment())
+    if (!quenvo.start(home().path() + u"/runtime"_s, environment(), qEnvironmentVariable("QUENVO_FOOTPRINT_APP"))
         || !quenvo.waitForLog("Global hotkey tap installed", 60000)) {
         std::fprintf(stderr, "Quenvo did not start:\n%s\n", quenvo.log().constData());
         return false;
@@ -325,17 +352,13 @@ bool startAndSettle(QuenvoProcess &quenvo)
 }
 
 // Installs the model from the system's package: the first start's work.
+// The settings keep their defaults (the model is warmed up at launch), as a
+// user's do.
 bool installModel()
 {
     QuenvoProcess quenvo;
-    SettingsStore(std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s,
-                                              QSettings::NativeFormat))
-        .setWarmUpOnLaunch(true);
     const bool ok = startQuenvo(quenvo) && quenvo.waitForLog("Model ready: english", 120000);
     quenvo.stop();
-    SettingsStore(std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s,
-                                              QSettings::NativeFormat))
-        .setWarmUpOnLaunch(false);
     return ok;
 }
 
@@ -373,10 +396,19 @@ void historyScenario(int count)
     if (!screen.find(quenvo.pid(), title(AppSection::dictate)))
         return;
     screen.activate();
-    const Redraw open = timeRedraw(screen, [&] { screen.key(XK_y, true); });
-    report(u"History page to its first screen, %1"_s.arg(size), open.last, u"ms"_s, 150);
-
+    // Still for 3 s, with the count of every entry shown: rows that arrive
+    // late still count.
     AtSpiDriver app(quenvo.pid());
+    const QString everyEntry = u"%1 dictations shown"_s.arg(size);
+    const Redraw open = timeRedraw(screen, [&] { screen.key(XK_y, true); }, {}, 3000,
+                                   [&] { return app.waitFor(u"label"_s, everyEntry, 0); });
+    report(u"History page to its first screen, %1"_s.arg(size), open.last, u"ms"_s, 150);
+    if (open.last > 19000)
+        std::fprintf(stderr, "  the page never showed \"%s\"\n", qPrintable(everyEntry));
+    const QString picture = QDir::temp().filePath(u"FootprintBench-History-%1.png"_s.arg(count));
+    if (screen.picture().save(picture))
+        std::fprintf(stderr, "  the first screen: %s\n", qPrintable(picture));
+
     if (!app.focus(u"text"_s, u"Search transcripts"_s)) {
         std::fprintf(stderr, "no search field\n");
         return;
@@ -384,10 +416,23 @@ void historyScenario(int count)
     // The list below the toolbar: the field's own caret and text stay out.
     const QRect field = app.screenRect(u"text"_s, u"Search transcripts"_s).translated(-screen.origin());
     const QRect list(0, field.bottom() + 12, 4000, 4000);
+    // Digits: every keystroke changes the newest entries found ("4" finds
+    // #4, #14…; "42" finds #42, #142…), and so the first screen.
     QList<double> keystrokes;
-    for (const KeySym symbol : {XK_r, XK_e, XK_p, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_b, XK_u,
-                                XK_BackSpace, XK_BackSpace})
-        keystrokes.append(timeRedraw(screen, [&] { screen.key(symbol); }, list, 400).first);
+    int unseen = 0;
+    for (const KeySym symbol : {XK_4, XK_2, XK_1, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_7, XK_3,
+                                XK_BackSpace, XK_BackSpace}) {
+        const Redraw redraw = timeRedraw(screen, [&] { screen.key(symbol); }, list, 1000);
+        if (redraw.first < 0)
+            ++unseen;
+        else
+            keystrokes.append(redraw.first);
+    }
+    QStringList each;
+    for (const double ms : keystrokes)
+        each.append(QString::number(ms, 'f', 1));
+    std::fprintf(stderr, "  keystrokes (ms): %s; without a redraw within 1 s: %d\n", qPrintable(each.join(u' ')),
+                 unseen);
     report(u"search keystroke to redraw (p50), %1"_s.arg(size), median(keystrokes), u"ms"_s, 30);
 }
 

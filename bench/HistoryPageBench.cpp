@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The History page over 50,000 dictations. Targets: under 50 ms per keystroke
-// of search-as-you-type (filter, sort, day groups and the list's reset), and
-// under 300 ms from opening the page to the first frame that shows rows
-// (loading, preparing the entries, building and drawing the list offscreen).
-// Baseline in the same run: a bare case-insensitive scan of the texts.
-#include "Core/Mocks/MockHistoryStore.h"
+// The History page over 50,000 and 200,000 dictations in the real store
+// (SQLite on disk, searched in its trigram index). Targets: 30 ms per
+// keystroke of search-as-you-type (the store's search, sort, day groups, the
+// first page of entries and the list's reset), and 150 ms from opening the
+// page to the first frame that shows rows (drawn offscreen). The texts
+// differ, so that a keystroke changes what is found.
 #include "Features/History/HistoryPageActions.h"
 #include "Features/History/HistoryViewModel.h"
+#include "Services/History/HistoryDatabase.h"
+#include "Services/History/SqliteHistoryStore.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QCoro/QCoroTask>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -26,18 +29,16 @@ Q_IMPORT_QML_PLUGIN(Quenvo_DesignSystemPlugin)
 
 namespace {
 
-constexpr int kEntries = 50'000;
-
-QList<HistoryEntry> history()
+QList<HistoryEntry> history(int count)
 {
     static const QStringList words{u"meeting"_s, u"report"_s, u"budget"_s,   u"review"_s, u"call"_s,
                                    u"draft"_s,   u"notes"_s,  u"tomorrow"_s, u"client"_s, u"summary"_s};
     static const QStringList apps{u"Editor"_s, u"Mail"_s, u"Terminal"_s, u"Notes"_s, u"Browser"_s};
     QList<HistoryEntry> out;
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         HistoryEntry e;
-        // Newest first, a few minutes apart: about a year of dictation.
-        e.date = QDateTime::fromSecsSinceEpoch(1'740'000'000 - qint64(i) * 600, Qt::UTC); // as the store reads them
+        // Newest first, a few minutes apart.
+        e.date = QDateTime::fromSecsSinceEpoch(1'740'000'000 - qint64(i) * 600, Qt::UTC);
         for (int w = 0; w < 24; ++w)
             e.text += words[(i * 7 + w * 3) % words.size()] + u' ';
         e.text += QString::number(i);
@@ -49,20 +50,24 @@ QList<HistoryEntry> history()
     return out;
 }
 
-HistoryViewModel &loadedModel()
+/// A store on disk holding `count` dictations, written once per size.
+std::shared_ptr<SqliteHistoryStore> storeOf(int count)
 {
-    static auto store = [] {
-        auto s = std::make_shared<MockHistoryStore>();
-        s->entries = history();
-        return s;
-    }();
-    static HistoryViewModel model(store);
-    static bool loaded = [] {
-        QCoro::waitFor(model.load());
-        return true;
-    }();
-    (void)loaded;
-    return model;
+    static QTemporaryDir dir;
+    static std::map<int, std::shared_ptr<SqliteHistoryStore>> stores;
+    auto &store = stores[count];
+    if (!store) {
+        const QString path = dir.filePath(u"History-%1.store"_s.arg(count));
+        HistoryDatabase::open(path).database->upsertAll(history(count));
+        store = std::make_shared<SqliteHistoryStore>(path);
+    }
+    return store;
+}
+
+void settle(const HistoryViewModel &model)
+{
+    while (!model.isSettled() || model.isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Typing "budget 4" one key at a time, then erasing it, in each sort.
@@ -76,51 +81,54 @@ const QStringList kTyped = [] {
     return steps;
 }();
 
+// Arguments: the number of stored dictations, the sort field.
 void BM_SearchKeystroke(benchmark::State &state)
 {
-    HistoryViewModel &model = loadedModel();
-    model.setSortField(HistorySortField(state.range(0)));
+    HistoryViewModel model(storeOf(int(state.range(0))));
+    model.setSortField(HistorySortField(state.range(1)));
+    QCoro::waitFor(model.load());
     qsizetype step = 0;
     for (auto _ : state) {
         model.setSearchQuery(kTyped[step++ % kTyped.size()]);
+        settle(model);
         benchmark::DoNotOptimize(model.visibleCount());
     }
-    state.SetLabel(rawValue(HistorySortField(state.range(0))).toStdString());
+    state.SetLabel(rawValue(HistorySortField(state.range(1))).toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)
+    ->ArgsProduct({{50'000, 200'000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_BaselinePlainScan(benchmark::State &state)
+// The store's part of a keystroke: its search, by the needle's kind.
+const QStringList kNeedles{u""_s, u"b"_s, u"bu"_s, u"bud"_s, u"budget 4"_s, u"budget 4217"_s};
+
+void BM_StoreFind(benchmark::State &state)
 {
-    const QList<HistoryEntry> &entries = loadedModel().entries();
-    qsizetype step = 0;
-    for (auto _ : state) {
-        const QString query = kTyped[step++ % kTyped.size()];
-        int hits = 0;
-        for (const HistoryEntry &e : entries)
-            hits += e.text.contains(query, Qt::CaseInsensitive);
-        benchmark::DoNotOptimize(hits);
-    }
+    const auto store = storeOf(int(state.range(0)));
+    const QString needle = kNeedles[state.range(1)];
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = QCoro::waitFor(store->find(needle)).keys.size();
+    state.SetLabel(QString(u'"' + needle + u"\" finds "_s + QString::number(found)).toStdString());
 }
-BENCHMARK(BM_BaselinePlainScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreFind)->ArgsProduct({{200'000}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond);
 
-void BM_LoadFiftyThousand(benchmark::State &state)
+void BM_Load(benchmark::State &state)
 {
-    auto store = std::make_shared<MockHistoryStore>();
-    store->entries = history();
+    const auto store = storeOf(int(state.range(0)));
     for (auto _ : state) {
         HistoryViewModel model(store);
         QCoro::waitFor(model.load());
         benchmark::DoNotOptimize(model.visibleCount());
     }
 }
-BENCHMARK(BM_LoadFiftyThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Opening the page: from creating it with 50,000 stored dictations to the
+// Opening the page: from creating it over the stored dictations to the
 // first frame that shows rows, drawn offscreen.
 void BM_OpenPage(benchmark::State &state)
 {
-    auto store = std::make_shared<MockHistoryStore>();
-    store->entries = history();
+    const auto store = storeOf(int(state.range(0)));
     QQmlEngine engine;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -153,7 +161,7 @@ void BM_OpenPage(benchmark::State &state)
         benchmark::DoNotOptimize(frame.width());
     }
 }
-BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_OpenPage)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 

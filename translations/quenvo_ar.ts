@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>افتح إعدادات اختصارات Plasma</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>إزالة اختصارات Quenvo من GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>إضافة إلى GNOME</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>إضافة اختصارات Quenvo إلى اختصارات لوحة المفاتيح في GNOME</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1679,6 +1695,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>ابدأ الإملاء من أي مكان.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>اسأل الآن</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>اطلب من GNOME الآن السماح لـ Quenvo باللصق</translation>
     </message>
 </context>
 <context>
@@ -3375,11 +3399,6 @@
         <translation>تعذّر الإدراج في %1 (%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>تعذّر اللصق في %1، لذا نصك موجود في الحافظة — الصقه بنفسك.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>خطأ في التفريغ: %1</translation>
@@ -3886,6 +3905,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>لا يسمح KWin باللصق في تطبيقات Wayland إلا للتطبيقات المثبّتة: ثبّت Quenvo (حزمته أو scripts/run.sh) وأعد تشغيله. وحتى ذلك الحين يبقى النص في الحافظة.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>تعذّر اللصق في %1، لذا نصك موجود في الحافظة — اضغط Ctrl+V للصقه.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>في GNOME، يعمل اختصارك بعد إضافته إلى اختصارات لوحة المفاتيح في GNOME: تجد الزر في خطوة الاختصار وفي صفحة مفاتيح الاختصار.</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>يسمح GNOME لـ Quenvo بضغط مفاتيح اللصق نيابةً عنك فقط بإذن سطح المكتب البعيد، الذي يطلبه مرة واحدة في كل تشغيل لـ Quenvo، عند أول لصق. اطلبه الآن للرد عليه هنا. إذا رفضت، ينتظرك نصك في الحافظة: اضغط Ctrl+V للصقه.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>مسموح حتى إغلاق Quenvo.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>لقد رفضت.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>تعذّر سؤال GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>اختصاراتك موجودة في اختصارات لوحة المفاتيح في GNOME (الإعدادات، لوحة المفاتيح، الاختصارات المخصصة)، حيث يشغّلها GNOME لـ Quenvo. يحدّثها Quenvo عندما تغيّرها هنا.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>لا يسمح GNOME لأي تطبيق بمراقبة لوحة المفاتيح. يمكن لـ Quenvo إضافة اختصاراتك إلى اختصارات لوحة المفاتيح في GNOME كاختصارات مخصصة تستدعي Quenvo؛ وتبقى اختصاراتك الأخرى كما هي.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>يخبر GNOME ‏Quenvo عند ضغط المفاتيح لكن لا يخبره أبدًا عند رفعها، لذا لا يعمل الضغط المستمر للتحدث هنا: اضغط الاختصار مرة للبدء ومرة أخرى للإيقاف والإدراج. يتوقف الإملاء أيضًا من تلقاء نفسه بعد توقف الكلام عند تفعيل الإيقاف بكشف نشاط الصوت، وبزر الإيقاف في اللوحة العائمة.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>تعذّر تغيير اختصارات لوحة المفاتيح في GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: بدء الإملاء أو إيقافه</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يبلّغ GNOME عن رفع المفاتيح، لذا تبدأ الاختصارات الإملاء وتوقفه بضغطة لكل منهما بدلًا من الضغط المستمر.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>لا يستطيع Quenvo إعادة نافذة إلى الواجهة لإدراج النص مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر أدناه.</translation>
     </message>
 </context>
 <context>

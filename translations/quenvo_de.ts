@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Die Kurzbefehl-Einstellungen von Plasma öffnen</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>Quenvos Tastenkürzel aus GNOME entfernen</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Zu GNOME hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Quenvos Tastenkürzel zu den Tastenkürzeln von GNOME hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1635,6 +1651,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>Das Diktat von überall auslösen.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>Jetzt fragen</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>GNOME jetzt fragen, ob Quenvo einfügen darf</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3347,6 @@
         <translation>Einfügen in %1 nicht möglich (%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>Einfügen in %1 nicht möglich, daher liegt Ihr Text in der Zwischenablage – fügen Sie ihn selbst ein.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>Transkriptionsfehler: %1</translation>
@@ -3830,6 +3849,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin erlaubt nur installierten Anwendungen, in Wayland-Anwendungen einzufügen: Installieren Sie Quenvo (sein Paket oder scripts/run.sh) und starten Sie es neu. Bis dahin bleibt der Text in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>Einfügen in %1 nicht möglich, daher liegt Ihr Text in der Zwischenablage – drücken Sie Strg+V, um ihn einzufügen.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>Unter GNOME funktioniert Ihr Tastenkürzel, sobald es zu den Tastenkürzeln von GNOME hinzugefügt ist: Der Schritt „Tastenkürzel“ und die Seite „Tastenkürzel“ haben die Schaltfläche dafür.</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME lässt Quenvo die Einfügetasten für Sie nur mit seiner Fernsteuerungs-Berechtigung drücken, nach der es bei jedem Start von Quenvo einmal fragt, beim ersten Einfügen. Fragen Sie jetzt, um hier zu antworten. Lehnen Sie ab, wartet Ihr Text in der Zwischenablage: Drücken Sie Strg+V, um ihn einzufügen.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Erlaubt, bis Quenvo beendet wird.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>Sie haben abgelehnt.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>GNOME konnte nicht gefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>Ihre Tastenkürzel stehen in den Tastenkürzeln von GNOME (Einstellungen, Tastatur, Eigene Tastenkürzel), wo GNOME sie für Quenvo ausführt. Quenvo hält sie aktuell, wenn Sie sie hier ändern.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME lässt keine Anwendung die Tastatur beobachten. Quenvo kann Ihre Tastenkürzel als eigene Tastenkürzel, die Quenvo aufrufen, zu den Tastenkürzeln von GNOME hinzufügen; Ihre anderen Tastenkürzel bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME meldet Quenvo, wenn die Tasten gedrückt, aber nie, wenn sie losgelassen werden, daher funktioniert Halten zum Sprechen hier nicht: Drücken Sie das Tastenkürzel einmal zum Starten und noch einmal zum Beenden und Einfügen. Das Diktat endet auch von selbst nach einer Pause, wenn der Stopp per Sprachaktivität an ist, und mit der Stopp-Schaltfläche der schwebenden Anzeige.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>Die Tastenkürzel von GNOME konnten nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: Diktat starten oder beenden</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME meldet kein Loslassen von Tasten, daher starten und beenden Tastenkürzel das Diktat mit je einem Druck statt beim Halten.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo kann kein Fenster wieder nach vorn holen, um erneut einzufügen.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie unten ein anderes Tastenkürzel.</translation>
     </message>
 </context>
 <context>

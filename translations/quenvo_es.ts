@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Abrir la configuración de atajos de Plasma</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>Quitar los atajos de Quenvo de GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Añadir a GNOME</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Añadir los atajos de Quenvo a los atajos de teclado de GNOME</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1635,6 +1651,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>Inicia el dictado desde cualquier sitio.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>Preguntar ahora</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>Pedir ahora a GNOME que deje pegar a Quenvo</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3347,6 @@
         <translation>No se pudo insertar en %1 (%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>No se pudo pegar en %1, así que tu texto está en el portapapeles: pégalo tú.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>Error de transcripción: %1</translation>
@@ -3830,6 +3849,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin solo permite pegar en aplicaciones Wayland a las aplicaciones instaladas: instala Quenvo (su paquete o scripts/run.sh) y reinícialo. Mientras tanto, el texto se queda en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>No se pudo pegar en %1, así que tu texto está en el portapapeles: pulsa Ctrl+V para pegarlo.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>En GNOME, tu atajo funciona en cuanto se añade a los atajos de teclado de GNOME: el paso del atajo y la página de atajos tienen el botón.</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME solo deja que Quenvo pulse por ti las teclas de pegar con su permiso de escritorio remoto, que pide una vez cada vez que Quenvo se inicia, al pegar por primera vez. Pregunta ahora para responder aquí. Si lo rechazas, tu texto te espera en el portapapeles: pulsa Ctrl+V para pegarlo.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Permitido hasta que Quenvo se cierre.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>Lo has rechazado.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>No se pudo preguntar a GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>Tus atajos están en los atajos de teclado de GNOME (Configuración, Teclado, Atajos personalizados), donde GNOME los ejecuta para Quenvo. Quenvo los mantiene al día cuando los cambias aquí.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME no deja que ninguna aplicación observe el teclado. Quenvo puede añadir tus atajos a los atajos de teclado de GNOME como atajos personalizados que llaman a Quenvo; tus otros atajos se quedan como están.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME avisa a Quenvo cuando se pulsan las teclas, pero nunca cuando se sueltan, así que mantener para hablar no funciona aquí: pulsa el atajo una vez para empezar y otra para detener e insertar. El dictado también se detiene solo tras una pausa si la parada por actividad de voz está activada, y con el botón de parada del panel flotante.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>No se pudieron cambiar los atajos de teclado de GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: iniciar o detener el dictado</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME no informa de cuándo se sueltan las teclas, así que los atajos inician y detienen el dictado con una pulsación cada uno en lugar de mientras se mantienen.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo no puede traer una ventana al frente para volver a insertar.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo abajo.</translation>
     </message>
 </context>
 <context>

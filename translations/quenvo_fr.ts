@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Ouvrir les réglages des raccourcis de Plasma</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>Retirer les raccourcis de Quenvo de GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Ajouter à GNOME</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Ajouter les raccourcis de Quenvo aux raccourcis clavier de GNOME</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1635,6 +1651,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>Lance la dictée de n’importe où.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>Demander maintenant</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>Demander maintenant à GNOME d’autoriser Quenvo à coller</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3347,6 @@
         <translation>Impossible d’insérer dans %1 (%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>Impossible de coller dans %1&#xa0;: votre texte est dans le presse-papiers, collez-le vous-même.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>Erreur de transcription&#xa0;: %1</translation>
@@ -3830,6 +3849,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin ne laisse coller dans les applications Wayland que les applications installées : installez Quenvo (son paquet ou scripts/run.sh) et redémarrez-le. En attendant, le texte reste dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>Impossible de coller dans %1&#xa0;: votre texte est dans le presse-papiers, appuyez sur Ctrl+V pour le coller.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>Sous GNOME, votre raccourci fonctionne dès qu’il est ajouté aux raccourcis clavier de GNOME&#xa0;: l’étape du raccourci et la page Raccourcis ont le bouton.</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME ne laisse Quenvo appuyer pour vous sur les touches de collage qu’avec son autorisation de bureau à distance, qu’il demande une fois à chaque démarrage de Quenvo, au premier collage. Demandez maintenant pour y répondre ici. Si vous refusez, votre texte vous attend dans le presse-papiers&#xa0;: appuyez sur Ctrl+V pour le coller.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Autorisé jusqu’à la fermeture de Quenvo.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>Vous avez refusé.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>Impossible de demander à GNOME&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>Vos raccourcis figurent dans les raccourcis clavier de GNOME (Paramètres, Clavier, Raccourcis personnalisés), où GNOME les exécute pour Quenvo. Quenvo les tient à jour quand vous les modifiez ici.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME ne laisse aucune application surveiller le clavier. Quenvo peut ajouter vos raccourcis aux raccourcis clavier de GNOME, comme raccourcis personnalisés qui appellent Quenvo&#xa0;; vos autres raccourcis restent tels quels.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME signale à Quenvo quand les touches sont enfoncées, mais jamais quand elles sont relâchées&#xa0;: maintenir pour parler ne peut donc pas fonctionner ici. Appuyez une fois sur le raccourci pour commencer et une seconde fois pour arrêter et insérer. La dictée s’arrête aussi d’elle-même après une pause si l’arrêt par activité vocale est activé, et avec le bouton d’arrêt du panneau flottant.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>Impossible de modifier les raccourcis clavier de GNOME&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo&#xa0;: démarrer ou arrêter la dictée</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME ne signale pas le relâchement des touches&#xa0;: les raccourcis démarrent et arrêtent la dictée par un appui chacun, et non pendant qu’on les maintient.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo ne peut pas ramener une fenêtre au premier plan pour insérer à nouveau.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci ci-dessous.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Plasma のショートカット設定を開く</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>Quenvo のショートカットを GNOME から削除</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>GNOME に追加</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Quenvo のショートカットを GNOME のキーボードショートカットに追加</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1624,6 +1640,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>どこからでも音声入力を始められます。</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>Quenvo の貼り付けを今すぐ GNOME に許可してもらう</translation>
     </message>
 </context>
 <context>
@@ -3310,11 +3334,6 @@
         <translation>%1 に挿入できませんでした (%2)。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>%1 に貼り付けられなかったため、テキストはクリップボードにあります — ご自身で貼り付けてください。</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>文字起こしエラー: %1</translation>
@@ -3816,6 +3835,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin はインストール済みのアプリケーションにしか Wayland アプリケーションへの貼り付けを許可しません: Quenvo をインストールし (パッケージまたは scripts/run.sh)、再起動してください。それまではテキストはクリップボードに残ります。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>%1 に貼り付けられなかったため、テキストはクリップボードにあります — Ctrl+V で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>GNOME では、ショートカットを GNOME のキーボードショートカットに追加すると使えるようになります。ショートカットの手順とホットキーのページにボタンがあります。</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME では、リモートデスクトップの許可がある場合に限り Quenvo が代わりに貼り付けキーを押せます。この許可は Quenvo を起動するたびに、最初の貼り付け時に一度だけ確認されます。今すぐ確認すると、ここで答えられます。拒否した場合、テキストはクリップボードに残ります。Ctrl+V で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Quenvo を終了するまで許可されています。</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>拒否されました。</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>GNOME に確認できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>ショートカットは GNOME のキーボードショートカット（設定、キーボード、カスタムショートカット）にあり、GNOME が Quenvo のために実行します。ここで変更すると Quenvo が最新の状態に保ちます。</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME ではアプリがキーボードを監視できません。Quenvo は、Quenvo を呼び出すカスタムショートカットとして、あなたのショートカットを GNOME のキーボードショートカットに追加できます。ほかのショートカットはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME はキーが押されたことは Quenvo に伝えますが、離されたことは伝えないため、ここでは押している間だけ話す方式は使えません。ショートカットを 1 回押すと開始し、もう一度押すと停止して挿入します。音声区間検出による停止がオンのときは間が空くと自動で止まり、フローティング表示の停止ボタンでも止められます。</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>GNOME のキーボードショートカットを変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: 音声入力の開始・停止</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME はキーを離したことを伝えないため、ショートカットは押している間ではなく、押すたびに音声入力を開始・停止します。</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo はもう一度挿入するためにウィンドウを前面に戻せません。</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。下で別のショートカットを選んでください。</translation>
     </message>
 </context>
 <context>

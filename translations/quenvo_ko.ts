@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Plasma 단축키 설정 열기</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>GNOME에서 Quenvo 단축키 제거</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>GNOME에 추가</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Quenvo 단축키를 GNOME 키보드 단축키에 추가</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1624,6 +1640,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>어디서든 받아쓰기를 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>지금 요청</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>Quenvo가 붙여넣을 수 있도록 지금 GNOME에 요청</translation>
     </message>
 </context>
 <context>
@@ -3310,11 +3334,6 @@
         <translation>%1에 삽입하지 못했습니다(%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>%1에 붙여넣지 못해 텍스트를 클립보드에 두었습니다 — 직접 붙여넣으세요.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>받아쓰기 오류: %1</translation>
@@ -3816,6 +3835,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin은 설치된 애플리케이션만 Wayland 애플리케이션에 붙여넣을 수 있게 합니다: Quenvo를 설치하고(패키지 또는 scripts/run.sh) 다시 시작하세요. 그때까지 텍스트는 클립보드에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>%1에 붙여넣지 못해 텍스트를 클립보드에 두었습니다 — Ctrl+V를 눌러 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>GNOME에서는 단축키를 GNOME 키보드 단축키에 추가해야 작동합니다. 단축키 단계와 단축키 페이지에 버튼이 있습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME은 원격 데스크톱 권한이 있어야만 Quenvo가 대신 붙여넣기 키를 누를 수 있게 합니다. 이 권한은 Quenvo를 시작할 때마다 첫 붙여넣기에서 한 번 묻습니다. 지금 요청하면 여기서 답할 수 있습니다. 거절하면 텍스트는 클립보드에 남아 있습니다. Ctrl+V를 눌러 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Quenvo를 종료할 때까지 허용됩니다.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>거절했습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>GNOME에 요청하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>단축키가 GNOME 키보드 단축키(설정, 키보드, 사용자 지정 단축키)에 있으며 GNOME이 Quenvo를 위해 실행합니다. 여기서 바꾸면 Quenvo가 최신 상태로 유지합니다.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME은 어떤 앱도 키보드를 감시하지 못하게 합니다. Quenvo는 Quenvo를 호출하는 사용자 지정 단축키로 단축키를 GNOME 키보드 단축키에 추가할 수 있으며, 다른 단축키는 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME은 키를 누를 때는 Quenvo에 알리지만 뗄 때는 알리지 않으므로 여기서는 누르고 말하기를 쓸 수 없습니다. 단축키를 한 번 눌러 시작하고 다시 눌러 멈추고 삽입하세요. 음성 활동 감지 중지가 켜져 있으면 말을 멈춘 뒤 저절로 멈추고, 플로팅 표시의 중지 버튼으로도 멈출 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>GNOME 키보드 단축키를 바꾸지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: 받아쓰기 시작 또는 중지</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME은 키를 뗀 것을 알리지 않으므로 단축키는 누르고 있는 동안이 아니라 누를 때마다 받아쓰기를 시작하고 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo는 다시 삽입하려고 창을 앞으로 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 아래에서 다른 단축키를 선택하세요.</translation>
     </message>
 </context>
 <context>

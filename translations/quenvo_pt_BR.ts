@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Abrir as configurações de atalhos do Plasma</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>Remover os atalhos do Quenvo do GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Adicionar ao GNOME</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Adicionar os atalhos do Quenvo aos atalhos de teclado do GNOME</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1635,6 +1651,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>Inicia o ditado de qualquer lugar.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>Perguntar agora</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>Pedir agora ao GNOME que deixe o Quenvo colar</translation>
     </message>
 </context>
 <context>
@@ -3323,11 +3347,6 @@
         <translation>Não foi possível inserir em %1 (%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>Não foi possível colar em %1, então seu texto está na área de transferência — cole você mesmo.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>Erro de transcrição: %1</translation>
@@ -3830,6 +3849,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>O KWin só deixa aplicativos instalados colarem em aplicativos Wayland: instale o Quenvo (o pacote ou scripts/run.sh) e reinicie-o. Até lá, o texto fica na área de transferência.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>Não foi possível colar em %1, então seu texto está na área de transferência — pressione Ctrl+V para colá-lo.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>No GNOME, seu atalho funciona depois de adicionado aos atalhos de teclado do GNOME: a etapa do atalho e a página de atalhos têm o botão.</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>O GNOME só deixa o Quenvo pressionar as teclas de colar por você com a permissão de área de trabalho remota, que ele pede uma vez a cada início do Quenvo, na primeira colagem. Pergunte agora para responder aqui. Se você recusar, seu texto espera na área de transferência: pressione Ctrl+V para colá-lo.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Permitido até o Quenvo ser fechado.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>Você recusou.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>Não foi possível perguntar ao GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>Seus atalhos estão nos atalhos de teclado do GNOME (Configurações, Teclado, Atalhos personalizados), onde o GNOME os executa para o Quenvo. O Quenvo os mantém atualizados quando você os altera aqui.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>O GNOME não deixa nenhum aplicativo observar o teclado. O Quenvo pode adicionar seus atalhos aos atalhos de teclado do GNOME como atalhos personalizados que chamam o Quenvo; seus outros atalhos continuam como estão.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>O GNOME avisa o Quenvo quando as teclas são pressionadas, mas nunca quando são soltas, então segurar para falar não funciona aqui: pressione o atalho uma vez para começar e de novo para parar e inserir. O ditado também para sozinho após uma pausa quando a parada por atividade de voz está ativada, e com o botão de parar do painel flutuante.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>Não foi possível alterar os atalhos de teclado do GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: iniciar ou parar o ditado</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>O GNOME não informa quando as teclas são soltas, então os atalhos iniciam e param o ditado com um toque cada, em vez de enquanto são mantidos.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>O Quenvo não consegue trazer uma janela de volta para a frente para inserir de novo.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho abaixo.</translation>
     </message>
 </context>
 <context>

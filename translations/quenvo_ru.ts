@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>Открыть настройки комбинаций клавиш Plasma</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>Удалить комбинации клавиш Quenvo из GNOME</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Добавить в GNOME</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>Добавить комбинации клавиш Quenvo в комбинации клавиш GNOME</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1646,6 +1662,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>Диктовка запускается откуда угодно.</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>Запросить сейчас</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>Запросить у GNOME разрешение на вставку для Quenvo</translation>
     </message>
 </context>
 <context>
@@ -3336,11 +3360,6 @@
         <translation>Не удалось вставить текст в %1 (%2).</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>Не удалось вставить текст в %1, поэтому он в буфере обмена — вставьте его сами.</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>Ошибка расшифровки: %1</translation>
@@ -3844,6 +3863,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin разрешает вставлять текст в приложения Wayland только установленным приложениям: установите Quenvo (пакет или scripts/run.sh) и перезапустите его. До тех пор текст остаётся в буфере обмена.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>Не удалось вставить текст в %1, поэтому он в буфере обмена — нажмите Ctrl+V, чтобы вставить его.</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>В GNOME комбинация клавиш работает после добавления в комбинации клавиш GNOME: кнопка есть на шаге с комбинацией и на странице «Комбинации клавиш».</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME позволяет Quenvo нажимать клавиши вставки за вас только с разрешением удалённого рабочего стола, которое он запрашивает один раз при каждом запуске Quenvo, при первой вставке. Запросите сейчас, чтобы ответить здесь. Если откажете, текст останется в буфере обмена: нажмите Ctrl+V, чтобы вставить его.</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>Разрешено до выхода из Quenvo.</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>Вы отказали.</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>Не удалось запросить GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>Ваши комбинации клавиш добавлены в комбинации клавиш GNOME («Настройки», «Клавиатура», «Пользовательские комбинации»), где GNOME выполняет их для Quenvo. Quenvo обновляет их, когда вы меняете их здесь.</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME не позволяет приложениям следить за клавиатурой. Quenvo может добавить ваши комбинации клавиш в комбинации клавиш GNOME как пользовательские, вызывающие Quenvo; остальные ваши комбинации останутся как есть.</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME сообщает Quenvo о нажатии клавиш, но никогда — об их отпускании, поэтому режим «удерживать и говорить» здесь не работает: нажмите комбинацию один раз, чтобы начать, и ещё раз, чтобы остановить и вставить. Диктовка также останавливается сама после паузы, если включена остановка по голосовой активности, и кнопкой остановки на плавающей панели.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>Не удалось изменить комбинации клавиш GNOME: %1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo: начать или остановить диктовку</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME не сообщает об отпускании клавиш, поэтому комбинации начинают и останавливают диктовку отдельным нажатием, а не удержанием.</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo не может вернуть окно на передний план, чтобы вставить текст снова.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию ниже.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,22 @@
         <source>Open Plasma&apos;s shortcut settings</source>
         <translation>打开 Plasma 的快捷键设置</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove Quenvo&apos;s shortcuts from GNOME</source>
+        <translation>从 GNOME 移除 Quenvo 的快捷键</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>添加到 GNOME</translation>
+    </message>
+    <message>
+        <source>Add Quenvo&apos;s shortcuts to GNOME&apos;s keyboard shortcuts</source>
+        <translation>将 Quenvo 的快捷键添加到 GNOME 的键盘快捷键</translation>
+    </message>
 </context>
 <context>
     <name>DictateHomeView</name>
@@ -1624,6 +1640,14 @@
     <message>
         <source>Trigger dictation from anywhere.</source>
         <translation>随时随地开始听写。</translation>
+    </message>
+    <message>
+        <source>Ask now</source>
+        <translation>立即询问</translation>
+    </message>
+    <message>
+        <source>Ask GNOME now to let Quenvo paste</source>
+        <translation>立即请求 GNOME 允许 Quenvo 粘贴</translation>
     </message>
 </context>
 <context>
@@ -3310,11 +3334,6 @@
         <translation>无法插入到 %1（%2）。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — paste it yourself.</source>
-        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
-        <translation>无法粘贴到 %1，文本已放在剪贴板中——请自行粘贴。</translation>
-    </message>
-    <message>
         <source>Transcription error: %1</source>
         <comment>Error banner shown when a live dictation session hits an engine error. Arg is the error message.</comment>
         <translation>转录错误：%1</translation>
@@ -3816,6 +3835,67 @@
         <source>KWin lets only installed applications paste into Wayland applications: install Quenvo (its package, or scripts/run.sh) and restart it. Until then the text stays on the clipboard.</source>
         <comment>Session notice sentence</comment>
         <translation>KWin 只允许已安装的应用程序向 Wayland 应用程序粘贴：请安装 Quenvo（其软件包或 scripts/run.sh）并重启它。在此之前，文本会留在剪贴板中。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.</source>
+        <comment>Error banner shown when dictated text could only be put on the clipboard. Arg is the app name.</comment>
+        <translation>无法粘贴到 %1，文本已放在剪贴板中——按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message>
+        <source>On GNOME, your shortcut works once it is added to GNOME&apos;s keyboard shortcuts: the shortcut step and the Hotkeys page have the button.</source>
+        <translation>在 GNOME 中，快捷键添加到 GNOME 的键盘快捷键后才能使用：快捷键步骤和快捷键页面中有相应按钮。</translation>
+    </message>
+    <message>
+        <source>GNOME lets Quenvo press the paste keys for you only with its remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.</source>
+        <translation>GNOME 只有在获得远程桌面权限后才允许 Quenvo 替你按下粘贴键。每次启动 Quenvo 后，它会在第一次粘贴时询问一次。立即询问即可在此处回答。如果拒绝，文本会留在剪贴板中：按 Ctrl+V 粘贴。</translation>
+    </message>
+    <message>
+        <source>Allowed until Quenvo quits.</source>
+        <translation>在 Quenvo 退出前均已允许。</translation>
+    </message>
+    <message>
+        <source>You declined.</source>
+        <translation>你已拒绝。</translation>
+    </message>
+    <message>
+        <source>GNOME could not be asked: %1</source>
+        <translation>无法询问 GNOME：%1</translation>
+    </message>
+    <message>
+        <source>Your shortcuts are in GNOME&apos;s keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.</source>
+        <translation>你的快捷键位于 GNOME 的键盘快捷键中（设置、键盘、自定义快捷键），由 GNOME 为 Quenvo 运行。你在此处更改时，Quenvo 会同步更新。</translation>
+    </message>
+    <message>
+        <source>GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME&apos;s keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.</source>
+        <translation>GNOME 不允许任何应用监视键盘。Quenvo 可以将你的快捷键作为调用 Quenvo 的自定义快捷键添加到 GNOME 的键盘快捷键中；你的其他快捷键保持不变。</translation>
+    </message>
+    <message>
+        <source>GNOME tells Quenvo when the keys go down but never when they come up, so hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop button of the floating display.</source>
+        <translation>GNOME 只在按下按键时通知 Quenvo，从不通知松开，因此这里无法按住说话：按一次快捷键开始，再按一次停止并插入。开启语音活动停止后，停顿后听写也会自动停止；也可以使用悬浮窗的停止按钮。</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard shortcuts could not be changed: %1</source>
+        <translation>无法更改 GNOME 的键盘快捷键：%1</translation>
+    </message>
+    <message>
+        <source>Quenvo: start or stop dictation</source>
+        <comment>Name of the shortcut Quenvo adds to GNOME&apos;s keyboard shortcuts</comment>
+        <translation>Quenvo：开始或停止听写</translation>
+    </message>
+    <message>
+        <source>GNOME reports no key release, so shortcuts start and stop dictation with a press each instead of while held.</source>
+        <comment>Session notice sentence</comment>
+        <translation>GNOME 不报告按键松开，因此快捷键每按一次开始或停止听写，而不是按住时听写。</translation>
+    </message>
+    <message>
+        <source>Quenvo cannot bring a window back to the front to insert again.</source>
+        <comment>Session notice sentence</comment>
+        <translation>Quenvo 无法将窗口调回前台以再次插入。</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在下方选择其他快捷键。</translation>
     </message>
 </context>
 <context>

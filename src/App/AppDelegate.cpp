@@ -126,6 +126,8 @@ void AppDelegate::announceSession()
     // Shortcuts the desktop holds may turn out missing later (the portal's
     // answer): told with the rest, and again when that changes.
     const std::optional<QString> held = DesktopLayer::instance().heldShortcuts().problemNotice();
+    if (held)
+        Log::hotkey().error(*held);
     // A damaged settings file is told once, with the session's notice.
     QStringList notices;
     for (const std::optional<QString> &notice : {settings().damageNotice(), session, held})

@@ -66,6 +66,9 @@ TEST_F(KdeDictationTest, APortalShortcutHeldAndReleasedPutsTheSentenceIntoANativ
     QString text;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = entry.text()).isEmpty(); }, 15000)) << m_quenvo.log().toStdString();
     expectRecognised(text);
+    // The floating display showed on the overlay layer and left the focus where it was.
+    EXPECT_TRUE(m_quenvo.log().contains("Dictation display shown")) << m_quenvo.log().toStdString();
+    EXPECT_EQ(focus.activeApp().value_or(AppIdentity()).pid, entry.pid());
     EXPECT_FALSE(entry.keys().contains(u"space"_s)) << entry.keys().join(u' ').toStdString(); // the desktop kept it
     EXPECT_TRUE(QTest::qWaitFor([&] { return pasteText() == u"before ✓"_s; }, 5000)) << pasteText().toStdString();
     // The focused application was known: the history names it.
@@ -75,4 +78,17 @@ TEST_F(KdeDictationTest, APortalShortcutHeldAndReleasedPutsTheSentenceIntoANativ
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const HistoryEntry &e) { return e.text == text; });
     ASSERT_NE(found, entries.end());
     EXPECT_EQ(found->targetBundleID.value_or(QString()), u"quenvo-test-entry"_s);
+}
+
+TEST_F(KdeDictationTest, WithoutThePortalTheSessionNoticeSaysWhatToDo)
+{
+    ASSERT_TRUE(m_kwin.start({QuenvoProcess::program()}, false)) << m_kwin.error().toStdString();
+    QProcessEnvironment wayland;
+    wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
+    ASSERT_TRUE(m_quenvo.start(m_dir.path(), wayland));
+    // The notice the window's banner shows, also written to the log.
+    EXPECT_TRUE(m_quenvo.waitForLog("Global shortcuts do not work: the desktop portal offers none. Install "
+                                    "xdg-desktop-portal and xdg-desktop-portal-kde",
+                                    60000))
+        << m_quenvo.log().toStdString();
 }

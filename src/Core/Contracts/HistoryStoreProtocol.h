@@ -3,6 +3,7 @@
 
 #include "Core/Models/HistoryEntry.h"
 #include "Core/Models/HistoryExportFormat.h"
+#include "Core/Models/HistoryMatches.h"
 #include "Core/Models/HistorySummary.h"
 
 #include <QCoroTask>
@@ -30,6 +31,31 @@ public:
     {
         auto reading = all();
         co_return HistorySummary::of(co_await reading, newestCount);
+    }
+    /// The entries that match `needle` (a HistoryQuery::needle()) as the
+    /// History page searches, newest first, without their texts; and the
+    /// number of stored entries. Stores on disk search in the database.
+    virtual QCoro::Task<HistoryMatches> find(QString needle)
+    {
+        auto reading = all();
+        const QList<HistoryEntry> entries = co_await reading;
+        HistoryMatches matches{{}, entries.size()};
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (HistoryQuery::matches(entries[i], needle))
+                matches.keys.append(HistoryKey::of(entries[i], i));
+        co_return matches;
+    }
+    /// The entries of the keys `refs` (HistoryKey::ref of the last find()),
+    /// in that order; an entry removed since is left out.
+    virtual QCoro::Task<QList<HistoryEntry>> fetch(QList<qint64> refs)
+    {
+        auto reading = all();
+        const QList<HistoryEntry> entries = co_await reading;
+        QList<HistoryEntry> found;
+        for (const qint64 ref : refs)
+            if (ref >= 0 && ref < entries.size())
+                found.append(entries[ref]);
+        co_return found;
     }
     /// Removes that entry and its kept recording. (`delete` is a C++ keyword.)
     virtual QCoro::Task<> deleteEntry(QUuid id) = 0;

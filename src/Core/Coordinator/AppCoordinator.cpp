@@ -691,7 +691,7 @@ void AppCoordinator::reportInsertion(const Delivery &delivery, const InsertionOu
                                      "Banner after a dictation started while Quenvo's window had the focus and no "
                                      "other app was used before."));
         else if (delivery.config.insertMode != InsertMode::clipboard)
-            setErrorBanner(Texts::tr("Couldn't paste into %1, so your text is on the clipboard — paste it yourself.",
+            setErrorBanner(Texts::tr("Couldn't paste into %1, so your text is on the clipboard — press Ctrl+V to paste it.",
                                      "Error banner shown when dictated text could only be put on the clipboard. Arg "
                                      "is the app name.")
                                .arg(app));

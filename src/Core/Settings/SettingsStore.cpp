@@ -3,6 +3,7 @@
 
 #include "Core/Logging/Log.h"
 #include "Core/Settings/SettingValueCoding.h"
+#include "Core/Settings/SettingsWriter.h"
 #include "Core/Settings/ThemeCurrent.h"
 #include "Core/Support/KeptAside.h"
 
@@ -132,6 +133,7 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> storage, QObject *parent
 {
     // Refuse a direct overwrite: a crash mid-write must leave the old file whole.
     m_defaults->setAtomicSyncRequired(true);
+    m_writer = std::make_unique<SettingsWriter>(*m_defaults);
     removeStaleSaves();
     keepDamagedFileAside();
     loadAll();
@@ -140,6 +142,11 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> storage, QObject *parent
 }
 
 SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::flush()
+{
+    m_writer->flush();
+}
 
 void SettingsStore::removeStaleSaves()
 {
@@ -182,8 +189,10 @@ void SettingsStore::keepDamagedFileAside()
         m_damageNotice = tr("Quenvo couldn't read its settings file %1, so it uses the default settings.").arg(path);
         return;
     }
-    if (unparsable)
+    if (unparsable) {
         m_defaults->clear();
+        m_writer->schedule();
+    }
     Log::app().error(u"The settings file "_s + path + (unparsable ? u" could not be read at all"_s : u" is partly damaged"_s)
                      + u"; it was kept as "_s + aside + u'.');
     m_damageNotice = unparsable
@@ -280,7 +289,7 @@ void SettingsStore::save(QLatin1StringView key, const T &value)
         return; // the value has no JSON form: keep what is stored
     }
     m_defaults->setValue(key, bytes);
-    m_defaults->sync(); // QSettings replaces the file atomically
+    m_writer->schedule(); // the file is replaced atomically, off this thread
     m_unreadable.remove(key);
 }
 
@@ -380,7 +389,7 @@ void SettingsStore::setPresets(const QList<HotkeyPreset> &value)
     // The stored presets now have the migrated form.
     if (!m_unreadable.contains(Key::presets) && !m_defaults->value(migrationFlagKey, false).toBool()) {
         m_defaults->setValue(migrationFlagKey, true);
-        m_defaults->sync();
+        m_writer->schedule();
     }
 }
 

@@ -25,13 +25,16 @@
 #include <optional>
 
 class QSettings;
+class SettingsWriter;
 
 /// Every user preference as one observable object, one property per
 /// preference. Each property is stored under its own name as the compact JSON
 /// text of its value (bytes in QSettings); assigning a property is saving it.
 ///
 /// An assignment always writes; it emits the property's NOTIFY signal only
-/// when the value differs. Values are loaded once, at creation: a missing or
+/// when the value differs. The value is readable through QSettings at once;
+/// the file is replaced on a thread of its own (SettingsWriter), so that a
+/// long vocabulary does not make every change wait for the disk. Values are loaded once, at creation: a missing or
 /// unreadable stored value gives the default, without writing anything back.
 /// Arrays keep the elements that decode and drop only the bad ones, and a
 /// stored value that could not be read at all is never overwritten by a
@@ -136,6 +139,9 @@ public:
     /// A store over `storage` (tests give a private file).
     explicit SettingsStore(std::unique_ptr<QSettings> storage, QObject *parent = nullptr);
     ~SettingsStore() override;
+
+    /// Returns once the settings file holds every change made so far.
+    void flush();
 
     bool launchAtLogin() const { return m_launchAtLogin; }
     void setLaunchAtLogin(bool value);
@@ -315,6 +321,7 @@ private:
     void alignTheme();
 
     std::unique_ptr<QSettings> m_defaults;
+    std::unique_ptr<SettingsWriter> m_writer; // after m_defaults: gone first, having written
     std::optional<QString> m_damageNotice;
     /// Keys whose stored value could not be read whole (it stands at its
     /// default, or bad array elements were dropped) and has not been written since.

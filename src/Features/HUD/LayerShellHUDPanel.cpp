@@ -15,6 +15,8 @@
 
 #include <linux/input-event-codes.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,25 +51,13 @@ LayerShellHUDPanel::LayerShellHUDPanel(QObject *coordinator, QObject *settings,
     , m_surface(std::make_unique<WaylandLayerSurface>(std::move(connection), u"quenvo-dictation"_s))
 {
     m_window->setColor(Qt::transparent);
-    QQmlComponent component(m_engine.get(), viewUrl);
-    QObject *created = component.createWithInitialProperties(
-        {{u"coordinator"_s, QVariant::fromValue(coordinator)}, {u"settings"_s, QVariant::fromValue(settings)}});
-    for (const QQmlError &error : component.errors())
-        Log::ui().error(u"Dictation display: "_s + error.toString());
-    m_root = qobject_cast<QQuickItem *>(created);
-    if (m_root) {
-        m_root->setParent(m_window.get());
-        m_root->setParentItem(m_window->contentItem());
-        connect(m_root, &QQuickItem::implicitWidthChanged, this, &HUDPanel::fittingSizeChanged);
-        connect(m_root, &QQuickItem::implicitHeightChanged, this, &HUDPanel::fittingSizeChanged);
-    } else {
-        delete created;
-    }
-    // The software renderer needs no graphics device of its own, and it is
-    // the one the process draws with where this panel is used.
-    if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software
-        && !m_renderControl->initialize())
-        Log::ui().error(u"Dictation display: the off-screen renderer did not start"_s);
+    loadScene(coordinator, settings);
+    // Frames are painted into memory by the software renderer, which is the
+    // one the process draws with where this panel is used.
+    if (m_window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        Log::ui().error(u"Dictation display: the overlay layer needs Qt Quick's software renderer"_s);
+    if (!m_surface->isAvailable())
+        Log::ui().error(u"Dictation display: the compositor's layer shell cannot be used"_s);
     m_renderTimer.setSingleShot(true);
     m_renderTimer.setInterval(frameInterval);
     connect(&m_renderTimer, &QTimer::timeout, this, &LayerShellHUDPanel::render);
@@ -75,6 +65,24 @@ LayerShellHUDPanel::LayerShellHUDPanel(QObject *coordinator, QObject *settings,
     connect(m_renderControl.get(), &QQuickRenderControl::sceneChanged, this, &LayerShellHUDPanel::scheduleRender);
     connect(m_surface.get(), &WaylandLayerSurface::pointerEvent, this, &LayerShellHUDPanel::deliver);
     connect(m_surface.get(), &WaylandLayerSurface::closed, this, [this] { m_surface->hide(); });
+}
+
+void LayerShellHUDPanel::loadScene(QObject *coordinator, QObject *settings)
+{
+    QQmlComponent component(m_engine.get(), viewUrl);
+    QObject *created = component.createWithInitialProperties(
+        {{u"coordinator"_s, QVariant::fromValue(coordinator)}, {u"settings"_s, QVariant::fromValue(settings)}});
+    for (const QQmlError &error : component.errors())
+        Log::ui().error(u"Dictation display: "_s + error.toString());
+    m_root = qobject_cast<QQuickItem *>(created);
+    if (!m_root) {
+        delete created;
+        return;
+    }
+    m_root->setParent(m_window.get());
+    m_root->setParentItem(m_window->contentItem());
+    connect(m_root, &QQuickItem::implicitWidthChanged, this, &HUDPanel::fittingSizeChanged);
+    connect(m_root, &QQuickItem::implicitHeightChanged, this, &HUDPanel::fittingSizeChanged);
 }
 
 LayerShellHUDPanel::~LayerShellHUDPanel()
@@ -107,6 +115,10 @@ void LayerShellHUDPanel::move(QPointF topLeft)
     const QPoint point = topLeft.toPoint();
     QScreen *screen = QGuiApplication::screenAt(point);
     m_offset = point - (screen ? screen->geometry().topLeft() : QPoint());
+    if (screen && screen != m_window->screen()) {
+        m_window->setScreen(screen); // its pixel ratio is the frames'
+        scheduleRender();
+    }
     if (m_surface->isShown() && m_surface->offset() != m_offset) {
         m_surface->move(m_offset);
         logPlace();
@@ -133,9 +145,9 @@ bool LayerShellHUDPanel::isVisible() const { return m_surface->isShown(); }
 void LayerShellHUDPanel::orderFront()
 {
     m_renderTimer.stop();
-    m_lastFrame = m_window->grabWindow();
+    const QImage frame = grab();
     m_inputRegion = buttonsRegion();
-    m_surface->show(m_lastFrame, m_offset, m_inputRegion);
+    m_surface->show(frame, m_offset, m_inputRegion);
     logPlace();
 }
 
@@ -168,13 +180,26 @@ void LayerShellHUDPanel::render()
 {
     if (!m_surface->isShown())
         return;
-    m_lastFrame = m_window->grabWindow();
-    m_surface->present(m_lastFrame);
+    m_surface->present(grab());
     const QRegion region = buttonsRegion();
     if (region != m_inputRegion) {
         m_inputRegion = region;
         m_surface->setInputRegion(region);
     }
+}
+
+QImage LayerShellHUDPanel::grab()
+{
+    QImage frame = m_window->grabWindow();
+    // A surface's buffer scale is a whole number: a fractional ratio (Qt's
+    // own scale factor) is drawn at the next one up.
+    const qreal ratio = frame.devicePixelRatio();
+    if (ratio != std::ceil(ratio)) {
+        const QSize logical = frame.deviceIndependentSize().toSize();
+        frame = frame.scaled(logical * int(std::ceil(ratio)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        frame.setDevicePixelRatio(std::ceil(ratio));
+    }
+    return frame;
 }
 
 QRegion LayerShellHUDPanel::buttonsRegion() const

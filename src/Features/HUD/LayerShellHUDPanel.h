@@ -45,14 +45,12 @@ public:
     double alpha() const override { return m_alpha; }
     void setAlpha(double alpha) override;
 
-    /// The scene's window (never shown), for tests.
-    QQuickWindow *window() const { return m_window.get(); }
-    /// The last frame drawn, for tests.
-    QImage lastFrame() const { return m_lastFrame; }
-
 private:
+    void loadScene(QObject *coordinator, QObject *settings);
     void scheduleRender();
     void render();
+    /// The scene drawn at its screen's pixel ratio.
+    QImage grab();
     QRegion buttonsRegion() const;
     /// Where the surface and its buttons are, for the log.
     void logPlace() const;
@@ -64,7 +62,6 @@ private:
     std::unique_ptr<WaylandLayerSurface> m_surface;
     QPointer<QQuickItem> m_root;
     QTimer m_renderTimer;
-    QImage m_lastFrame;
     QPoint m_offset;
     QRegion m_inputRegion;
     QPointF m_pointer;

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Features/History/HistoryCatalog.h"
 
-#include "Core/Models/LanguageOption.h"
-
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
-#include <QThread>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <thread>
+#include <numeric>
 
 namespace {
 
@@ -40,11 +37,10 @@ QHash<QString, int> rankNames(QStringList names)
 class LocalDays
 {
 public:
-    qint64 julianDay(const QDateTime &date)
+    qint64 julianDay(qint64 msecs)
     {
         if (!m_zone.isValid())
-            return date.toLocalTime().date().toJulianDay();
-        const qint64 msecs = date.toMSecsSinceEpoch();
+            return QDateTime::fromMSecsSinceEpoch(msecs).date().toJulianDay();
         if (msecs < m_from || msecs >= m_to)
             lookUp(msecs);
         const qint64 seconds = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0) + m_offset;
@@ -74,69 +70,30 @@ private:
 
 } // namespace
 
-HistoryCatalog::HistoryCatalog(QList<HistoryEntry> entries)
-    : m_entries(std::move(entries))
+HistoryCatalog::HistoryCatalog(HistoryMatches matches)
+    : m_keys(std::move(matches.keys))
+    , m_total(matches.total)
 {
-    m_keys.resize(static_cast<std::size_t>(m_entries.size()));
-    // Folding tens of thousands of transcripts is the slow part: the entries
-    // are prepared in slices on several threads, each slice writing only its
-    // own keys.
-    const qsizetype slices = std::clamp<qsizetype>(m_entries.size() / 2000, 1, QThread::idealThreadCount());
-    std::vector<QSet<QString>> apps(static_cast<std::size_t>(slices));
-    std::vector<std::thread> helpers;
-    for (qsizetype slice = 0; slice < slices; ++slice) {
-        const qsizetype from = m_entries.size() * slice / slices, to = m_entries.size() * (slice + 1) / slices;
-        auto work = [this, from, to, &names = apps[static_cast<std::size_t>(slice)]] { prepare(from, to, names); };
-        if (slice + 1 < slices)
-            helpers.emplace_back(work);
-        else
-            work();
+    m_order.resize(static_cast<std::size_t>(m_keys.size()));
+    QSet<QString> names;
+    LocalDays days;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        const HistoryKey &key = m_keys.at(i);
+        Order &order = m_order[static_cast<std::size_t>(i)];
+        order.msecs = key.msecs;
+        order.julianDay = days.julianDay(key.msecs);
+        order.duration = sortableDuration(key.durationSeconds);
+        names.insert(key.targetAppName.value_or(QString()));
     }
-    for (std::thread &helper : helpers)
-        helper.join();
-    QSet<QString> distinct;
-    for (const QSet<QString> &names : apps)
-        distinct.unite(names);
-    const QHash<QString, int> ranks = rankNames(distinct.values());
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        m_keys[static_cast<std::size_t>(i)].appRank = ranks.value(m_entries[i].targetAppName.value_or(QString()));
+    const QHash<QString, int> ranks = rankNames(names.values());
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        m_order[static_cast<std::size_t>(i)].appRank = ranks.value(m_keys.at(i).targetAppName.value_or(QString()));
 }
 
-void HistoryCatalog::prepare(qsizetype from, qsizetype to, QSet<QString> &apps)
+qsizetype HistoryCatalog::indexOf(QUuid id) const
 {
-    QHash<QString, QString> languageNames;
-    LocalDays days;
-    for (qsizetype i = from; i < to; ++i) {
-        // at(): a non-const [] would detach the shared list from several threads at once.
-        const HistoryEntry &entry = m_entries.at(i);
-        Keys &keys = m_keys[static_cast<std::size_t>(i)];
-        keys.text = entry.text.toCaseFolded();
-        keys.app = entry.targetAppName.value_or(QString()).toCaseFolded();
-        auto name = languageNames.constFind(entry.language);
-        if (name == languageNames.constEnd())
-            name = languageNames.insert(entry.language, LanguageOption::displayNameFor(entry.language).toCaseFolded());
-        keys.language = *name;
-        keys.msecs = entry.date.toMSecsSinceEpoch();
-        keys.julianDay = days.julianDay(entry.date);
-        keys.duration = sortableDuration(entry.durationSeconds);
-        apps.insert(entry.targetAppName.value_or(QString()));
-    }
-}
-
-HistoryCatalog HistoryCatalog::datesOnly(QList<HistoryEntry> entries)
-{
-    HistoryCatalog catalog;
-    catalog.m_entries = std::move(entries);
-    catalog.m_searchable = false;
-    catalog.m_keys.resize(static_cast<std::size_t>(catalog.m_entries.size()));
-    LocalDays days;
-    for (qsizetype i = 0; i < catalog.m_entries.size(); ++i) {
-        Keys &keys = catalog.m_keys[static_cast<std::size_t>(i)];
-        const QDateTime &date = catalog.m_entries[i].date;
-        keys.msecs = date.toMSecsSinceEpoch();
-        keys.julianDay = days.julianDay(date);
-    }
-    return catalog;
+    const auto found = std::find_if(m_keys.begin(), m_keys.end(), [id](const HistoryKey &key) { return key.id == id; });
+    return found == m_keys.end() ? -1 : found - m_keys.begin();
 }
 
 double HistoryCatalog::sortableDuration(double seconds)
@@ -144,7 +101,7 @@ double HistoryCatalog::sortableDuration(double seconds)
     return std::isfinite(seconds) ? seconds : 0.0;
 }
 
-bool HistoryCatalog::ascending(const Keys &a, const Keys &b, HistorySortField field) const
+bool HistoryCatalog::ascending(const Order &a, const Order &b, HistorySortField field)
 {
     switch (field) {
     case HistorySortField::date:
@@ -161,41 +118,17 @@ bool HistoryCatalog::ascending(const Keys &a, const Keys &b, HistorySortField fi
     return a.msecs < b.msecs;
 }
 
-QString HistoryCatalog::needle(const QString &query)
+QList<qsizetype> HistoryCatalog::sorted(HistorySortField field, bool descending) const
 {
-    return query.trimmed().toCaseFolded();
-}
-
-bool HistoryCatalog::matches(qsizetype index, const QString &needle) const
-{
-    const Keys &keys = m_keys[static_cast<std::size_t>(index)];
-    return needle.isEmpty() || keys.text.contains(needle) || keys.app.contains(needle)
-           || keys.language.contains(needle);
-}
-
-QList<qsizetype> HistoryCatalog::narrowed(const QList<qsizetype> &shown, const QString &query) const
-{
-    const QString folded = needle(query);
-    QList<qsizetype> rows;
-    rows.reserve(shown.size());
-    for (const qsizetype i : shown)
-        if (matches(i, folded))
-            rows.append(i);
-    return rows;
-}
-
-QList<qsizetype> HistoryCatalog::visible(const QString &query, HistorySortField field, bool descending) const
-{
-    const QString folded = needle(query);
-    QList<qsizetype> rows;
-    rows.reserve(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        if (matches(i, folded))
-            rows.append(i);
+    QList<qsizetype> rows(m_keys.size());
+    std::iota(rows.begin(), rows.end(), qsizetype(0));
+    // The store gives the keys newest first: that order needs no sorting.
+    if (field == HistorySortField::date && descending)
+        return rows;
     std::stable_sort(rows.begin(), rows.end(), [&](qsizetype a, qsizetype b) {
-        const Keys &ka = m_keys[static_cast<std::size_t>(a)];
-        const Keys &kb = m_keys[static_cast<std::size_t>(b)];
-        return descending ? ascending(kb, ka, field) : ascending(ka, kb, field);
+        const Order &oa = m_order[static_cast<std::size_t>(a)];
+        const Order &ob = m_order[static_cast<std::size_t>(b)];
+        return descending ? ascending(ob, oa, field) : ascending(oa, ob, field);
     });
     return rows;
 }
@@ -206,7 +139,7 @@ QList<HistoryDayGroup> HistoryCatalog::groups(const QList<qsizetype> &visible, H
     QList<HistoryDayGroup> days;
     QHash<qint64, qsizetype> dayIndex;
     for (qsizetype position = 0; position < visible.size(); ++position) {
-        const qint64 day = m_keys[static_cast<std::size_t>(visible[position])].julianDay;
+        const qint64 day = julianDay(visible[position]);
         auto found = dayIndex.constFind(day);
         if (found == dayIndex.constEnd()) {
             found = dayIndex.insert(day, days.size());

@@ -5,7 +5,12 @@
 #include "Core/Models/LanguageOption.h"
 #include "Features/History/HistoryEntryText.h"
 
+#include "Core/Runtime/Tasks.h"
+
 #include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,17 +19,70 @@ HistoryEntryListModel::HistoryEntryListModel(QObject *parent)
 {
 }
 
-void HistoryEntryListModel::reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows)
+namespace {
+
+/// An overfull cache of read entries starts again: a few thousand cards.
+constexpr qsizetype kCachedEntries = 4000;
+
+} // namespace
+
+void HistoryEntryListModel::reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
+                                  const QList<HistoryEntry> &known)
 {
     beginResetModel();
+    ++m_generation;
     m_catalog = std::move(catalog);
     m_rows = std::move(rows);
+    m_entries.clear();
+    m_requested.clear();
+    remember(known);
     endResetModel();
 }
 
-const HistoryEntry &HistoryEntryListModel::entry(qsizetype row) const
+QList<qint64> HistoryEntryListModel::refs(qsizetype from, qsizetype count) const
 {
-    return m_catalog->entries().at(m_rows.at(row));
+    QList<qint64> refs;
+    for (qsizetype row = from; row < std::min(from + count, m_rows.size()); ++row)
+        refs.append(m_catalog->keys().at(m_rows.at(row)).ref);
+    return refs;
+}
+
+void HistoryEntryListModel::remember(const QList<HistoryEntry> &entries)
+{
+    if (m_entries.size() + entries.size() > kCachedEntries) {
+        m_entries.clear();
+        m_requested.clear();
+    }
+    for (const HistoryEntry &entry : entries)
+        m_entries.insert(entry.id, entry);
+}
+
+void HistoryEntryListModel::request(qsizetype row) const
+{
+    const qsizetype page = row / kPageSize;
+    if (!m_fetch || m_requested.contains(page))
+        return;
+    m_requested.insert(page);
+    // Not from inside data(): the answer changes the rows being read.
+    auto *self = const_cast<HistoryEntryListModel *>(this);
+    QMetaObject::invokeMethod(
+        self, [self, page, generation = m_generation] { Tasks::detach(self->readPage(page, generation), u"History page"_s); },
+        Qt::QueuedConnection);
+}
+
+QCoro::Task<> HistoryEntryListModel::readPage(qsizetype page, quint64 generation)
+{
+    QPointer self(this);
+    auto reading = m_fetch(refs(page * kPageSize, kPageSize));
+    const QList<HistoryEntry> entries = co_await reading;
+    if (!self || generation != m_generation)
+        co_return;
+    remember(entries);
+    m_requested.insert(page);
+    const int first = int(page * kPageSize);
+    const int last = int(std::min<qsizetype>(first + kPageSize, m_rows.size())) - 1;
+    if (first <= last)
+        Q_EMIT dataChanged(index(first), index(last));
 }
 
 int HistoryEntryListModel::rowOf(const QString &id) const
@@ -33,7 +91,7 @@ int HistoryEntryListModel::rowOf(const QString &id) const
         return -1;
     const QUuid uuid(id);
     for (qsizetype row = 0; row < m_rows.size(); ++row)
-        if (entry(row).id == uuid)
+        if (this->id(row) == uuid)
             return int(row);
     return -1;
 }
@@ -57,12 +115,17 @@ QVariant HistoryEntryListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const HistoryEntry &e = entry(index.row());
-    switch (role) {
-    case EntryIdRole:
-        return e.id.toString(QUuid::WithoutBraces);
-    case DayKeyRole:
+    if (role == EntryIdRole)
+        return id(index.row()).toString(QUuid::WithoutBraces);
+    if (role == DayKeyRole)
         return QDate::fromJulianDay(m_catalog->julianDay(m_rows.at(index.row()))).toString(u"yyyy-MM-dd"_s);
+    const auto found = m_entries.constFind(id(index.row()));
+    if (found == m_entries.constEnd()) {
+        request(index.row());
+        return role == PolishedRole ? QVariant(false) : QVariant(QString());
+    }
+    const HistoryEntry &e = *found;
+    switch (role) {
     case TimeTextRole:
         return HistoryEntryText::timeOfDay(e.date);
     case Qt::DisplayRole:

@@ -5,14 +5,19 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 /// The visible dictations of the History page, one row per card, in the
-/// order shown. Texts are formatted when a row is read, so only the rows on
-/// screen cost anything. Reset as a whole whenever the search, the sort or
-/// the loaded history changes.
+/// order shown. Only the entries of the rows read are held: a row read for
+/// the first time asks the store for its page of entries and shows empty
+/// texts until they arrive. Texts are formatted when a row is read. Reset
+/// as a whole whenever the search, the sort or the stored history changes.
 class HistoryEntryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -39,15 +44,23 @@ public:
 
     explicit HistoryEntryListModel(QObject *parent = nullptr);
 
-    /// Shows `rows` (positions in `catalog`); the catalog is shared, not copied.
-    void reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows);
-    /// Reads the same rows from `catalog`, a catalog of the same entries.
-    void replaceCatalog(std::shared_ptr<const HistoryCatalog> catalog) { m_catalog = std::move(catalog); }
+    /// How the entries of keys are read: the store's fetch().
+    using Fetch = std::function<QCoro::Task<QList<HistoryEntry>>(QList<qint64> refs)>;
+    /// Rows read together: about two screens of cards.
+    static constexpr qsizetype kPageSize = 40;
+
+    /// Shows `rows` (positions in `catalog`); the catalog is shared, not
+    /// copied. `known` are entries already read (the first page's).
+    void reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows, const QList<HistoryEntry> &known);
+    /// Reads the entries of rows not yet read with `fetch`.
+    void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
+    /// The refs of the rows [from, from + count), in shown order.
+    QList<qint64> refs(qsizetype from, qsizetype count) const;
     /// The "now" of the relative dates in summaries (the current time unless set).
     void setNow(const QDateTime &now) { m_now = now; }
 
-    /// The entry shown at `row`.
-    const HistoryEntry &entry(qsizetype row) const;
+    /// The id of the entry shown at `row`.
+    QUuid id(qsizetype row) const { return m_catalog->keys().at(m_rows.at(row)).id; }
     /// The row showing `id`, or -1.
     Q_INVOKABLE int rowOf(const QString &id) const;
 
@@ -60,7 +73,17 @@ public:
     static QString recordingPath(const std::optional<QString> &fileName);
 
 private:
+    /// Asks for the entries of the page of `row`, once, after the current event.
+    void request(qsizetype row) const;
+    QCoro::Task<> readPage(qsizetype page, quint64 generation);
+    /// Keeps `entries`; an overfull cache starts again (rows not shown are read anew).
+    void remember(const QList<HistoryEntry> &entries);
+
     std::shared_ptr<const HistoryCatalog> m_catalog = std::make_shared<HistoryCatalog>();
     QList<qsizetype> m_rows;
+    QHash<QUuid, HistoryEntry> m_entries;
+    mutable QSet<qsizetype> m_requested; // pages asked for
+    quint64 m_generation = 0;            // counts resets: a late page of an earlier list is dropped
+    Fetch m_fetch;
     QDateTime m_now;
 };

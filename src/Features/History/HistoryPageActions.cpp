@@ -123,16 +123,38 @@ void HistoryPageActions::prepareExport(const QString &format)
     if (!m_viewModel || !m_viewModel->store())
         return;
     const HistoryExportFormat kind = fromRaw<HistoryExportFormat>(format).value_or(HistoryExportFormat::plainText);
-    const QString text = m_viewModel->store()->exportEntries(m_viewModel->visibleEntries(), kind);
+    m_pendingExport = std::make_shared<PendingExport>();
+    Tasks::detach(readExport(m_pendingExport, kind), u"History export"_s);
+}
+
+QCoro::Task<> HistoryPageActions::readExport(std::shared_ptr<PendingExport> pending, HistoryExportFormat kind)
+{
+    QPointer self(this);
+    QPointer<HistoryViewModel> model = m_viewModel;
+    const std::shared_ptr<HistoryStoreProtocol> store = model->store();
+    auto reading = model->visibleEntries();
+    const QList<HistoryEntry> entries = co_await reading;
+    QString text = store->exportEntries(entries, kind);
     // An empty JSON text is the store's way of saying the export failed.
-    if (kind == HistoryExportFormat::json && text.isEmpty())
-        return;
-    m_pendingExport = text;
+    if (kind != HistoryExportFormat::json || !text.isEmpty())
+        pending->text = std::move(text);
+    pending->ready = true;
+    if (self && pending->file)
+        writeExport(*pending->file, pending->text);
 }
 
 bool HistoryPageActions::finishExport(const QUrl &file)
 {
-    const std::optional<QString> text = std::exchange(m_pendingExport, std::nullopt);
+    const std::shared_ptr<PendingExport> pending = std::exchange(m_pendingExport, nullptr);
+    if (pending && !pending->ready) {
+        pending->file = file; // written as soon as the entries are read
+        return true;
+    }
+    return writeExport(file, pending ? pending->text : std::nullopt);
+}
+
+bool HistoryPageActions::writeExport(const QUrl &file, const std::optional<QString> &text)
+{
     if (!text) {
         showBanner(exportFailed(PageTexts::tr("the dictations could not be converted to this format.")));
         return false;

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 
@@ -51,12 +52,13 @@ public:
     /// The proposed file of an export: exportFilename() in the user's
     /// documents folder (the home folder when there is none).
     Q_INVOKABLE QUrl proposedExportFile(const QString &format) const;
-    /// Takes the export text of the entries visible now, in shown order, for
+    /// Reads the export text of the entries visible now, in shown order, for
     /// the file the user is about to choose.
     Q_INVOKABLE void prepareExport(const QString &format);
     /// Writes the prepared text to `file` atomically (an existing file is
     /// replaced whole or not at all); false, with a banner, when the export
-    /// could not be made or written. Nothing is written then.
+    /// could not be made or written. Nothing is written then. A text still
+    /// being read is written once read (a failure then shows only the banner).
     Q_INVOKABLE bool finishExport(const QUrl &file);
 
     /// Deletes every stored dictation and recording, then reloads.
@@ -71,9 +73,18 @@ Q_SIGNALS:
     void viewModelChanged();
 
 private:
+    /// An export between prepareExport() and its writing.
+    struct PendingExport
+    {
+        bool ready = false;
+        std::optional<QString> text; ///< none: the format could not hold the entries
+        std::optional<QUrl> file;    ///< chosen before the text was ready
+    };
+    QCoro::Task<> readExport(std::shared_ptr<PendingExport> pending, HistoryExportFormat kind);
+    bool writeExport(const QUrl &file, const std::optional<QString> &text);
     void showBanner(const QString &text);
 
     QPointer<AppCoordinator> m_coordinator;
     QPointer<HistoryViewModel> m_viewModel;
-    std::optional<QString> m_pendingExport;
+    std::shared_ptr<PendingExport> m_pendingExport;
 };

@@ -7,9 +7,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +25,13 @@ HistoryViewModel::HistoryViewModel(std::shared_ptr<HistoryStoreProtocol> store, 
     , m_entryModel(new HistoryEntryListModel(this))
     , m_groupModel(new HistoryDayGroupListModel(this))
 {
+    m_entryModel->setFetch([this](QList<qint64> refs) -> QCoro::Task<QList<HistoryEntry>> {
+        const std::shared_ptr<HistoryStoreProtocol> store = m_store; // read before the first suspension
+        if (!store)
+            co_return QList<HistoryEntry>{};
+        auto reading = store->fetch(std::move(refs));
+        co_return co_await reading;
+    });
 }
 
 HistoryViewModel::~HistoryViewModel() = default;
@@ -62,7 +66,7 @@ void HistoryViewModel::setSearchQuery(const QString &query)
     if (sameFilter)
         Q_EMIT listChanged(); // the empty state quotes the query as typed
     else
-        refresh();
+        Tasks::detach(find(), u"History search"_s);
 }
 
 void HistoryViewModel::setSortField(HistorySortField field)
@@ -71,7 +75,7 @@ void HistoryViewModel::setSortField(HistorySortField field)
         return;
     m_sortField = field;
     Q_EMIT sortFieldChanged();
-    refresh();
+    Tasks::detach(arrange(), u"History sort"_s);
 }
 
 void HistoryViewModel::setSortFieldName(const QString &name)
@@ -86,7 +90,7 @@ void HistoryViewModel::setSortDescending(bool descending)
         return;
     m_sortDescending = descending;
     Q_EMIT sortDescendingChanged();
-    refresh();
+    Tasks::detach(arrange(), u"History sort"_s);
 }
 
 void HistoryViewModel::setSelection(std::optional<QUuid> id)
@@ -94,6 +98,9 @@ void HistoryViewModel::setSelection(std::optional<QUuid> id)
     if (id == m_selection)
         return;
     m_selection = id;
+    // Its handle in the store, to tell later whether it is still stored.
+    const qsizetype found = id ? m_catalog->indexOf(*id) : -1;
+    m_selectionRef = found < 0 ? std::nullopt : std::optional(m_catalog->keys().at(found).ref);
     Q_EMIT selectionChanged();
 }
 
@@ -116,13 +123,16 @@ void HistoryViewModel::setIsLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-QList<HistoryEntry> HistoryViewModel::visibleEntries() const
+QCoro::Task<QList<HistoryEntry>> HistoryViewModel::visibleEntries() const
 {
-    QList<HistoryEntry> shown;
-    shown.reserve(m_visible.size());
-    for (const qsizetype row : m_visible)
-        shown.append(m_catalog->entries().at(row));
-    return shown;
+    if (!m_store || m_visible.isEmpty())
+        co_return QList<HistoryEntry>{};
+    QList<qint64> refs;
+    refs.reserve(m_visible.size());
+    for (const qsizetype position : m_visible)
+        refs.append(m_catalog->keys().at(position).ref);
+    auto reading = m_store->fetch(std::move(refs));
+    co_return co_await reading;
 }
 
 namespace {
@@ -130,96 +140,114 @@ namespace {
 /// A count for a plural text, which takes an int.
 int count(qsizetype n) { return int(std::min<qsizetype>(n, std::numeric_limits<int>::max())); }
 
-/// Entry equality that also holds for two durations that are both not a
+/// Key equality that also holds for two durations that are both not a
 /// number, so that reloading an unchanged history stays silent.
-bool sameEntries(const QList<HistoryEntry> &a, const QList<HistoryEntry> &b)
+bool sameKeys(const HistoryCatalog &a, const HistoryCatalog &b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const HistoryEntry &x, const HistoryEntry &y) {
-        if (x == y)
-            return true;
-        if (!std::isnan(x.durationSeconds) || !std::isnan(y.durationSeconds))
-            return false;
-        HistoryEntry xs = x, ys = y;
-        xs.durationSeconds = ys.durationSeconds = 0;
-        return xs == ys;
-    });
+    return a.total() == b.total()
+           && std::equal(a.keys().begin(), a.keys().end(), b.keys().begin(), b.keys().end(),
+                         [](const HistoryKey &x, const HistoryKey &y) {
+                             const bool bothNaN = std::isnan(x.durationSeconds) && std::isnan(y.durationSeconds);
+                             return x.ref == y.ref && x.id == y.id && x.msecs == y.msecs
+                                    && x.targetAppName == y.targetAppName
+                                    && (bothNaN || x.durationSeconds == y.durationSeconds);
+                         });
 }
 
 } // namespace
 
-void HistoryViewModel::setCatalog(std::shared_ptr<const HistoryCatalog> catalog)
+QCoro::Task<bool> HistoryViewModel::find()
 {
-    if (sameEntries(catalog->entries(), m_catalog->entries())) {
-        if (m_catalog->isSearchable())
-            return;
-        // The same entries, now searchable: the rows drawn stay as they are,
-        // unless a search or another order was chosen meanwhile.
-        m_catalog = std::move(catalog);
-        m_filter = {};
-        m_entryModel->replaceCatalog(m_catalog);
-        if (!m_searchQuery.trimmed().isEmpty() || m_sortField != HistorySortField::date || !m_sortDescending)
-            refresh();
-        return;
-    }
+    const std::shared_ptr<HistoryStoreProtocol> store = m_store;
+    if (!store)
+        co_return false;
+    QPointer self(this);
+    const quint64 generation = ++m_findGeneration;
+    auto finding = store->find(HistoryQuery::needle(m_searchQuery));
+    HistoryMatches matches = co_await finding;
+    if (!self || generation != m_findGeneration)
+        co_return false;
+    auto catalog = std::make_shared<const HistoryCatalog>(std::move(matches));
+    m_findDone = generation;
+    if (m_shown && sameKeys(*catalog, *m_catalog))
+        co_return true;
     m_catalog = std::move(catalog);
-    m_filter = {};
-    refresh();
+    auto arranging = arrange();
+    co_return co_await arranging;
 }
 
-void HistoryViewModel::refresh()
+QCoro::Task<bool> HistoryViewModel::arrange()
 {
-    // Typing on narrows what the last keystroke found, already in order.
-    const Filter filter{m_catalog.get(), HistoryCatalog::needle(m_searchQuery), m_sortField, m_sortDescending};
-    const bool narrows = filter.catalog == m_filter.catalog && filter.field == m_filter.field
-                         && filter.descending == m_filter.descending && filter.needle.contains(m_filter.needle);
-    m_visible = narrows ? m_catalog->narrowed(m_visible, m_searchQuery)
-                        : m_catalog->visible(m_searchQuery, m_sortField, m_sortDescending);
-    m_filter = filter;
-    QList<HistoryDayGroup> groups = m_catalog->groups(m_visible, m_sortField, m_sortDescending);
+    const std::shared_ptr<HistoryStoreProtocol> store = m_store;
+    QPointer self(this);
+    const quint64 generation = ++m_arrangeGeneration;
+    const std::shared_ptr<const HistoryCatalog> catalog = m_catalog;
+    QList<qsizetype> sorted = catalog->sorted(m_sortField, m_sortDescending);
+    QList<HistoryDayGroup> groups = catalog->groups(sorted, m_sortField, m_sortDescending);
     // The list shows the entries day by day, so that each day is one section.
     QList<qsizetype> shown;
-    shown.reserve(m_visible.size());
+    shown.reserve(sorted.size());
     for (const HistoryDayGroup &group : groups)
         for (const qsizetype position : group.rows)
-            shown.append(m_visible.at(position));
+            shown.append(sorted.at(position));
+    // The first screen's entries are read before the list changes, so that
+    // it is drawn once, complete.
+    QList<qint64> firstRefs;
+    for (qsizetype row = 0; row < std::min(shown.size(), HistoryEntryListModel::kPageSize); ++row)
+        firstRefs.append(catalog->keys().at(shown.at(row)).ref);
+    QList<HistoryEntry> firstPage;
+    if (store && !firstRefs.isEmpty()) {
+        auto reading = store->fetch(firstRefs);
+        firstPage = co_await reading;
+    }
+    if (!self || generation != m_arrangeGeneration)
+        co_return false;
+    m_arrangeDone = generation;
+    m_visible = std::move(sorted);
     // Groups first: the list asks for its section headers while it resets.
     m_groupModel->reset(std::move(groups), QDate::currentDate());
-    m_entryModel->reset(m_catalog, std::move(shown));
+    m_entryModel->reset(catalog, std::move(shown), firstPage);
+    m_shown = true;
     Q_EMIT listChanged();
+    co_return true;
 }
 
-bool HistoryViewModel::isStored(QUuid id) const
+QCoro::Task<bool> HistoryViewModel::isSelectionStored()
 {
-    const auto &all = m_catalog->entries();
-    return std::any_of(all.begin(), all.end(), [id](const HistoryEntry &e) { return e.id == id; });
+    if (!m_selection)
+        co_return false;
+    const QUuid id = *m_selection;
+    if (m_catalog->indexOf(id) >= 0)
+        co_return true;
+    // Not found by the search: read by its handle, when it had one.
+    if (!m_selectionRef)
+        co_return false;
+    auto reading = m_store->fetch({*m_selectionRef});
+    const QList<HistoryEntry> entries = co_await reading;
+    co_return !entries.isEmpty() && entries.first().id == id;
 }
 
 QCoro::Task<> HistoryViewModel::load()
 {
-    const std::shared_ptr<HistoryStoreProtocol> store = m_store;
-    if (!store)
+    if (!m_store)
         co_return;
     QPointer self(this);
     setIsLoading(true);
-    auto fetch = store->all();
-    QList<HistoryEntry> entries = co_await fetch;
+    auto finding = find();
+    const bool current = co_await finding;
     if (!self)
         co_return;
-    // The newest entries are drawn at once, in the store's order; searching
-    // and the other orders wait for the prepared catalog just below.
-    if (m_searchQuery.trimmed().isEmpty() && m_sortField == HistorySortField::date && m_sortDescending)
-        setCatalog(std::make_shared<const HistoryCatalog>(HistoryCatalog::datesOnly(entries)));
-    // Folding, collation and day keys for tens of thousands of entries take
-    // a while: never on the main thread.
-    QFuture<std::shared_ptr<const HistoryCatalog>> prepared = QtConcurrent::run(
-        [entries = std::move(entries)]() mutable { return std::make_shared<const HistoryCatalog>(std::move(entries)); });
-    std::shared_ptr<const HistoryCatalog> catalog = co_await prepared;
+    // A search typed meanwhile shows its own entries; the selection waits for the next load.
+    bool repair = false;
+    if (current) {
+        auto checking = isSelectionStored();
+        repair = !co_await checking;
+    }
     if (!self)
         co_return;
-    setCatalog(std::move(catalog));
     setIsLoading(false);
-    if (!m_selection || !isStored(*m_selection))
-        setSelection(m_visible.isEmpty() ? std::nullopt : std::optional(m_catalog->entries().at(m_visible.first()).id));
+    if (repair)
+        setSelection(m_visible.isEmpty() ? std::nullopt : std::optional(m_entryModel->id(0)));
 }
 
 QCoro::Task<> HistoryViewModel::deleteEntry(QUuid id)
@@ -230,8 +258,8 @@ QCoro::Task<> HistoryViewModel::deleteEntry(QUuid id)
     QPointer self(this);
     const bool wasSelected = m_selection == id;
     QList<QUuid> before;
-    for (const qsizetype row : m_visible)
-        before.append(m_catalog->entries().at(row).id);
+    for (qsizetype row = 0; row < m_entryModel->rowCount(); ++row)
+        before.append(m_entryModel->id(row));
     auto removal = store->deleteEntry(id);
     co_await removal;
     if (!self)
@@ -241,11 +269,11 @@ QCoro::Task<> HistoryViewModel::deleteEntry(QUuid id)
     if (!self || !wasSelected)
         co_return;
     const qsizetype position = before.indexOf(id);
-    const qsizetype n = m_visible.size();
+    const qsizetype n = m_entryModel->rowCount();
     if (n == 0)
         setSelection(std::nullopt);
     else
-        setSelection(m_catalog->entries().at(m_visible.at(position < 0 ? 0 : std::min(n - 1, position))).id);
+        setSelection(m_entryModel->id(position < 0 ? 0 : std::min(n - 1, position)));
 }
 
 void HistoryViewModel::reload()
@@ -319,5 +347,5 @@ QString HistoryViewModel::ascendingLabel() const
 QString HistoryViewModel::clearAllMessage() const
 {
     return tr("This permanently deletes all %Ln saved dictations from this computer. This can't be undone.", nullptr,
-              count(m_catalog->size()));
+              count(m_catalog->total()));
 }

@@ -22,10 +22,12 @@
 /// from them the visible entries and their day groups (as list models) and
 /// the toolbar's texts and enable rules.
 ///
-/// Loading reads the store and prepares the entries for searching on a
-/// worker thread; each change of the search or the sort then filters and
-/// sorts on the main thread in a few milliseconds even for 50,000 entries.
-/// Properties notify only when their value changes. Main thread only.
+/// The store searches (in its database, for a store on disk) and answers
+/// with the keys of the entries found; the view model sorts and groups the
+/// keys and the list reads the entries of the rows it shows, a page at a
+/// time, so a long history costs only what is on screen. A search or sort
+/// that a newer one overtakes is dropped. Properties notify only when their
+/// value changes. Main thread only.
 class HistoryViewModel : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,7 @@ class HistoryViewModel : public QObject
     Q_PROPERTY(HistoryEntryListModel *visibleEntries READ visibleModel CONSTANT)
     /// The day groups of the visible entries.
     Q_PROPERTY(HistoryDayGroupListModel *dayGroups READ dayGroupModel CONSTANT)
-    /// Every loaded entry, whatever the search.
+    /// Every stored entry, whatever the search.
     Q_PROPERTY(int entryCount READ entryCount NOTIFY listChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY listChanged)
     /// "12 dictations" (absent, "", while nothing is visible) and its spoken form.
@@ -96,23 +98,23 @@ public:
     QString selectionText() const;
     void setSelectionText(const QString &id);
     bool isLoading() const { return m_isLoading; }
+    /// Whether the last search and sort asked for are shown.
+    bool isSettled() const { return m_findDone == m_findGeneration && m_arrangeDone == m_arrangeGeneration; }
 
-    /// Every stored entry as of the last load, newest first.
-    const QList<HistoryEntry> &entries() const { return m_catalog->entries(); }
     /// The entries that match the search, in the sort's order (what an export
-    /// writes); the list model draws them grouped by day.
-    QList<HistoryEntry> visibleEntries() const;
+    /// writes), read from the store; the list model draws them grouped by day.
+    QCoro::Task<QList<HistoryEntry>> visibleEntries() const;
     /// The visible entries by local day.
     QList<HistoryDayGroup> groupedByDay() const { return m_groupModel->groups(); }
 
     HistoryEntryListModel *visibleModel() const { return m_entryModel; }
     HistoryDayGroupListModel *dayGroupModel() const { return m_groupModel; }
-    int entryCount() const { return int(m_catalog->size()); }
+    int entryCount() const { return int(m_catalog->total()); }
     int visibleCount() const { return int(m_visible.size()); }
     QString countText() const;
     QString countAccessibleName() const;
     bool canExport() const { return !m_visible.isEmpty(); }
-    bool canClearAll() const { return m_catalog->size() > 0; }
+    bool canClearAll() const { return m_catalog->total() > 0; }
     QString emptySymbol() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -122,8 +124,8 @@ public:
     QString clearAllMessage() const;
     QString problem() const;
 
-    /// Reloads every entry from the store and repairs the selection: an
-    /// entry no longer stored gives way to the first visible one (or none).
+    /// Searches the store again and repairs the selection: an entry no
+    /// longer stored gives way to the first visible one (or none).
     QCoro::Task<> load();
     /// Deletes the entry `id` from the store and reloads; when it was
     /// selected, the entry that took its place in the visible list (or the
@@ -147,25 +149,27 @@ Q_SIGNALS:
 
 private:
     void setIsLoading(bool loading);
-    void setCatalog(std::shared_ptr<const HistoryCatalog> catalog);
-    void refresh();
-    bool isStored(QUuid id) const;
+    /// Searches the store and shows what it found; false when a newer
+    /// search overtook this one.
+    QCoro::Task<bool> find();
+    /// Sorts and groups the found entries and shows them; false when
+    /// overtaken.
+    QCoro::Task<bool> arrange();
+    /// Whether the selected entry is still stored, found by the search or not.
+    QCoro::Task<bool> isSelectionStored();
 
     QPointer<AppCoordinator> m_coordinator;
     std::shared_ptr<HistoryStoreProtocol> m_store;
     std::shared_ptr<const HistoryCatalog> m_catalog = std::make_shared<HistoryCatalog>();
-    QList<qsizetype> m_visible;
-    /// What m_visible was found with.
-    struct Filter {
-        const HistoryCatalog *catalog = nullptr;
-        QString needle;
-        HistorySortField field = HistorySortField::date;
-        bool descending = true;
-    } m_filter;
+    QList<qsizetype> m_visible; // positions in m_catalog, in the sort's order
+    quint64 m_findGeneration = 0, m_findDone = 0;
+    quint64 m_arrangeGeneration = 0, m_arrangeDone = 0;
+    bool m_shown = false; // a search was shown
     QString m_searchQuery;
     HistorySortField m_sortField = HistorySortField::date;
     bool m_sortDescending = true;
     std::optional<QUuid> m_selection;
+    std::optional<qint64> m_selectionRef; // the selection's HistoryKey::ref, when known
     bool m_isLoading = false;
     HistoryEntryListModel *m_entryModel;
     HistoryDayGroupListModel *m_groupModel;

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.Main
 import Quenvo.Features.Onboarding
+import Quenvo.Features.Settings
 
 // The primary dictation shortcut, shown large and as key caps; read-only.
 StepScaffold {
@@ -16,6 +17,10 @@ StepScaffold {
     HotkeyStepModel {
         id: hotkey
         coordinator: AppContext.coordinator
+    }
+    DesktopShortcutsViewModel {
+        id: desktopShortcuts
+        settings: AppContext.settings
     }
 
     Surface {
@@ -134,5 +139,12 @@ StepScaffold {
                 }
             }
         }
+    }
+
+    // GNOME: the shortcut works once added to GNOME's own, with the user's agreement.
+    DesktopShortcutsCard {
+        Layout.fillWidth: true
+        model: desktopShortcuts
+        visible: desktopShortcuts.usesGnomeShortcut
     }
 }

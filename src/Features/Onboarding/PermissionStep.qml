@@ -160,6 +160,31 @@ StepScaffold {
                     Accessible.name: text
                 }
             }
+
+            // GNOME: pasting needs the desktop's remote-desktop consent.
+            RowLayout {
+                Layout.fillWidth: true
+                visible: permission.pasteNote !== ""
+                spacing: 8
+
+                Text {
+                    Layout.fillWidth: true
+                    text: permission.pasteNote
+                    font: Theme.font.caption
+                    color: Theme.palette.inkSecondary
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                SecondaryButtonStyle {
+                    visible: permission.canAskToPaste
+                    text: qsTr("Ask now")
+                    systemImage: "keyboard"
+                    Accessible.name: qsTr("Ask GNOME now to let Quenvo paste")
+                    Accessible.onPressAction: clicked()
+                    onClicked: permission.askToPaste()
+                }
+            }
         }
     }
 

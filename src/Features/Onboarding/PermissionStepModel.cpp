@@ -5,8 +5,20 @@
 #include "Core/Contracts/PermissionsServiceProtocol.h"
 #include "Core/Runtime/Tasks.h"
 
+#include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Portal/RemoteDesktopKeySynth.h"
+
 #include <QCoreApplication>
 #include <QScopeGuard>
+
+namespace {
+
+RemoteDesktopKeySynth *remoteDesktopKeys()
+{
+    return DesktopLayer::instance().remoteDesktopKeys();
+}
+
+} // namespace
 
 void PermissionStepModel::setKind(const QString &raw)
 {
@@ -14,7 +26,11 @@ void PermissionStepModel::setKind(const QString &raw)
     if (!kind || *kind == PermissionKind::inputMonitoring || *kind == m_kind)
         return;
     m_kind = *kind;
+    if (RemoteDesktopKeySynth *keys = isMicrophone() ? nullptr : remoteDesktopKeys())
+        connect(keys, &RemoteDesktopKeySynth::stateChanged, this, &PermissionStepModel::pasteChanged,
+                Qt::UniqueConnection);
     Q_EMIT changed();
+    Q_EMIT pasteChanged();
 }
 
 PermissionStatus PermissionStepModel::recorded(PermissionKind kind) const
@@ -172,6 +188,11 @@ QString PermissionStepModel::note() const
 
 QString PermissionStepModel::shortcutsNote() const
 {
+    if (!isMicrophone() && DesktopLayer::instance().choice().hotkeys() == DesktopBackendChoice::Hotkeys::gnomeShortcut)
+        return recorded(PermissionKind::inputMonitoring) == PermissionStatus::granted
+            ? QString()
+            : QCoreApplication::translate("Quenvo", "On GNOME, your shortcut works once it is added to GNOME's keyboard shortcuts: "
+                  "the shortcut step and the Hotkeys page have the button.");
     if (isMicrophone() || !m_coordinator
         || !m_coordinator->permissionStatuses().contains(PermissionKind::inputMonitoring)
         || recorded(PermissionKind::inputMonitoring) == PermissionStatus::granted)
@@ -211,4 +232,39 @@ void PermissionStepModel::openSettings()
 void PermissionStepModel::watch(AppCoordinator &coordinator)
 {
     connect(&coordinator, &AppCoordinator::permissionStatusesChanged, this, &PermissionStepModel::changed);
+}
+
+QString PermissionStepModel::pasteNote() const
+{
+    RemoteDesktopKeySynth *keys = isMicrophone() ? nullptr : remoteDesktopKeys();
+    if (!keys)
+        return {};
+    const QString why = QCoreApplication::translate("Quenvo", "GNOME lets Quenvo press the paste keys for you only with its "
+        "remote-desktop permission, which it asks for once each time Quenvo starts, at the first paste. Ask now to "
+        "answer it here. If you decline, your text waits on the clipboard: press Ctrl+V to paste it.");
+    switch (keys->state()) {
+    case RemoteDesktopKeySynth::State::started:
+        return why + u' ' + QCoreApplication::translate("Quenvo", "Allowed until Quenvo quits.");
+    case RemoteDesktopKeySynth::State::refused:
+        return why + u' ' + QCoreApplication::translate("Quenvo", "You declined.");
+    case RemoteDesktopKeySynth::State::failed:
+        return why + u' ' + QCoreApplication::translate("Quenvo", "GNOME could not be asked: %1").arg(keys->error());
+    case RemoteDesktopKeySynth::State::closed:
+    case RemoteDesktopKeySynth::State::opening:
+        break;
+    }
+    return why;
+}
+
+bool PermissionStepModel::canAskToPaste() const
+{
+    RemoteDesktopKeySynth *keys = isMicrophone() ? nullptr : remoteDesktopKeys();
+    return keys && keys->state() != RemoteDesktopKeySynth::State::started
+        && keys->state() != RemoteDesktopKeySynth::State::opening;
+}
+
+void PermissionStepModel::askToPaste()
+{
+    if (RemoteDesktopKeySynth *keys = isMicrophone() ? nullptr : remoteDesktopKeys())
+        keys->open();
 }

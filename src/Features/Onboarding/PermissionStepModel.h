@@ -55,6 +55,12 @@ class PermissionStepModel : public OnboardingStepModel
     /// The Accessibility step only: the global shortcuts cannot work in this
     /// session (no X server takes Quenvo's key grabs); empty otherwise.
     Q_PROPERTY(QString shortcutsNote READ shortcutsNote NOTIFY changed)
+    /// The Accessibility step where pasting needs the desktop's
+    /// remote-desktop consent (GNOME): why, and how the answer stands; empty
+    /// elsewhere.
+    Q_PROPERTY(QString pasteNote READ pasteNote NOTIFY pasteChanged)
+    /// The desktop can be asked now (not asked yet, or declined).
+    Q_PROPERTY(bool canAskToPaste READ canAskToPaste NOTIFY pasteChanged)
 
 public:
     using OnboardingStepModel::OnboardingStepModel;
@@ -84,6 +90,8 @@ public:
     QString settingsTitle() const;
     QString note() const;
     QString shortcutsNote() const;
+    QString pasteNote() const;
+    bool canAskToPaste() const;
 
     /// Asks for the permission through the coordinator, which stores the
     /// answer; ignored while a request runs. Leaving the page does not
@@ -91,6 +99,12 @@ public:
     Q_INVOKABLE void request();
     /// Opens the desktop's settings page of the permission.
     Q_INVOKABLE void openSettings();
+    /// Asks the desktop for the remote-desktop consent now, ahead of the
+    /// first paste.
+    Q_INVOKABLE void askToPaste();
+
+Q_SIGNALS:
+    void pasteChanged();
 
 protected:
     void watch(AppCoordinator &coordinator) override;

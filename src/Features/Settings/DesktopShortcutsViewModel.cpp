@@ -4,6 +4,7 @@
 #include "Core/Support/Rebind.h"
 #include "Platform/Desktop/Clipboard.h"
 #include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
 #include "Platform/Wayland/CompositorBindings.h"
 
 #include <QCoreApplication>
@@ -27,14 +28,17 @@ DesktopShortcutsViewModel::DesktopShortcutsViewModel(QObject *parent)
 {
     connect(&DesktopLayer::instance(), &DesktopLayer::hotkeyCallSeenChanged, this,
             &DesktopShortcutsViewModel::callSeenChanged);
-    connect(&DesktopLayer::instance(), &DesktopLayer::heldShortcutsChanged, this,
-            &DesktopShortcutsViewModel::heldChanged);
+    connect(&DesktopLayer::instance(), &DesktopLayer::heldShortcutsChanged, this, [this] {
+        Q_EMIT heldChanged();
+        Q_EMIT changed();
+    });
 }
 
 void DesktopShortcutsViewModel::setSettings(SettingsStore *settings)
 {
     const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
         connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::changed);
+        connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::followPresets);
     });
     if (rebound)
         Q_EMIT changed();
@@ -106,6 +110,7 @@ QString DesktopShortcutsViewModel::warning() const
     case DesktopBackendChoice::Hotkeys::portal:
         return DesktopLayer::instance().heldShortcuts().problemNotice().value_or(QString());
     case DesktopBackendChoice::Hotkeys::compositorBinding:
+    case DesktopBackendChoice::Hotkeys::gnomeShortcut:
         break;
     }
     return {};
@@ -115,6 +120,89 @@ bool DesktopShortcutsViewModel::copyLines()
 {
     const QString text = lines();
     return !text.isEmpty() && DesktopLayer::instance().makeClipboard()->writeText(text, false);
+}
+
+QList<KeyCombo> DesktopShortcutsViewModel::enabledCombos() const
+{
+    QList<KeyCombo> combos;
+    if (!m_settings)
+        return combos;
+    for (const HotkeyPreset &preset : m_settings->presets())
+        if (preset.isEnabled && !combos.contains(preset.combo))
+            combos.append(preset.combo);
+    return combos;
+}
+
+bool DesktopShortcutsViewModel::usesGnomeShortcut() const
+{
+    return DesktopLayer::instance().choice().hotkeys() == DesktopBackendChoice::Hotkeys::gnomeShortcut;
+}
+
+bool DesktopShortcutsViewModel::gnomeAdded() const
+{
+    return usesGnomeShortcut() && !GnomeCustomShortcuts::installed().isEmpty();
+}
+
+QString DesktopShortcutsViewModel::gnomeText() const
+{
+    if (!usesGnomeShortcut())
+        return {};
+    return gnomeAdded()
+        ? QCoreApplication::translate("Quenvo", "Your shortcuts are in GNOME's keyboard shortcuts (Settings, Keyboard, Custom Shortcuts), "
+              "where GNOME runs them for Quenvo. Quenvo keeps them up to date when you change them here.")
+        : QCoreApplication::translate("Quenvo", "GNOME lets no application watch the keyboard. Quenvo can add your shortcuts to GNOME's "
+              "keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.");
+}
+
+QString DesktopShortcutsViewModel::gnomeConflict() const
+{
+    if (!usesGnomeShortcut())
+        return {};
+    for (const KeyCombo &combo : enabledCombos())
+        if (const std::optional<QString> taken = GnomeCustomShortcuts::takenBy(combo))
+            return QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose another "
+                      "shortcut below.",
+                      "%1 is a key combination, %2 the name of what GNOME does with it")
+                .arg(combo.displayString(), *taken);
+    return {};
+}
+
+QString DesktopShortcutsViewModel::pressOnlyNote() const
+{
+    if (!usesGnomeShortcut())
+        return {};
+    return QCoreApplication::translate("Quenvo", "GNOME tells Quenvo when the keys go down but never when they come up, so "
+              "hold-to-talk cannot work here: press the shortcut once to start and again to stop and insert. "
+              "Dictation also stops by itself after a pause when the voice-activity stop is on, and with the stop "
+              "button of the floating display.");
+}
+
+bool DesktopShortcutsViewModel::applyToGnome(const QList<KeyCombo> &combos)
+{
+    QString error;
+    const bool done = GnomeCustomShortcuts::apply(combos, &error);
+    m_gnomeError = done ? QString()
+                        : QCoreApplication::translate("Quenvo", "GNOME's keyboard shortcuts could not be changed: %1").arg(error);
+    Q_EMIT gnomeChanged();
+    return done;
+}
+
+bool DesktopShortcutsViewModel::addToGnome()
+{
+    return usesGnomeShortcut() && applyToGnome(enabledCombos());
+}
+
+bool DesktopShortcutsViewModel::removeFromGnome()
+{
+    return usesGnomeShortcut() && applyToGnome({});
+}
+
+void DesktopShortcutsViewModel::followPresets()
+{
+    // Added once with the user's agreement: changed shortcuts follow.
+    const QList<KeyCombo> combos = enabledCombos();
+    if (gnomeAdded() && !combos.isEmpty() && GnomeCustomShortcuts::installed() != combos)
+        applyToGnome(combos);
 }
 
 bool DesktopShortcutsViewModel::heldByDesktop() const

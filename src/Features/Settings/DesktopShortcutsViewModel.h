@@ -13,8 +13,10 @@
 /// enabled shortcuts, a copy of them, and whether a binding has called since
 /// Quenvo started; where shortcuts reach Quenvo only from X11 applications,
 /// or not at all, that in words. Where the desktop holds the shortcuts (KDE
-/// Plasma), the keys it holds each on and the way to its settings. Nothing
-/// in an X11 session. Main thread only.
+/// Plasma), the keys it holds each on and the way to its settings. On GNOME,
+/// a button that adds the shortcuts to GNOME's own (kept up to date while the
+/// page is open when the shortcuts change) and takes them out again, and why
+/// hold-to-talk cannot work there. Nothing in an X11 session. Main thread only.
 class DesktopShortcutsViewModel : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,17 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(bool heldByDesktop READ heldByDesktop CONSTANT)
     Q_PROPERTY(QString heldIntro READ heldIntro CONSTANT)
     /// Each enabled shortcut and the keys the desktop holds it on, one a line.
-    Q_PROPERTY(QString heldLines READ heldLines NOTIFY heldChanged)
+    Q_PROPERTY(QString heldLines READ heldLines NOTIFY changed)
+    /// GNOME: shortcuts reach Quenvo through a custom shortcut that Quenvo
+    /// adds to GNOME's keyboard shortcuts when the user asks.
+    Q_PROPERTY(bool usesGnomeShortcut READ usesGnomeShortcut CONSTANT)
+    Q_PROPERTY(bool gnomeAdded READ gnomeAdded NOTIFY gnomeChanged)
+    Q_PROPERTY(QString gnomeText READ gnomeText NOTIFY gnomeChanged)
+    /// What in GNOME already takes an enabled shortcut's keys; empty when nothing.
+    Q_PROPERTY(QString gnomeConflict READ gnomeConflict NOTIFY changed)
+    /// Why adding or removing failed; empty when it did not.
+    Q_PROPERTY(QString gnomeError READ gnomeError NOTIFY gnomeChanged)
+    Q_PROPERTY(QString pressOnlyNote READ pressOnlyNote CONSTANT)
 
 public:
     explicit DesktopShortcutsViewModel(QObject *parent = nullptr);
@@ -49,6 +61,12 @@ public:
     QString status() const;
     QString cancelNote() const;
     QString warning() const;
+    bool usesGnomeShortcut() const;
+    bool gnomeAdded() const;
+    QString gnomeText() const;
+    QString gnomeConflict() const;
+    QString gnomeError() const { return m_gnomeError; }
+    QString pressOnlyNote() const;
     bool heldByDesktop() const;
     QString heldIntro() const;
     QString heldLines() const;
@@ -59,12 +77,23 @@ public:
     /// Puts the lines on the clipboard (through the session's clipboard
     /// backend); false when it could not.
     Q_INVOKABLE bool copyLines();
+    /// Adds Quenvo's shortcuts to GNOME's custom keyboard shortcuts (or
+    /// brings them up to date); the user's own stay.
+    Q_INVOKABLE bool addToGnome();
+    /// Takes Quenvo's shortcuts out of GNOME's again.
+    Q_INVOKABLE bool removeFromGnome();
 
 Q_SIGNALS:
     void changed();
     void callSeenChanged();
     void heldChanged();
+    void gnomeChanged();
 
 private:
+    QList<KeyCombo> enabledCombos() const;
+    bool applyToGnome(const QList<KeyCombo> &combos);
+    void followPresets();
+
     QPointer<SettingsStore> m_settings;
+    QString m_gnomeError;
 };

@@ -2,6 +2,7 @@
 #include "Platform/Desktop/DesktopLayer.h"
 
 #include "Core/Logging/Log.h"
+#include "Platform/AtSpi/AtSpiActiveAppTracker.h"
 #include "Platform/Clipboard/QtClipboard.h"
 #include "Platform/Desktop/ActiveAppTracker.h"
 #include "Platform/Desktop/Clipboard.h"
@@ -9,6 +10,8 @@
 #include "Platform/Desktop/KeySynth.h"
 #include "Platform/Desktop/OverlayDesktop.h"
 #include "Platform/Desktop/RunningApplications.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
+#include "Platform/Portal/RemoteDesktopKeySynth.h"
 #include "Platform/Kde/KwinFakeInputKeySynth.h"
 #include "Platform/Kde/KwinScriptTracker.h"
 #include "Platform/Portal/PortalShortcutsBackend.h"
@@ -35,6 +38,20 @@ public:
     bool isAvailable() override { return false; }
     bool isNonModifierKeyDown() override { return false; }
     bool paste(PasteChord) override { return false; }
+};
+
+/// The run's one remote-desktop keyboard, shared.
+class SharedKeySynth final : public KeySynth
+{
+public:
+    explicit SharedKeySynth(KeySynth &keys) : m_keys(keys) {}
+    bool isAvailable() override { return m_keys.isAvailable(); }
+    bool isNonModifierKeyDown() override { return m_keys.isNonModifierKeyDown(); }
+    QCoro::Task<bool> prepare() override { co_return co_await m_keys.prepare(); }
+    bool paste(PasteChord chord) override { return m_keys.paste(chord); }
+
+private:
+    KeySynth &m_keys;
 };
 
 /// Holds nothing and takes nothing.
@@ -82,6 +99,7 @@ DesktopBackendChoice::Abilities abilities()
 {
     DesktopBackendChoice::Abilities built;
     built.layerShellOverlay = !qEnvironmentVariable("QUENVO_DESKTOP_ABILITIES").contains(u"no-layer-shell"_s);
+    built.gnomeCustomShortcuts = GnomeCustomShortcuts::available();
     return built;
 }
 
@@ -91,6 +109,8 @@ DesktopLayer::DesktopLayer()
     : m_choice(DesktopBackendChoice::choose(DesktopSession::detect(), {}, abilities()))
 {
 }
+
+DesktopLayer::~DesktopLayer() = default;
 
 DesktopLayer &DesktopLayer::instance()
 {
@@ -143,6 +163,8 @@ std::unique_ptr<HotkeyBackend> DesktopLayer::makeHotkeyBackend()
     case DesktopBackendChoice::Hotkeys::compositorBinding:
         return std::make_unique<CompositorHotkeyBackend>(
             CompositorBindings::compositorFor(m_choice.session().desktopNames()));
+    case DesktopBackendChoice::Hotkeys::gnomeShortcut:
+        return std::make_unique<CompositorHotkeyBackend>(CompositorBindings::Compositor::gnome);
     case DesktopBackendChoice::Hotkeys::portal:
         return std::make_unique<PortalShortcutsBackend>();
     case DesktopBackendChoice::Hotkeys::none:
@@ -158,6 +180,8 @@ std::unique_ptr<KeySynth> DesktopLayer::makeKeySynth()
         return std::make_unique<XTestKeySynth>();
     case DesktopBackendChoice::Paste::virtualKeyboard:
         return std::make_unique<WaylandKeySynth>(m_wayland);
+    case DesktopBackendChoice::Paste::remoteDesktop:
+        return std::make_unique<SharedKeySynth>(*remoteDesktopKeys());
     case DesktopBackendChoice::Paste::fakeInput:
         return std::make_unique<KwinFakeInputKeySynth>(m_wayland);
     case DesktopBackendChoice::Paste::none:
@@ -201,6 +225,8 @@ std::unique_ptr<ActiveAppTracker> DesktopLayer::makeActiveAppTracker()
         return std::make_unique<X11ActiveAppTracker>();
     case DesktopBackendChoice::FocusedApp::foreignToplevel:
         return std::make_unique<WaylandToplevelTracker>(m_wayland);
+    case DesktopBackendChoice::FocusedApp::accessibility:
+        return std::make_unique<AtSpiActiveAppTracker>();
     case DesktopBackendChoice::FocusedApp::kwinScript:
         return std::make_unique<KwinScriptTracker>();
     case DesktopBackendChoice::FocusedApp::none:
@@ -214,7 +240,9 @@ std::unique_ptr<RunningApplications> DesktopLayer::makeRunningApplications(Activ
     if (auto *x11 = qobject_cast<X11ActiveAppTracker *>(&tracker))
         return std::make_unique<X11RunningApplications>(*x11);
     if (auto *wayland = qobject_cast<WaylandToplevelTracker *>(&tracker))
-        return std::make_unique<WaylandRunningApplications>(*wayland);
+        return std::make_unique<WaylandRunningApplications>([wayland] { return wayland->windows(); });
+    if (auto *kwin = qobject_cast<KwinScriptTracker *>(&tracker))
+        return std::make_unique<WaylandRunningApplications>([kwin] { return kwin->windows(); });
     return std::make_unique<NoRunningApplications>();
 }
 
@@ -231,6 +259,15 @@ std::unique_ptr<OverlayDesktop> DesktopLayer::makeOverlayDesktop()
         break;
     }
     return nullptr;
+}
+
+RemoteDesktopKeySynth *DesktopLayer::remoteDesktopKeys()
+{
+    if (m_choice.paste() != DesktopBackendChoice::Paste::remoteDesktop)
+        return nullptr;
+    if (!m_remoteDesktopKeys)
+        m_remoteDesktopKeys = std::make_unique<RemoteDesktopKeySynth>();
+    return m_remoteDesktopKeys.get();
 }
 
 void DesktopLayer::notePress()

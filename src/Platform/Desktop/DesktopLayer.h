@@ -14,6 +14,7 @@ class Clipboard;
 class HotkeyBackend;
 class KeySynth;
 class OverlayDesktop;
+class RemoteDesktopKeySynth;
 class RunningApplications;
 class WaylandConnection;
 class WaylandDataControl;
@@ -62,6 +63,12 @@ public:
     /// Null when this session shows no floating display.
     std::unique_ptr<OverlayDesktop> makeOverlayDesktop();
 
+    /// The run's remote-desktop keyboard, where pasting goes through the
+    /// desktop portal (one session per run, which the desktop asks the user
+    /// for): every KeySynth made here shares it, and onboarding may open it
+    /// ahead of the first paste. Null elsewhere. Main thread.
+    RemoteDesktopKeySynth *remoteDesktopKeys();
+
     /// Whether a compositor binding has called since start (the Hotkeys page
     /// shows it while the shortcut goes through the compositor's bindings).
     bool hotkeyCallSeen() const { return m_callSeen; }
@@ -78,11 +85,13 @@ Q_SIGNALS:
 
 private:
     DesktopLayer();
+    ~DesktopLayer() override;
     std::shared_ptr<WaylandDataControl> dataControl();
 
     DesktopBackendChoice m_choice;
     std::shared_ptr<WaylandConnection> m_wayland;
     std::shared_ptr<WaylandDataControl> m_dataControl;
+    std::unique_ptr<RemoteDesktopKeySynth> m_remoteDesktopKeys;
     std::atomic<bool> m_callSeen = false;
     HeldShortcuts m_heldShortcuts;
 };

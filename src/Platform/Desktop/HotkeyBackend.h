@@ -56,6 +56,9 @@ public:
     /// every key event reaches the handler and no application. Returns false
     /// when the keyboard could not be taken; events still reach the handler.
     virtual bool setCaptureAll(bool on) = 0;
+    /// Whether key releases arrive. Where only presses do (GNOME's custom
+    /// shortcuts), a hold-to-talk shortcut works as a toggle.
+    virtual bool reportsReleases() const { return true; }
     /// Whether a dictation runs, so that the cancel combination must work
     /// (`armed`) or may be left to the applications. Backends that grab the
     /// cancel combination all the time ignore it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoroTask>
+
 /// The key chord that pastes in the focused application.
 enum class PasteChord {
     ctrlV,       ///< most applications: the clipboard
@@ -22,6 +24,11 @@ public:
     /// global shortcut's keys is held, the shortcut's grab receives every key
     /// event, a synthesised paste included.
     virtual bool isNonModifierKeyDown() = 0;
+
+    /// Gets ready to press keys. Where the desktop asks the user first (a
+    /// remote-desktop session), asks and waits for the answer. True when
+    /// paste() can work now.
+    virtual QCoro::Task<bool> prepare() { co_return isAvailable(); }
 
     /// Releases the modifier keys the user still holds (they would turn the
     /// paste into another chord), then presses and releases `chord`. True

@@ -7,6 +7,9 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <atomic>
 
@@ -48,14 +51,25 @@ KwinScriptTracker::KwinScriptTracker(const QDBusConnection &bus, QObject *parent
         Log::app().error(u"KWin window tracking: cannot publish the callback on the session bus."_s);
         return;
     }
-    // KWin 5 names the active window activeClient, KWin 6 activeWindow.
-    const QByteArray report = "function report(w) { callDBus(" + quoted(m_bus.baseService()) + ", "
-        + quoted(m_objectPath) + ", \"com.dovrel.quenvo.ActiveWindow\", \"Activated\", "
-        + "w ? String(w.resourceClass) : \"\", w ? String(w.desktopFileName) : \"\", w ? w.pid : 0); }\n";
-    const QByteArray source = report
-        + "if (workspace.clientActivated) workspace.clientActivated.connect(report);\n"
-          "else workspace.windowActivated.connect(report);\n"
-          "report(workspace.activeClient !== undefined ? workspace.activeClient : workspace.activeWindow);\n";
+    // KWin 5 names windows clients (activeClient, clientList…), KWin 6 windows.
+    const QByteArray call = "callDBus(" + quoted(m_bus.baseService()) + ", " + quoted(m_objectPath)
+        + ", \"com.dovrel.quenvo.ActiveWindow\", ";
+    const QByteArray source = "function report(w) { " + call
+        + "\"Activated\", w ? String(w.resourceClass) : \"\", w ? String(w.desktopFileName) : \"\", w ? w.pid : 0); }\n"
+          "function all() { return workspace.clientList ? workspace.clientList() : workspace.windowList(); }\n"
+          "function list(gone) {\n"
+          "  var out = [], windows = all();\n"
+          "  for (var i = 0; i < windows.length; ++i) {\n"
+          "    var w = windows[i];\n"
+          "    if (w === gone || !w.normalWindow) continue;\n"
+          "    out.push({c: String(w.resourceClass), d: String(w.desktopFileName), p: w.pid});\n"
+          "  }\n  "
+        + call + "\"Windows\", JSON.stringify(out));\n}\n"
+          "(workspace.clientActivated || workspace.windowActivated).connect(report);\n"
+          "(workspace.clientAdded || workspace.windowAdded).connect(function () { list(null); });\n"
+          "(workspace.clientRemoved || workspace.windowRemoved).connect(list);\n"
+          "report(workspace.activeClient !== undefined ? workspace.activeClient : workspace.activeWindow);\n"
+          "list(null);\n";
     m_running = runScript(m_trackerScript, source);
     if (m_running)
         Log::app().notice(u"KWin reports the active window through a script."_s);
@@ -100,19 +114,24 @@ void KwinScriptTracker::unloadScript(const QString &name)
     scripting.call(u"unloadScript"_s, name);
 }
 
+AppIdentity KwinScriptTracker::identify(const QString &resourceClass, const QString &desktopFileName, qint64 pid)
+{
+    AppIdentity app;
+    app.pid = pid;
+    app.wmClass = app.wmInstance = resourceClass;
+    DesktopEntryLookup::Entry entry = m_entries.byId(desktopFileName.isEmpty() ? resourceClass : desktopFileName);
+    if (entry.id.isEmpty())
+        entry = m_entries.find(resourceClass, resourceClass);
+    app.desktopFileId = entry.id;
+    app.displayName = entry.name.isEmpty() ? resourceClass : entry.name;
+    return app;
+}
+
 void KwinScriptTracker::Activated(const QString &resourceClass, const QString &desktopFileName, int pid)
 {
     std::optional<AppIdentity> app;
-    if (!resourceClass.isEmpty() || pid != 0) {
-        app.emplace();
-        app->pid = pid;
-        app->wmClass = app->wmInstance = resourceClass;
-        DesktopEntryLookup::Entry entry = m_entries.byId(desktopFileName.isEmpty() ? resourceClass : desktopFileName);
-        if (entry.id.isEmpty())
-            entry = m_entries.find(resourceClass, resourceClass);
-        app->desktopFileId = entry.id;
-        app->displayName = entry.name.isEmpty() ? resourceClass : entry.name;
-    }
+    if (!resourceClass.isEmpty() || pid != 0)
+        app = identify(resourceClass, desktopFileName, pid);
     {
         QMutexLocker lock(&m_mutex);
         if (app == m_active)
@@ -120,6 +139,24 @@ void KwinScriptTracker::Activated(const QString &resourceClass, const QString &d
         m_active = app;
     }
     Q_EMIT activeAppChanged();
+}
+
+void KwinScriptTracker::Windows(const QString &json)
+{
+    QList<AppIdentity> windows;
+    for (const QJsonValue &value : QJsonDocument::fromJson(json.toUtf8()).array()) {
+        const QJsonObject window = value.toObject();
+        windows << identify(window.value("c"_L1).toString(), window.value("d"_L1).toString(),
+                            window.value("p"_L1).toInteger());
+    }
+    QMutexLocker lock(&m_mutex);
+    m_windows = windows;
+}
+
+QList<AppIdentity> KwinScriptTracker::windows() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_windows;
 }
 
 std::optional<AppIdentity> KwinScriptTracker::activeApp()
@@ -135,11 +172,13 @@ bool KwinScriptTracker::activate(const AppIdentity &app)
         return false;
     const QByteArray source = "var wanted = " + quoted(identifier) + ", pid = " + QByteArray::number(app.pid) + ";\n"
         "var all = workspace.clientList ? workspace.clientList() : workspace.windowList();\n"
-        "var found = null;\n"
+        "var found = null, own = null;\n"
         "for (var i = 0; i < all.length; ++i) {\n"
         "  var w = all[i];\n"
-        "  if ((pid && w.pid === pid) || w.desktopFileName === wanted || w.resourceClass === wanted) found = w;\n"
+        "  if (pid && w.pid === pid) own = w;\n"
+        "  else if (w.desktopFileName === wanted || w.resourceClass === wanted) found = w;\n"
         "}\n"
+        "if (own) found = own;\n"
         "if (found) { if (workspace.activeClient !== undefined) workspace.activeClient = found; "
         "else workspace.activeWindow = found; }\n";
     return runScript(m_activateScript, source);

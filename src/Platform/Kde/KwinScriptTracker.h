@@ -13,7 +13,8 @@
 /// ActiveAppTracker on KWin without a window-list protocol for Quenvo: a
 /// small KWin script, loaded over D-Bus (org.kde.kwin.Scripting), calls
 /// back into Quenvo's bus connection whenever a window is activated, with
-/// its resource class (the app id), desktop file name and process id.
+/// its resource class (the app id), desktop file name and process id, and
+/// with the list of windows whenever one comes or goes.
 /// activate() runs a one-shot script that activates the newest window of
 /// the application.
 class KwinScriptTracker : public ActiveAppTracker
@@ -29,13 +30,19 @@ public:
 
     std::optional<AppIdentity> activeApp() override;
     bool activate(const AppIdentity &app) override;
+    /// The applications with a normal window, as the script last listed them.
+    QList<AppIdentity> windows() const;
 
 public Q_SLOTS:
     /// Called by the script: the activated window (empty class and pid 0
     /// when none is active).
     Q_SCRIPTABLE void Activated(const QString &resourceClass, const QString &desktopFileName, int pid);
+    /// Called by the script when a window comes or goes: every normal
+    /// window as a JSON list of {c: resource class, d: desktop file, p: pid}.
+    Q_SCRIPTABLE void Windows(const QString &json);
 
 private:
+    AppIdentity identify(const QString &resourceClass, const QString &desktopFileName, qint64 pid);
     bool runScript(const QString &name, const QByteArray &source);
     void unloadScript(const QString &name);
 
@@ -45,7 +52,8 @@ private:
     QString m_activateScript;
     QTemporaryDir m_dir;
     DesktopEntryLookup m_entries;
-    mutable QMutex m_mutex; // guards m_active: asked from any thread
+    mutable QMutex m_mutex; // guards m_active and m_windows: asked from any thread
     std::optional<AppIdentity> m_active;
+    QList<AppIdentity> m_windows;
     bool m_running = false;
 };

@@ -18,14 +18,15 @@ struct Modifier {
     const char *hyprland;
     const char *river;
     const char *portal; // the global-shortcuts portal's trigger notation
+    const char *gnome;
 };
 
 // In the order the action names them.
 const Modifier modifiers[] = {
-    {KeyCombo::control, "Ctrl", "Ctrl", "CTRL", "Control", "CTRL"},
-    {KeyCombo::option, "Alt", "Mod1", "ALT", "Alt", "ALT"},
-    {KeyCombo::shift, "Shift", "Shift", "SHIFT", "Shift", "SHIFT"},
-    {KeyCombo::command, "Super", "Mod4", "SUPER", "Super", "LOGO"},
+    {KeyCombo::control, "Ctrl", "Ctrl", "CTRL", "Control", "CTRL", "<Control>"},
+    {KeyCombo::option, "Alt", "Mod1", "ALT", "Alt", "ALT", "<Alt>"},
+    {KeyCombo::shift, "Shift", "Shift", "SHIFT", "Shift", "SHIFT", "<Shift>"},
+    {KeyCombo::command, "Super", "Mod4", "SUPER", "Super", "LOGO", "<Super>"},
 };
 
 std::optional<QString> keysymName(quint16 keyCode)
@@ -61,6 +62,8 @@ QString quoted(const QString &command)
 Compositor compositorFor(const QStringList &desktopNames)
 {
     for (const QString &name : desktopNames) {
+        if (name.compare("GNOME"_L1, Qt::CaseInsensitive) == 0)
+            return Compositor::gnome;
         if (name.compare("sway"_L1, Qt::CaseInsensitive) == 0)
             return Compositor::sway;
         if (name.compare("Hyprland"_L1, Qt::CaseInsensitive) == 0)
@@ -136,6 +139,14 @@ std::optional<KeyCombo> comboFor(const QString &action)
     return combo;
 }
 
+std::optional<QString> gnomeAccelerator(const KeyCombo &combo)
+{
+    const std::optional<QString> key = keysymName(combo.keyCode);
+    if (!key)
+        return std::nullopt;
+    return modifierNames(combo, &Modifier::gnome).join(QString()) + *key;
+}
+
 QString callCommand(const QString &action, bool press)
 {
     return u"dbus-send --session --type=method_call --dest=%1 %2 %3.Hotkey string:%4 string:%5"_s.arg(
@@ -167,6 +178,7 @@ QStringList configLines(Compositor compositor, const KeyCombo &combo)
         return {u"riverctl map normal "_s + held + u' ' + *key + u" spawn "_s + quoted(press),
                 u"riverctl map -release normal "_s + held + u' ' + *key + u" spawn "_s + quoted(release)};
     }
+    case Compositor::gnome:
     case Compositor::other:
         break;
     }
@@ -182,6 +194,7 @@ QString configFile(Compositor compositor)
         return u"~/.config/hypr/hyprland.conf"_s;
     case Compositor::river:
         return u"~/.config/river/init"_s;
+    case Compositor::gnome:
     case Compositor::other:
         break;
     }
@@ -208,6 +221,7 @@ std::optional<QStringList> runtimeBind(Compositor compositor, const KeyCombo &co
         return QStringList{u"riverctl"_s, u"map"_s, u"normal"_s, mods.isEmpty() ? u"None"_s : mods.join(u'+'), *key,
                            u"spawn"_s, press};
     }
+    case Compositor::gnome:
     case Compositor::other:
         break;
     }
@@ -230,6 +244,7 @@ std::optional<QStringList> runtimeUnbind(Compositor compositor, const KeyCombo &
         const QStringList mods = modifierNames(combo, &Modifier::river);
         return QStringList{u"riverctl"_s, u"unmap"_s, u"normal"_s, mods.isEmpty() ? u"None"_s : mods.join(u'+'), *key};
     }
+    case Compositor::gnome:
     case Compositor::other:
         break;
     }

@@ -24,7 +24,9 @@ inline constexpr const char *objectPath = "/com/dovrel/quenvo";
 inline constexpr const char *interfaceName = "com.dovrel.quenvo.Hotkeys";
 
 /// The compositors whose configuration lines Quenvo can write.
-enum class Compositor { sway, hyprland, river, other };
+/// GNOME runs a command on a press only: it has no release and no command
+/// tool (see GnomeCustomShortcuts).
+enum class Compositor { sway, hyprland, river, gnome, other };
 
 /// The compositor of a desktop named `desktopNames` (XDG_CURRENT_DESKTOP's list).
 Compositor compositorFor(const QStringList &desktopNames);
@@ -45,6 +47,10 @@ std::optional<KeyCombo> comboFor(const QString &action);
 /// service expects it from a grab (a modifier-only combination is a
 /// modifier change).
 HotkeyBackendEvent eventFor(const KeyCombo &combo, bool press);
+
+/// The combination as GNOME's settings write it ("<Control><Alt>d"); none
+/// when the key has no keysym.
+std::optional<QString> gnomeAccelerator(const KeyCombo &combo);
 
 /// The shell command that tells Quenvo about a press or a release.
 QString callCommand(const QString &action, bool press);

@@ -3,6 +3,7 @@
 
 #include "Core/Logging/Log.h"
 #include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -17,6 +18,8 @@ CompositorHotkeyBackend::CompositorHotkeyBackend(CompositorBindings::Compositor 
     , m_bus(bus)
     , m_recorder(std::make_unique<WindowKeyRecorder>([this](const HotkeyBackendEvent &event) { deliver(event); }))
 {
+    if (compositor == CompositorBindings::Compositor::gnome)
+        m_repeats.emplace(GnomeCustomShortcuts::keyRepeatDelay());
 }
 
 CompositorHotkeyBackend::~CompositorHotkeyBackend()
@@ -116,11 +119,15 @@ void CompositorHotkeyBackend::Hotkey(const QString &action, const QString &phase
         Log::hotkey().error(u"Shortcut call for an unknown key: "_s + action);
         return;
     }
+    const bool repeat = press && m_repeats && m_repeats->isRepeat(action, RepeatedPressFilter::Clock::now());
     if (press && !DesktopLayer::instance().hotkeyCallSeen())
         Log::hotkey().notice(u"First shortcut call from the compositor: "_s + action);
     if (press)
         DesktopLayer::instance().notePress();
-    const HotkeyBackendEvent event = CompositorBindings::eventFor(*combo, press);
+    HotkeyBackendEvent event = CompositorBindings::eventFor(*combo, press);
+    if (repeat && event.type == HotkeyBackendEvent::Type::flagsChanged)
+        return; // a lone modifier's press has no repeat flag
+    event.isRepeat = repeat;
     deliver(event);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Desktop/HotkeyBackend.h"
+#include "Platform/Desktop/RepeatedPressFilter.h"
 #include "Platform/Desktop/WindowKeyRecorder.h"
 #include "Platform/Wayland/CompositorBindings.h"
 
@@ -26,13 +27,17 @@
 /// window (which has the focus then) are the recorded ones. The cancel key
 /// is bound through the compositor's command tool only while a dictation
 /// runs.
+///
+/// GNOME's custom shortcuts call on a press only, and again for each key
+/// repeat while the keys are held: those calls come as repeats, and no
+/// release ever comes.
 class CompositorHotkeyBackend final : public QObject, public HotkeyBackend
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.dovrel.quenvo.Hotkeys")
 public:
-    /// `compositor` tells how to bind the cancel key at run time; the calls
-    /// come over `bus`.
+    /// `compositor` tells how to bind the cancel key at run time and whether
+    /// releases come; the calls come over `bus`.
     explicit CompositorHotkeyBackend(CompositorBindings::Compositor compositor,
                                      const QDBusConnection &bus = QDBusConnection::sessionBus(),
                                      QObject *parent = nullptr);
@@ -44,6 +49,7 @@ public:
     QList<KeyCombo> setGrabs(const QList<KeyCombo> &combos) override;
     bool setCaptureAll(bool on) override;
     void setCancelArmed(bool armed, const KeyCombo &cancel) override;
+    bool reportsReleases() const override { return !m_repeats.has_value(); }
 
 public Q_SLOTS:
     /// The D-Bus method: `phase` is "press" or "release"; `action` names the
@@ -60,4 +66,6 @@ private:
     bool m_installed = false;
     std::unique_ptr<WindowKeyRecorder> m_recorder;
     std::optional<KeyCombo> m_armedCancel;
+    /// Where only presses arrive.
+    std::optional<RepeatedPressFilter> m_repeats;
 };

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <list>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +69,8 @@ struct WaylandLayerSurface::State {
     zwlr_layer_surface_v1 *layer = nullptr;
     std::list<ShmBuffer> buffers;
     QImage pending; // the newest frame not yet on screen
-    QSize size;
+    QSize size; // logical pixels
+    int scale = 1;
     QPoint offset;
     QRegion inputRegion;
     bool configured = false;
@@ -120,7 +122,7 @@ struct WaylandLayerSurface::State {
         layer = zwlr_layer_shell_v1_get_layer_surface(shell, surface, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY,
                                                       name.constData());
         zwlr_layer_surface_v1_add_listener(layer, &listener, this);
-        size = frame.size();
+        size = frame.deviceIndependentSize().toSize();
         zwlr_layer_surface_v1_set_size(layer, uint32_t(size.width()), uint32_t(size.height()));
         zwlr_layer_surface_v1_set_anchor(layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
         // Placed from the output's own corner, over any panel's reserved edge.
@@ -147,6 +149,7 @@ struct WaylandLayerSurface::State {
         release(layer, zwlr_layer_surface_v1_destroy);
         release(surface, wl_surface_destroy);
         configured = false;
+        scale = 1;
         pending = QImage();
         connection.flush();
     }
@@ -172,13 +175,19 @@ struct WaylandLayerSurface::State {
         for (int y = 0; y < source.height(); ++y)
             memcpy(target.scanLine(y), source.constScanLine(y), std::size_t(source.bytesPerLine()));
         pending = QImage();
-        if (source.size() != size) {
-            size = source.size();
+        if (source.deviceIndependentSize().toSize() != size) {
+            size = source.deviceIndependentSize().toSize();
             zwlr_layer_surface_v1_set_size(layer, uint32_t(size.width()), uint32_t(size.height()));
+        }
+        // Frames drawn for a scaled output carry as many pixels more.
+        const int frameScale = std::max(1, qRound(source.devicePixelRatio()));
+        if (frameScale != scale) {
+            scale = frameScale;
+            wl_surface_set_buffer_scale(surface, scale);
         }
         buffer->busy = true;
         wl_surface_attach(surface, buffer->buffer, 0, 0);
-        wl_surface_damage_buffer(surface, 0, 0, size.width(), size.height());
+        wl_surface_damage_buffer(surface, 0, 0, source.width(), source.height());
         wl_surface_commit(surface);
         connection.flush();
     }

@@ -31,8 +31,9 @@ public:
 
     /// Whether the compositor offers the layer shell.
     bool isAvailable() const;
-    /// Maps the surface (again) with `frame`, whose size becomes the
-    /// surface's, `offset` from the output's top-left corner.
+    /// Maps the surface (again) with `frame`, whose size (in logical pixels:
+    /// an integer device pixel ratio makes a frame for a scaled output)
+    /// becomes the surface's, `offset` from the output's top-left corner.
     void show(const QImage &frame, QPoint offset, const QRegion &inputRegion);
     /// Unmaps the surface; the next show() maps it anew.
     void hide();

@@ -289,8 +289,8 @@ bool WaylandToplevelTracker::activate(const AppIdentity &app)
     return done;
 }
 
-WaylandRunningApplications::WaylandRunningApplications(WaylandToplevelTracker &tracker)
-    : m_tracker(tracker)
+WaylandRunningApplications::WaylandRunningApplications(Windows windows)
+    : m_windows(std::move(windows))
 {
 }
 
@@ -299,7 +299,7 @@ QList<RunningApp> WaylandRunningApplications::list()
     DesktopEntryLookup entries;
     const IconThemeLookup icons;
     QList<RunningApp> apps;
-    for (const AppIdentity &identity : m_tracker.windows()) {
+    for (const AppIdentity &identity : m_windows()) {
         const QString id = identity.identifier();
         if (id.isEmpty() || identity.pid == QCoreApplication::applicationPid())
             continue;

@@ -7,6 +7,7 @@
 
 #include <QMutex>
 
+#include <functional>
 #include <memory>
 
 class WaylandConnection;
@@ -47,14 +48,16 @@ private:
     DesktopEntryLookup m_entries;
 };
 
-/// RunningApplications over the compositor's window list.
+/// RunningApplications over a Wayland compositor's window list (the
+/// foreign-toplevel protocol, a KWin script), one identity per window.
 class WaylandRunningApplications : public RunningApplications
 {
 public:
-    /// `tracker` must outlive this object.
-    explicit WaylandRunningApplications(WaylandToplevelTracker &tracker);
+    using Windows = std::function<QList<AppIdentity>()>;
+    /// `windows` lists the windows when asked (its source outlives this object).
+    explicit WaylandRunningApplications(Windows windows);
     QList<RunningApp> list() override;
 
 private:
-    WaylandToplevelTracker &m_tracker;
+    Windows m_windows;
 };

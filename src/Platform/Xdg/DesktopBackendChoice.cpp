@@ -71,7 +71,10 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
     };
     const QString xwaylandOnly = u"; reaches X11 (XWayland) windows only"_s;
 
-    if (kde(session)) {
+    if (session.isDesktop(u"GNOME"_s) && abilities.gnomeCustomShortcuts) {
+        choice.m_hotkeys = Hotkeys::gnomeShortcut;
+        choice.m_hotkeysWhy = u"a GNOME custom shortcut calls Quenvo's D-Bus method Hotkey(action, press); no release"_s;
+    } else if (kde(session)) {
         choice.m_hotkeys = Hotkeys::portal;
         choice.m_hotkeysWhy = u"KDE Plasma holds global shortcuts: org.freedesktop.portal.GlobalShortcuts"_s;
     } else if (desktopWithOwnRoad(session)) {
@@ -83,7 +86,11 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
         choice.m_hotkeysWhy = u"the compositor's key bindings call Quenvo's D-Bus method Hotkey(action, phase)"_s;
     }
 
-    if (uses(virtualKeyboardGlobal)) {
+    if (session.isDesktop(u"GNOME"_s)) {
+        // GNOME lets no client fake keys but through the portal, which asks.
+        choice.m_paste = Paste::remoteDesktop;
+        choice.m_pasteWhy = u"GNOME: the desktop portal's RemoteDesktop keyboard, asked for at the first paste"_s;
+    } else if (uses(virtualKeyboardGlobal)) {
         choice.m_paste = Paste::virtualKeyboard;
         choice.m_pasteWhy = offered(offer, virtualKeyboardGlobal);
     } else if (seat && offer.offers(fakeInputGlobal, fakeInputVersion)) {
@@ -106,7 +113,13 @@ DesktopBackendChoice DesktopBackendChoice::choose(const DesktopSession &session,
         choice.m_clipboardWhy = lacking(dataControlGlobal) + (hasX ? u"; the X11 clipboard through XWayland"_s : QString());
     }
 
-    if (uses(foreignToplevelGlobal)) {
+    if (session.isDesktop(u"GNOME"_s)) {
+        // GNOME tells no client which window is active (its Introspect
+        // interface refuses); the accessibility bus does, for applications
+        // with an accessibility bridge, X11 and Wayland alike.
+        choice.m_focusedApp = FocusedApp::accessibility;
+        choice.m_focusedAppWhy = u"GNOME: the accessibility bus's active frame; windows cannot be brought back"_s;
+    } else if (uses(foreignToplevelGlobal)) {
         choice.m_focusedApp = FocusedApp::foreignToplevel;
         choice.m_focusedAppWhy = offered(offer, foreignToplevelGlobal);
     } else if (kde(session) && offer.connected) {
@@ -168,13 +181,13 @@ QByteArray DesktopBackendChoice::qtPlatform() const
 QString DesktopBackendChoice::name(Hotkeys value)
 {
     return backendName(value, {{Hotkeys::x11Grab, u"X11 key grabs"}, {Hotkeys::compositorBinding, u"compositor key bindings"},
-                               {Hotkeys::portal, u"global shortcuts portal"}});
+                               {Hotkeys::portal, u"global shortcuts portal"}, {Hotkeys::gnomeShortcut, u"GNOME custom shortcut"}});
 }
 
 QString DesktopBackendChoice::name(Paste value)
 {
     return backendName(value, {{Paste::xtest, u"XTEST"}, {Paste::virtualKeyboard, u"virtual keyboard"},
-                               {Paste::fakeInput, u"KWin fake input"}});
+                               {Paste::fakeInput, u"KWin fake input"}, {Paste::remoteDesktop, u"remote-desktop portal"}});
 }
 
 QString DesktopBackendChoice::name(Clipboard value)
@@ -185,7 +198,7 @@ QString DesktopBackendChoice::name(Clipboard value)
 QString DesktopBackendChoice::name(FocusedApp value)
 {
     return backendName(value, {{FocusedApp::x11, u"X11 active window"}, {FocusedApp::foreignToplevel, u"foreign toplevel"},
-                               {FocusedApp::kwinScript, u"KWin script"}});
+                               {FocusedApp::kwinScript, u"KWin script"}, {FocusedApp::accessibility, u"accessibility bus"}});
 }
 
 QString DesktopBackendChoice::name(Overlay value)
@@ -241,6 +254,10 @@ QStringList DesktopBackendChoice::lacks() const
                       "Session notice sentence");
     else if (m_hotkeys == Hotkeys::none)
         lacking << QCoreApplication::translate("Quenvo", "Global shortcuts do not work.", "Session notice sentence");
+    else if (m_hotkeys == Hotkeys::gnomeShortcut)
+        lacking << QCoreApplication::translate("Quenvo", "GNOME reports no key release, so shortcuts start and stop dictation with a press each "
+                      "instead of while held.",
+                      "Session notice sentence");
     const bool clipboard = m_clipboard != Clipboard::none;
     const bool pastesEverywhere = m_paste == Paste::virtualKeyboard || m_paste == Paste::fakeInput;
     if (kde(m_session) && !pastesEverywhere)
@@ -267,6 +284,9 @@ QStringList DesktopBackendChoice::lacks() const
         lacking << QCoreApplication::translate("Quenvo", "Per-app profiles recognise only X11 (XWayland) applications.", "Session notice sentence");
     else if (m_focusedApp == FocusedApp::none)
         lacking << QCoreApplication::translate("Quenvo", "Quenvo cannot tell which application has the focus, so per-app profiles do not apply.",
+                      "Session notice sentence");
+    else if (m_focusedApp == FocusedApp::accessibility)
+        lacking << QCoreApplication::translate("Quenvo", "Quenvo cannot bring a window back to the front to insert again.",
                       "Session notice sentence");
     if (m_overlay == Overlay::none)
         lacking << QCoreApplication::translate("Quenvo", "The floating display is not shown during dictation.", "Session notice sentence");

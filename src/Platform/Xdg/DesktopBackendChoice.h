@@ -39,12 +39,14 @@ public:
         x11Grab,           ///< passive X11 key grabs (X11 windows only in a Wayland session)
         compositorBinding, ///< the compositor's own key bindings call Quenvo over D-Bus
         portal,            ///< the desktop portal's global shortcuts (KDE Plasma)
+        gnomeShortcut,     ///< a GNOME custom shortcut calls Quenvo over D-Bus, on presses only
         none,
     };
     enum class Paste {
         xtest,           ///< XTEST key events (X11 windows only in a Wayland session)
         virtualKeyboard, ///< zwp_virtual_keyboard_v1
         fakeInput,       ///< KWin's org_kde_kwin_fake_input (offered to trusted programs)
+        remoteDesktop,   ///< the desktop portal's RemoteDesktop keyboard (the user agrees once per run)
         none,
     };
     enum class Clipboard {
@@ -56,6 +58,7 @@ public:
         x11,             ///< _NET_ACTIVE_WINDOW (X11 windows only in a Wayland session)
         foreignToplevel, ///< zwlr_foreign_toplevel_manager_v1
         kwinScript,      ///< a KWin script reports the active window over D-Bus
+        accessibility,   ///< the accessibility bus's active frame (name and process id)
         none,
     };
     enum class Overlay {
@@ -72,6 +75,8 @@ public:
         /// An X11 window stays above without taking the focus on this
         /// Wayland desktop (on wlroots XWayland windows are tiled and focused).
         bool x11OverlayOnWayland = false;
+        /// GNOME's custom keyboard shortcuts can be written (GSettings).
+        bool gnomeCustomShortcuts = false;
     };
 
     /// The choice for `session` with the compositor's `offer`.

@@ -2,6 +2,9 @@
 #include "Services/History/HistoryDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 #include <QThread>
 
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +47,35 @@ CREATE TABLE IF NOT EXISTS HistoryRecord (
 CREATE INDEX IF NOT EXISTS HistoryRecord_date ON HistoryRecord(date);
 )";
 
+// What the History page searches with: the texts and application names in a
+// trigram index (any substring of three or more characters, case folded,
+// accents kept) that triggers keep in step with the table, and the
+// languages by code. Earlier versions read and write the file as before:
+// the table is unchanged and the triggers run for their writes too.
+constexpr const char *kCreateSearch = R"(
+CREATE INDEX IF NOT EXISTS HistoryRecord_language ON HistoryRecord(language);
+CREATE INDEX IF NOT EXISTS HistoryRecord_keys ON HistoryRecord(date, id, durationSeconds, targetAppName);
+CREATE VIRTUAL TABLE IF NOT EXISTS HistorySearch USING fts5(text, targetAppName, content='HistoryRecord',
+    content_rowid='rowid', tokenize='trigram case_sensitive 0');
+CREATE TRIGGER IF NOT EXISTS HistorySearch_insert AFTER INSERT ON HistoryRecord BEGIN
+    INSERT INTO HistorySearch(rowid, text, targetAppName) VALUES (new.rowid, new.text, new.targetAppName);
+END;
+CREATE TRIGGER IF NOT EXISTS HistorySearch_delete AFTER DELETE ON HistoryRecord BEGIN
+    INSERT INTO HistorySearch(HistorySearch, rowid, text, targetAppName)
+        VALUES ('delete', old.rowid, old.text, old.targetAppName);
+END;
+CREATE TRIGGER IF NOT EXISTS HistorySearch_update AFTER UPDATE ON HistoryRecord BEGIN
+    INSERT INTO HistorySearch(HistorySearch, rowid, text, targetAppName)
+        VALUES ('delete', old.rowid, old.text, old.targetAppName);
+    INSERT INTO HistorySearch(rowid, text, targetAppName) VALUES (new.rowid, new.text, new.targetAppName);
+END;
+)";
+// A file from before the index, or one an older build wrote to without
+// it, has rows the index lacks: it is built again from the table.
+constexpr const char *kIndexedRows = "SELECT (SELECT COUNT(*) FROM HistorySearch_docsize) = "
+                                     "(SELECT COUNT(*) FROM HistoryRecord)";
+constexpr const char *kRebuildSearch = "INSERT INTO HistorySearch(HistorySearch) VALUES ('rebuild')";
+
 constexpr const char *kUpsert = R"(
 INSERT INTO HistoryRecord (id, date, text, language, modelKindRaw, durationSeconds, targetAppName,
                            targetBundleID, latencyRaw, polished, wordCount, audioFileName)
@@ -55,7 +88,24 @@ ON CONFLICT(id) DO UPDATE SET date = ?2, text = ?3, language = ?4, modelKindRaw 
     "id, date, text, language, modelKindRaw, durationSeconds, targetAppName, targetBundleID, latencyRaw, " \
     "polished, audioFileName"
 
-constexpr const char *kSelectAll = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord ORDER BY date DESC";
+// Entries that share a date keep one order everywhere (that of the keys index).
+constexpr const char *kSelectAll = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord ORDER BY date DESC, id DESC";
+constexpr const char *kSelectByRowid = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord WHERE rowid = ?1";
+#define QUENVO_KEY_COLUMNS "rowid, id, date, durationSeconds, targetAppName"
+constexpr const char *kCount = "SELECT COUNT(*) FROM HistoryRecord";
+constexpr const char *kLanguages = "SELECT DISTINCT language FROM HistoryRecord";
+constexpr const char *kKeysAll = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord INDEXED BY HistoryRecord_keys "
+                                 "ORDER BY date DESC, id DESC";
+// ?1 a quoted phrase of three or more characters, ?2 a JSON array of language codes.
+constexpr const char *kKeysIndexed = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord WHERE rowid IN ("
+                                     "SELECT rowid FROM HistorySearch WHERE HistorySearch MATCH ?1 UNION "
+                                     "SELECT rowid FROM HistoryRecord WHERE language IN (SELECT value FROM json_each(?2))) "
+                                     "ORDER BY date DESC, id DESC";
+// The trigram index cannot find one or two characters: every row is read.
+constexpr const char *kKeysScanned = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord "
+                                     "WHERE quenvo_contains(text, ?1) OR quenvo_contains(targetAppName, ?1) "
+                                     "OR language IN (SELECT value FROM json_each(?2)) ORDER BY date DESC, id DESC";
+#undef QUENVO_KEY_COLUMNS
 constexpr const char *kSearch = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord "
                                 "WHERE text LIKE ?1 ESCAPE '\\' OR targetAppName LIKE ?1 ESCAPE '\\' "
                                 "ORDER BY date DESC";
@@ -63,7 +113,7 @@ constexpr const char *kSearch = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRec
 constexpr const char *kTotals = "SELECT COUNT(*), TOTAL(quenvo_word_count(text)), "
                                 "TOTAL(CASE WHEN durationSeconds > 0 AND durationSeconds < 9e999 "
                                 "THEN durationSeconds END) FROM HistoryRecord";
-constexpr const char *kNewest = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord ORDER BY date DESC LIMIT ?1";
+constexpr const char *kNewest = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord ORDER BY date DESC, id DESC LIMIT ?1";
 constexpr const char *kFilesById = "SELECT audioFileName FROM HistoryRecord WHERE id = ?1 AND audioFileName IS NOT NULL";
 constexpr const char *kDeleteById = "DELETE FROM HistoryRecord WHERE id = ?1";
 constexpr const char *kFilesBefore = "SELECT audioFileName FROM HistoryRecord WHERE date < ?1 AND audioFileName IS NOT NULL";
@@ -134,6 +184,26 @@ HistoryEntry readRow(sqlite3_stmt *s)
     return HistoryEntry::make(std::move(fields));
 }
 
+/// A row of the keys queries. The few application names are made once
+/// each (`names`), not once per row.
+HistoryKey readKey(sqlite3_stmt *s, QHash<QByteArray, QString> &names)
+{
+    const auto *id = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
+    HistoryKey key{sqlite3_column_int64(s, 0), QUuid::fromString(QLatin1StringView(id, sqlite3_column_bytes(s, 1))),
+                   sqlite3_column_int64(s, 2),
+                   sqlite3_column_type(s, 3) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                            : sqlite3_column_double(s, 3),
+                   std::nullopt};
+    if (sqlite3_column_type(s, 4) != SQLITE_NULL) {
+        const QByteArray app(reinterpret_cast<const char *>(sqlite3_column_text(s, 4)), sqlite3_column_bytes(s, 4));
+        auto name = names.constFind(app);
+        if (name == names.constEnd())
+            name = names.insert(app, QString::fromUtf8(app));
+        key.targetAppName = *name;
+    }
+    return key;
+}
+
 /// Resets a cached statement when the operation using it ends.
 struct ResetOnExit
 {
@@ -175,6 +245,49 @@ void wordCount(sqlite3_context *context, int, sqlite3_value **arguments)
     sqlite3_result_int64(context, words);
 }
 
+/// Whether the ASCII `text` contains the ASCII, case-folded `needle`,
+/// ignoring case: case folding of ASCII letters is their lower case.
+bool asciiContains(std::string_view text, std::string_view needle)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::search(text.begin(), text.end(), needle.begin(), needle.end(),
+                       [&](char a, char b) { return lower(a) == b; })
+           != text.end();
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+
+/// quenvo_contains(text, needle): whether the text contains the needle (a
+/// HistoryQuery::needle()) as the History page matches; NULL never does.
+/// Texts and needles of ASCII only are compared without being converted.
+void containsNeedle(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
+    const auto *needle = reinterpret_cast<const char *>(sqlite3_value_text(arguments[1]));
+    if (!text || !needle) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const std::string_view haystack(text, size_t(sqlite3_value_bytes(arguments[0])));
+    const std::string_view folded(needle, size_t(sqlite3_value_bytes(arguments[1])));
+    if (isAscii(haystack) && isAscii(folded)) {
+        sqlite3_result_int(context, asciiContains(haystack, folded));
+        return;
+    }
+    sqlite3_result_int(context, HistoryQuery::contains(QString::fromUtf8(haystack.data(), qsizetype(haystack.size())),
+                                                       QString::fromUtf8(folded.data(), qsizetype(folded.size()))));
+}
+
+/// `needle` as one phrase of the trigram index's query language.
+QString phrase(const QString &needle)
+{
+    QString quoted = needle;
+    return u'"' + quoted.replace(u'"', u"\"\""_s) + u'"';
+}
+
 /// A sum of counts as a count: truncated, and held inside qint64.
 qint64 countFromTotal(double total)
 {
@@ -187,7 +300,9 @@ qint64 countFromTotal(double total)
 HistoryDatabase::OpenResult HistoryDatabase::open(const QString &path)
 {
     sqlite3 *db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // One thread at a time uses a connection: SQLite need not lock it for
+    // every call (reading tens of thousands of rows, that is a fifth of the time).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     std::unique_ptr<HistoryDatabase> database(new HistoryDatabase(db));
     // The check comes before anything is written: a damaged file is never written to.
@@ -302,6 +417,8 @@ HistoryDatabase::HistoryDatabase(sqlite3 *db)
 {
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_create_function_v2(m_db, "quenvo_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, containsNeedle, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "quenvo_word_count", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, wordCount, nullptr, nullptr, nullptr);
 }
@@ -321,7 +438,9 @@ bool HistoryDatabase::prepareSchema()
     // WAL keeps every committed transaction when the process dies mid-write;
     // NORMAL syncing is safe against that (only a power cut can lose the
     // newest commits).
-    if (!switchToWal() || !exec("PRAGMA synchronous = NORMAL"))
+    // Sorting tens of thousands of search results needs scratch space:
+    // memory, not a temporary file.
+    if (!switchToWal() || !exec("PRAGMA synchronous = NORMAL") || !exec("PRAGMA temp_store = MEMORY"))
         return false;
     sqlite3_stmt *version = statement("PRAGMA user_version");
     if (!version || sqlite3_step(version) != SQLITE_ROW)
@@ -333,7 +452,7 @@ bool HistoryDatabase::prepareSchema()
         return false;
     }
     return transaction([this] {
-        return exec(kCreateTable) && exec("PRAGMA user_version = 1");
+        return exec(kCreateTable) && exec(kCreateSearch) && exec("PRAGMA user_version = 1");
     });
 }
 
@@ -500,6 +619,85 @@ std::optional<HistorySummary> HistoryDatabase::summary(int newestCount)
         return entries.has_value();
     });
     return ok ? std::optional(summary) : std::nullopt;
+}
+
+bool HistoryDatabase::completeSearchIndex()
+{
+    if (m_searchIndexComplete)
+        return true;
+    sqlite3_stmt *check = statement(kIndexedRows);
+    if (!check)
+        return false;
+    const ResetOnExit reset{check};
+    if (sqlite3_step(check) != SQLITE_ROW)
+        return fail();
+    m_searchIndexComplete = sqlite3_column_int(check, 0) != 0 || exec(kRebuildSearch);
+    return m_searchIndexComplete;
+}
+
+QString HistoryDatabase::matchingLanguages(const QString &needle)
+{
+    QStringList codes;
+    if (sqlite3_stmt *s = statement(kLanguages)) {
+        const ResetOnExit reset{s};
+        while (sqlite3_step(s) == SQLITE_ROW)
+            if (const QString code = columnText(s, 0); HistoryQuery::languageMatches(code, needle))
+                codes.append(code);
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codes)).toJson(QJsonDocument::Compact));
+}
+
+std::optional<HistoryMatches> HistoryDatabase::find(const QString &needle)
+{
+    HistoryMatches matches;
+    const bool ok = transaction([&] {
+        sqlite3_stmt *count = statement(kCount);
+        if (!count || !completeSearchIndex())
+            return false;
+        const ResetOnExit resetCount{count};
+        if (sqlite3_step(count) != SQLITE_ROW)
+            return fail();
+        matches.total = sqlite3_column_int64(count, 0);
+        sqlite3_stmt *keys = statement(needle.isEmpty()                  ? kKeysAll
+                                       : QStringView(needle).toUcs4().size() >= 3 ? kKeysIndexed
+                                                                                  : kKeysScanned);
+        if (!keys)
+            return false;
+        const ResetOnExit reset{keys};
+        if (!needle.isEmpty()) {
+            bindText(keys, 1, keys == statement(kKeysIndexed) ? phrase(needle) : needle);
+            bindText(keys, 2, matchingLanguages(needle));
+        }
+        if (needle.isEmpty())
+            matches.keys.reserve(matches.total);
+        QHash<QByteArray, QString> names;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(keys)) == SQLITE_ROW)
+            matches.keys.append(readKey(keys, names));
+        return rc == SQLITE_DONE || fail();
+    });
+    return ok ? std::optional(std::move(matches)) : std::nullopt;
+}
+
+std::optional<QList<HistoryEntry>> HistoryDatabase::fetch(const QList<qint64> &rowids)
+{
+    QList<HistoryEntry> entries;
+    const bool ok = transaction([&] {
+        sqlite3_stmt *s = statement(kSelectByRowid);
+        if (!s)
+            return false;
+        for (const qint64 rowid : rowids) {
+            const ResetOnExit reset{s};
+            sqlite3_bind_int64(s, 1, rowid);
+            const int rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW)
+                entries.append(readRow(s));
+            else if (rc != SQLITE_DONE)
+                return fail();
+        }
+        return true;
+    });
+    return ok ? std::optional(std::move(entries)) : std::nullopt;
 }
 
 std::optional<QList<HistoryEntry>> HistoryDatabase::search(const QString &query)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Core/Models/HistoryEntry.h"
+#include "Core/Models/HistoryMatches.h"
 #include "Core/Models/HistorySummary.h"
 #include "Services/History/SqlitePageScan.h"
 
@@ -75,6 +76,16 @@ public:
     /// newest first; none when reading failed.
     std::optional<QList<HistoryEntry>> search(const QString &query);
 
+    /// The entries that match `needle` (a HistoryQuery::needle()) as the
+    /// History page searches, newest first, as keys whose ref is the row id,
+    /// and the number of entries; none when reading failed. The first call
+    /// completes the search index of a file written without it.
+    std::optional<HistoryMatches> find(const QString &needle);
+
+    /// The entries with the row ids `rowids`, in that order (missing ones
+    /// left out); none when reading failed.
+    std::optional<QList<HistoryEntry>> fetch(const QList<qint64> &rowids);
+
     /// Deletes the entry `id`; returns the recording names it had (empty
     /// when nothing matched), or none when the deletion failed.
     std::optional<QStringList> remove(const QUuid &id);
@@ -101,6 +112,9 @@ private:
     static std::map<long long, HistoryEntry> walkTable(const QString &path);
     std::optional<HistoryEntry> entryOf(const SqlitePageScan::Row &row);
     bool prepareSchema();
+    bool completeSearchIndex();
+    /// The stored language codes whose display names contain `needle`, as a JSON array.
+    QString matchingLanguages(const QString &needle);
     bool switchToWal();
     bool upsertOne(const HistoryEntry &entry);
     bool passesQuickCheck();
@@ -117,4 +131,5 @@ private:
     std::map<const char *, sqlite3_stmt *> m_statements;
     QString m_lastError;
     int m_lastCode = 0; // primary result code of the last failure
+    bool m_searchIndexComplete = false;
 };

@@ -221,6 +221,30 @@ QCoro::Task<HistorySummary> SqliteHistoryStore::summary(int newestCount)
     co_return co_await task;
 }
 
+QCoro::Task<HistoryMatches> SqliteHistoryStore::find(QString needle)
+{
+    auto task = run<HistoryMatches>([needle](HistoryDatabase &db) {
+        std::optional<HistoryMatches> matches = db.find(needle);
+        if (!matches) {
+            Log::history().error(u"History search failed: "_s + db.lastError());
+            return HistoryMatches{};
+        }
+        return std::move(*matches);
+    });
+    co_return co_await task;
+}
+
+QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::fetch(QList<qint64> refs)
+{
+    auto task = run<QList<HistoryEntry>>([refs](HistoryDatabase &db) {
+        auto entries = db.fetch(refs);
+        if (!entries)
+            Log::history().error(u"History fetch failed: "_s + db.lastError());
+        return entries.value_or(QList<HistoryEntry>{});
+    });
+    co_return co_await task;
+}
+
 QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::search(QString query)
 {
     auto task = run<QList<HistoryEntry>>([query](HistoryDatabase &db) {

@@ -54,6 +54,10 @@ public:
     QCoro::Task<QList<HistoryEntry>> all() override;
     /// Summed by the database; empty when the entries could not be read.
     QCoro::Task<HistorySummary> summary(int newestCount) override;
+    /// Searched in the database's trigram index; empty when reading failed.
+    QCoro::Task<HistoryMatches> find(QString needle) override;
+    /// Read by row id: the keys' refs are the rows' ids.
+    QCoro::Task<QList<HistoryEntry>> fetch(QList<qint64> refs) override;
     /// Entries whose text or application name contains `query`, newest first.
     QCoro::Task<QList<HistoryEntry>> search(QString query);
     /// Removes the entry `id`, then its kept recording.

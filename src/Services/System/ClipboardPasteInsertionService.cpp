@@ -84,6 +84,13 @@ QCoro::Task<InsertionOutcome> ClipboardPasteInsertionService::insert(QString tex
     co_await waitForKeyRelease();
     if (!self)
         co_return InsertionOutcome::failed(u"Quenvo is quitting."_s);
+    // Where the desktop asks the user before Quenvo may press keys, this
+    // waits for the answer; a refusal leaves the text for a paste by hand.
+    const bool ready = co_await m_keys->prepare();
+    if (!self)
+        co_return InsertionOutcome::failed(u"Quenvo is quitting."_s);
+    if (!ready && m_keys->isAvailable())
+        co_return leaveOnClipboard(text, u"The desktop did not let Quenvo press the paste keys; left text on the clipboard."_s);
     // "Insert & copy": the paste road, and the text stays on the clipboard.
     co_return performDirectInsert(text, mode == InsertMode::both);
 }

@@ -421,7 +421,8 @@ void GlobalHotkeyService::press(const HotkeyPreset &preset)
     Change change = Change::none;
     {
         std::lock_guard lock(m_lock);
-        if (preset.activation == HotkeyActivationMode::toggle) {
+        // Without releases a held shortcut would never end: it toggles.
+        if (preset.activation == HotkeyActivationMode::toggle || !m_backend->reportsReleases()) {
             change = m_toggledOnPresets.remove(preset.id) ? Change::deactivated : Change::activated;
             if (change == Change::activated)
                 m_toggledOnPresets.insert(preset.id, preset);

@@ -7,6 +7,7 @@
 #include "Platform/AtSpi/AtSpiBusProbe.h"
 #include "Platform/AtSpi/AtSpiStatusWatcher.h"
 #include "Platform/Desktop/DesktopLayer.h"
+#include "Platform/Gnome/GnomeCustomShortcuts.h"
 #include "Platform/Pulse/MicrophoneAccess.h"
 #include "Platform/Pulse/SoundServerWatcher.h"
 #include "Platform/X11/X11InputProbe.h"
@@ -45,7 +46,8 @@ PermissionStatus microphoneStatus()
 
 // Whether shortcuts can reach Quenvo in this session: X11 key grabs are
 // tried; compositor bindings and the desktop's portal need only the
-// session bus, which the shortcut service then reports on.
+// session bus, which the shortcut service then reports on; GNOME needs
+// Quenvo's custom shortcut.
 bool shortcutsCanWork()
 {
     switch (DesktopLayer::instance().choice().hotkeys()) {
@@ -54,6 +56,9 @@ bool shortcutsCanWork()
     case DesktopBackendChoice::Hotkeys::compositorBinding:
     case DesktopBackendChoice::Hotkeys::portal:
         return true;
+    case DesktopBackendChoice::Hotkeys::gnomeShortcut:
+        // Until the user adds Quenvo's shortcut to GNOME's, no press comes.
+        return !GnomeCustomShortcuts::installed().isEmpty();
     case DesktopBackendChoice::Hotkeys::none:
         break;
     }

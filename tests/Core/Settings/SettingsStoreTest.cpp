@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QSettings>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -330,9 +331,11 @@ TEST_F(SettingsStoreTest, PrimaryPresetAndProfileLookup)
 TEST_F(SettingsStoreTest, WritesReplaceTheFileAtomically)
 {
     auto settings = open();
+    settings->flush();
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
     settings->setVadEnabled(false);
+    settings->flush();
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &after), 0);
     // A new inode: the file was written aside and renamed over the old one,
@@ -340,6 +343,21 @@ TEST_F(SettingsStoreTest, WritesReplaceTheFileAtomically)
     EXPECT_NE(before.st_ino, after.st_ino);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"settings.conf"_s});
     EXPECT_EQ(stored(u"vadEnabled"_s), QByteArray("false"));
+}
+
+TEST_F(SettingsStoreTest, AChangeReachesTheFileByItselfAndAtTheLatestWhenTheStoreCloses)
+{
+    const auto onDisk = [&] {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    auto settings = open();
+    settings->setIdleUnloadMinutes(45);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onDisk().contains("idleUnloadMinutes=@ByteArray(45)"); }, 5000));
+    settings->setIdleUnloadMinutes(46);
+    settings.reset(); // closing at once: nothing pending is lost
+    EXPECT_TRUE(onDisk().contains("idleUnloadMinutes=@ByteArray(46)")) << onDisk().constData();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"settings.conf"_s});
 }
 
 TEST_F(SettingsStoreTest, EveryPropertyIsObservable)

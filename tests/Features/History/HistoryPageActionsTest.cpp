@@ -97,9 +97,12 @@ TEST_F(HistoryPageTest, ExportWritesTheVisibleEntriesInShownOrder)
     model.setSortDescending(false);
     for (const QString &format : {u"plainText"_s, u"markdown"_s, u"json"_s}) {
         SCOPED_TRACE(format.toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.isSettled(); }));
         actions.prepareExport(format);
         model.setSearchQuery(u""_s); // later changes do not reach a prepared export
         ASSERT_TRUE(actions.finishExport(target(format)));
+        // The entries are read from the store meanwhile; the file follows.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dir.filePath(format)); }));
         const QString text = readFile(dir.filePath(format));
         const qsizetype older = text.indexOf(u"Draft the budget"_s), newer = text.indexOf(u"Send the draft"_s);
         EXPECT_GE(older, 0);
@@ -150,7 +153,7 @@ TEST_F(HistoryPageTest, ClearAllEmptiesTheStoreAndThePage)
 {
     fill(HistoryFixture::entries());
     CoroTest::run(actions.clearAllNow());
-    EXPECT_TRUE(model.entries().isEmpty());
+    EXPECT_EQ(model.entryCount(), 0);
     EXPECT_FALSE(model.selection());
     EXPECT_EQ(model.emptyTitle(), u"No dictations yet"_s);
     EXPECT_TRUE(CoroTest::run(store->all()).isEmpty());

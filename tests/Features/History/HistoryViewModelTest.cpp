@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The History page's view model over a small fixture: search, every sort
-// and its ties, day groups, selection repair on load and delete.
+// and its ties, day groups, selection repair on load and delete; each over
+// the in-memory store and over the real database (which searches in its
+// own index and must find exactly the same).
 #include "HistoryFixture.h"
 
 #include "Support/CoroTest.h"
 #include "Core/Mocks/MockHistoryStore.h"
 #include "Features/History/HistoryCatalog.h"
 #include "Features/History/HistoryViewModel.h"
+#include "Services/History/SqliteHistoryStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -16,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,23 +29,50 @@ using namespace HistoryFixture;
 
 namespace {
 
-class HistoryViewModelTest : public ::testing::Test
+/// GetParam(): over the database on disk (true) or in memory (false).
+class HistoryViewModelTest : public ::testing::TestWithParam<bool>
 {
 protected:
     HistoryViewModelTest()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        store->entries = HistoryFixture::entries();
+        fill(HistoryFixture::entries());
     }
     ~HistoryViewModelTest() override { QLocale::setDefault(QLocale::c()); }
 
+    std::shared_ptr<HistoryStoreProtocol> makeStore()
+    {
+        if (GetParam())
+            return std::make_shared<SqliteHistoryStore>(dir.filePath(u"History.store"_s));
+        return std::make_shared<MockHistoryStore>();
+    }
+    /// Stores exactly `entries`, in the store's order: of two entries with
+    /// the same date, the one stored later comes first, so the last is added first.
+    void fill(const QList<HistoryEntry> &entries)
+    {
+        CoroTest::run(store->clearAll());
+        for (auto e = entries.crbegin(); e != entries.crend(); ++e)
+            CoroTest::run(store->add(*e));
+    }
+    /// Waits for the searches and sorts asked for so far.
+    static void settle(const HistoryViewModel &model)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model.isSettled(); }, 5000));
+    }
+    void settle() const { settle(model); }
     void load() { CoroTest::run(model.load()); }
     void remove(int n) { CoroTest::run(model.deleteEntry(id(n))); }
-    QStringList shown() const { return names(model.visibleEntries()); }
+    QStringList shown() const { return shownBy(model); }
+    static QStringList shownBy(const HistoryViewModel &model)
+    {
+        settle(model);
+        return names(CoroTest::run(model.visibleEntries()));
+    }
     /// The list model's rows, read through its roles.
     QStringList rows() const { return rowsOf(model); }
     static QStringList rowsOf(const HistoryViewModel &model)
     {
+        settle(model);
         QStringList out;
         const auto *list = model.visibleModel();
         for (int row = 0; row < list->rowCount(); ++row)
@@ -57,7 +88,8 @@ protected:
         return model.selection() ? names({HistoryEntry{.id = *model.selection()}}).first() : u"none"_s;
     }
 
-    std::shared_ptr<MockHistoryStore> store = std::make_shared<MockHistoryStore>();
+    QTemporaryDir dir;
+    std::shared_ptr<HistoryStoreProtocol> store = makeStore();
     HistoryViewModel model{store};
     QAbstractItemModelTester entryTester{model.visibleModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QAbstractItemModelTester groupTester{model.dayGroupModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
@@ -65,9 +97,12 @@ protected:
 
 } // namespace
 
-TEST_F(HistoryViewModelTest, StartsEmptyNewestFirstAndLoadsNothingByItself)
+INSTANTIATE_TEST_SUITE_P(Stores, HistoryViewModelTest, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "Database" : "InMemory"; });
+
+TEST_P(HistoryViewModelTest, StartsEmptyNewestFirstAndLoadsNothingByItself)
 {
-    EXPECT_TRUE(model.entries().isEmpty());
+    EXPECT_EQ(model.entryCount(), 0);
     EXPECT_EQ(model.sortField(), HistorySortField::date);
     EXPECT_TRUE(model.sortDescending());
     EXPECT_FALSE(model.selection());
@@ -76,7 +111,7 @@ TEST_F(HistoryViewModelTest, StartsEmptyNewestFirstAndLoadsNothingByItself)
     EXPECT_FALSE(model.canClearAll());
 }
 
-TEST_F(HistoryViewModelTest, SearchMatchesTextAppAndLanguageIgnoringCaseButNotAccents)
+TEST_P(HistoryViewModelTest, SearchMatchesTextAppAndLanguageIgnoringCaseButNotAccents)
 {
     load();
     const struct
@@ -100,6 +135,7 @@ TEST_F(HistoryViewModelTest, SearchMatchesTextAppAndLanguageIgnoringCaseButNotAc
     for (const auto &c : cases) {
         SCOPED_TRACE(c.query.toStdString());
         model.setSearchQuery(c.query);
+        settle();
         EXPECT_EQ(shown(), c.expected);
         EXPECT_EQ(rows(), c.expected);
         EXPECT_EQ(model.canExport(), !c.expected.isEmpty());
@@ -107,7 +143,7 @@ TEST_F(HistoryViewModelTest, SearchMatchesTextAppAndLanguageIgnoringCaseButNotAc
     }
 }
 
-TEST_F(HistoryViewModelTest, TypingOnAndErasingFindWhatAFreshSearchFinds)
+TEST_P(HistoryViewModelTest, TypingOnAndErasingFindWhatAFreshSearchFinds)
 {
     load();
     const QStringList typed{u"d"_s, u"dr"_s, u"dra"_s, u"draft"_s, u"draft x"_s, u"draft"_s, u"r"_s,
@@ -116,21 +152,24 @@ TEST_F(HistoryViewModelTest, TypingOnAndErasingFindWhatAFreshSearchFinds)
         SCOPED_TRACE(query.toStdString());
         if (query == u"SORT"_s) { // another order in the middle of typing
             model.setSortField(HistorySortField::app);
+            settle();
             model.setSortDescending(false);
+            settle();
             continue;
         }
         model.setSearchQuery(query);
+        settle();
         HistoryViewModel fresh{store};
         CoroTest::run(fresh.load());
         fresh.setSortField(model.sortField());
         fresh.setSortDescending(model.sortDescending());
         fresh.setSearchQuery(query);
-        EXPECT_EQ(shown(), names(fresh.visibleEntries()));
+        EXPECT_EQ(shown(), shownBy(fresh));
         EXPECT_EQ(rows(), HistoryViewModelTest::rowsOf(fresh));
     }
 }
 
-TEST_F(HistoryViewModelTest, EverySortOrdersWithItsTieBreaksAndDescendingIsTheExactReverse)
+TEST_P(HistoryViewModelTest, EverySortOrdersWithItsTieBreaksAndDescendingIsTheExactReverse)
 {
     load();
     const struct
@@ -151,30 +190,34 @@ TEST_F(HistoryViewModelTest, EverySortOrdersWithItsTieBreaksAndDescendingIsTheEx
     for (const auto &c : cases) {
         SCOPED_TRACE(rawValue(c.field).toStdString() + (c.descending ? " descending" : " ascending"));
         model.setSortField(c.field);
+        settle();
         model.setSortDescending(c.descending);
+        settle();
         EXPECT_EQ(shown(), c.expected);
     }
 }
 
-TEST_F(HistoryViewModelTest, EntriesThatTieOnKeyAndDateKeepTheStoreOrderBothWays)
+TEST_P(HistoryViewModelTest, EntriesThatTieOnKeyAndDateKeepTheStoreOrderBothWays)
 {
     HistoryEntry a = entry("01", "2025-03-03T15:00:00Z", u"first"_s, u"Mail"_s, "en-US", 4.0);
     HistoryEntry b = entry("02", "2025-03-03T15:00:00Z", u"second"_s, u"mail"_s, "en-US", 4.0);
-    store->entries = {a, b};
+    fill({a, b});
     load();
+    const QStringList storeOrder = names(CoroTest::run(store->all()));
     for (const HistorySortField field : allCases<HistorySortField>())
         for (const bool descending : {true, false}) {
             model.setSortField(field);
             model.setSortDescending(descending);
-            EXPECT_EQ(shown(), (QStringList{u"e1"_s, u"e2"_s})) << rawValue(field).toStdString() << descending;
+            EXPECT_EQ(shown(), storeOrder) << rawValue(field).toStdString() << descending;
         }
 }
 
-TEST_F(HistoryViewModelTest, DaysRunNewestFirstUnlessSortingByDateAscending)
+TEST_P(HistoryViewModelTest, DaysRunNewestFirstUnlessSortingByDateAscending)
 {
     load();
     // Each day with its entries; the list model must draw exactly that, day by day.
     const auto days = [&] {
+        settle();
         QStringList out, drawn;
         for (const HistoryDayGroup &group : model.groupedByDay()) {
             QStringList members;
@@ -188,18 +231,23 @@ TEST_F(HistoryViewModelTest, DaysRunNewestFirstUnlessSortingByDateAscending)
     };
     EXPECT_EQ(days(), (QStringList{u"3:e1,e2,e3"_s, u"2:e4,e5,e6"_s, u"1:e7,e8"_s}));
     model.setSortDescending(false);
+    settle();
     EXPECT_EQ(days(), (QStringList{u"1:e8,e7"_s, u"2:e6,e5,e4"_s, u"3:e3,e2,e1"_s}));
     model.setSortField(HistorySortField::app);
+    settle();
     EXPECT_EQ(days(), (QStringList{u"3:e3,e1,e2"_s, u"2:e6,e5,e4"_s, u"1:e8,e7"_s}));
     model.setSortField(HistorySortField::duration);
+    settle();
     model.setSortDescending(true);
+    settle();
     EXPECT_EQ(days(), (QStringList{u"3:e2,e1,e3"_s, u"2:e6,e5,e4"_s, u"1:e8,e7"_s}));
     model.setSearchQuery(u"zebra"_s);
+    settle();
     EXPECT_TRUE(model.groupedByDay().isEmpty());
     EXPECT_EQ(model.dayGroupModel()->rowCount(), 0);
 }
 
-TEST_F(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
+TEST_P(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
 {
     load();
     const auto *groups = model.dayGroupModel();
@@ -216,6 +264,7 @@ TEST_F(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
     EXPECT_EQ(day(u"2025-03-01"_s).value(u"first"_s), false);
     QSignalSpy daysChanged(groups, &HistoryDayGroupListModel::daysChanged);
     model.setSearchQuery(u"plumber"_s);
+    settle();
     EXPECT_EQ(day(u"2025-03-01"_s).value(u"countText"_s), u"1 item"_s);
     EXPECT_GE(daysChanged.count(), 1); // the headers on screen follow
 
@@ -246,19 +295,21 @@ TEST(HistoryDayGroupTest, TodayAndYesterdayFollowTheInterfaceLanguage)
     EXPECT_EQ(headers[1], u"YESTERDAY"_s);
 }
 
-TEST_F(HistoryViewModelTest, ToolbarTextsFollowTheVisibleAndLoadedCounts)
+TEST_P(HistoryViewModelTest, ToolbarTextsFollowTheVisibleAndLoadedCounts)
 {
     load();
     EXPECT_EQ(model.countText(), u"8 dictations"_s);
     EXPECT_EQ(model.clearAllMessage(),
               u"This permanently deletes all 8 saved dictations from this computer. This can't be undone."_s);
     model.setSearchQuery(u"plumber"_s);
+    settle();
     EXPECT_EQ(model.countText(), u"1 dictation"_s);
     EXPECT_EQ(model.countAccessibleName(), u"1 dictation shown"_s);
     EXPECT_EQ(model.clearAllMessage(),
               u"This permanently deletes all 8 saved dictations from this computer. This can't be undone."_s)
         << "counts every loaded dictation, not the shown ones";
     model.setSearchQuery(u"  zebra "_s);
+    settle();
     EXPECT_EQ(model.countText(), u""_s);
     EXPECT_EQ(model.emptySymbol(), u"magnifyingglass"_s);
     EXPECT_EQ(model.emptyTitle(), u"No matches"_s);
@@ -266,11 +317,12 @@ TEST_F(HistoryViewModelTest, ToolbarTextsFollowTheVisibleAndLoadedCounts)
     EXPECT_FALSE(model.canExport());
     EXPECT_TRUE(model.canClearAll());
     model.setSearchQuery(u"   "_s);
+    settle();
     EXPECT_TRUE(model.canClearSearch());
     EXPECT_EQ(model.countText(), u"8 dictations"_s);
 }
 
-TEST_F(HistoryViewModelTest, OrderLabelsFollowTheSortField)
+TEST_P(HistoryViewModelTest, OrderLabelsFollowTheSortField)
 {
     const struct
     {
@@ -281,12 +333,13 @@ TEST_F(HistoryViewModelTest, OrderLabelsFollowTheSortField)
                  {HistorySortField::duration, u"Longest first", u"Shortest first"}};
     for (const auto &c : cases) {
         model.setSortField(c.field);
+        settle();
         EXPECT_EQ(model.descendingLabel(), QString::fromUtf16(c.descending));
         EXPECT_EQ(model.ascendingLabel(), QString::fromUtf16(c.ascending));
     }
 }
 
-TEST_F(HistoryViewModelTest, PropertiesNotifyOnlyOnChange)
+TEST_P(HistoryViewModelTest, PropertiesNotifyOnlyOnChange)
 {
     QSignalSpy search(&model, &HistoryViewModel::searchQueryChanged);
     QSignalSpy sort(&model, &HistoryViewModel::sortFieldChanged);
@@ -299,8 +352,11 @@ TEST_F(HistoryViewModelTest, PropertiesNotifyOnlyOnChange)
     load();
     EXPECT_EQ(list.count(), 1) << "an equal history changes nothing";
     model.setSearchQuery(u""_s);
+    settle();
     model.setSortField(HistorySortField::date);
+    settle();
     model.setSortDescending(true);
+    settle();
     EXPECT_EQ(search.count() + sort.count() + order.count(), 0);
     model.setSortFieldName(u"app"_s);
     model.setSortFieldName(u"bogus"_s);
@@ -308,24 +364,25 @@ TEST_F(HistoryViewModelTest, PropertiesNotifyOnlyOnChange)
     EXPECT_EQ(model.sortField(), HistorySortField::app);
 }
 
-TEST_F(HistoryViewModelTest, LoadSelectsTheFirstVisibleEntryUnlessTheSelectionIsStillStored)
+TEST_P(HistoryViewModelTest, LoadSelectsTheFirstVisibleEntryUnlessTheSelectionIsStillStored)
 {
     load();
     EXPECT_EQ(selected(), u"e1"_s);
     model.setSearchQuery(u"plants"_s);
+    settle();
     load();
     EXPECT_EQ(selected(), u"e1"_s) << "stored but hidden by the search: kept";
-    store->entries.removeFirst(); // purged behind the page's back
+    CoroTest::run(store->deleteEntry(id(1))); // purged behind the page's back
     load();
     EXPECT_EQ(selected(), u"e2"_s);
-    store->entries.clear();
+    CoroTest::run(store->clearAll());
     load();
     EXPECT_EQ(selected(), u"none"_s);
-    EXPECT_TRUE(model.visibleEntries().isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(model.groupedByDay().isEmpty());
 }
 
-TEST_F(HistoryViewModelTest, DeletingMovesTheSelectionToWhatTookItsPlace)
+TEST_P(HistoryViewModelTest, DeletingMovesTheSelectionToWhatTookItsPlace)
 {
     load();
     const struct
@@ -343,20 +400,21 @@ TEST_F(HistoryViewModelTest, DeletingMovesTheSelectionToWhatTookItsPlace)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        store->entries = HistoryFixture::entries();
+        fill(HistoryFixture::entries());
         model.setSearchQuery(c.query);
+        settle();
         load();
         model.setSelection(id(c.selectedBefore));
         remove(c.deleted);
         EXPECT_EQ(selected(), c.selectedAfter);
-        EXPECT_FALSE(names(model.entries()).contains(u"e"_s + QString::number(c.deleted)));
+        EXPECT_FALSE(names(CoroTest::run(store->all())).contains(u"e"_s + QString::number(c.deleted)));
     }
 }
 
-TEST_F(HistoryViewModelTest, TheNewestShowAtOnceAndASearchTypedMeanwhileFindsItsEntriesOncePrepared)
+TEST_P(HistoryViewModelTest, ASearchAndASortAskedForWhileLoadingShowOnlyWhatWasAskedLast)
 {
-    model.reload(); // the store answers at once; preparing for search goes on in the background
-    EXPECT_EQ(rows(), (QStringList{u"e1"_s, u"e2"_s, u"e3"_s, u"e4"_s, u"e5"_s, u"e6"_s, u"e7"_s, u"e8"_s}));
+    model.reload();
+    model.setSearchQuery(u"plants"_s);
     model.setSearchQuery(u"draft"_s);
     model.setSortDescending(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isLoading(); }, 5000));
@@ -379,13 +437,13 @@ TEST(HistoryCatalogTest, LocalDaysFollowTheProcessZone)
         entries.append(entry("01", "2025-01-01T00:00:00Z", u"x"_s, std::nullopt, "en-US", 1));
     for (qsizetype i = 0; i < entries.size(); ++i)
         entries[i].date = start.addSecs(60 * (365 * 24 * 60 - 20 * i));
-    const HistoryCatalog catalog(entries);
-    const HistoryCatalog quick = HistoryCatalog::datesOnly(entries);
+    HistoryMatches matches;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        matches.keys.append(HistoryKey::of(entries[i], i));
+    const HistoryCatalog catalog(matches);
     qsizetype wrong = 0;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const qint64 expected = entries[i].date.toLocalTime().date().toJulianDay();
-        wrong += catalog.julianDay(i) != expected || quick.julianDay(i) != expected;
-    }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        wrong += catalog.julianDay(i) != entries[i].date.toLocalTime().date().toJulianDay();
     EXPECT_EQ(wrong, 0) << zone.data();
 }
 

@@ -8,6 +8,7 @@
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Settings/SettingsStore.h"
 #include "Features/Settings/ShortcutRules.h"
+#include "Platform/Desktop/DesktopLayer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,4 +76,83 @@ TEST_F(HotkeysSettingsScreenshot, NoShortcutAtAllWithTheCancelKeyOff)
     app.settings().setPresets({});
     app.settings().setCancelKeyEnabled(false);
     ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"empty-cancel-off"_s, page));
+}
+
+namespace {
+
+/// The page in a KDE Plasma Wayland session, whose desktop holds the
+/// shortcuts; the process's own session again afterwards.
+class KdeHeldShortcutsScreenshot : public HotkeysSettingsScreenshot
+{
+protected:
+    void SetUp() override
+    {
+        QProcessEnvironment kde;
+        kde.insert(u"XDG_SESSION_TYPE"_s, u"wayland"_s);
+        kde.insert(u"WAYLAND_DISPLAY"_s, u"wayland-0"_s);
+        kde.insert(u"XDG_CURRENT_DESKTOP"_s, u"KDE"_s);
+        CompositorOffer kwin;
+        kwin.connected = true;
+        for (const char *global : {"wl_seat", "zwlr_data_control_manager_v1", "org_kde_kwin_fake_input"})
+            kwin.globals.insert(QString::fromLatin1(global), 4);
+        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(kde), kwin), nullptr});
+    }
+    void TearDown() override
+    {
+        DesktopLayer::instance().noteHeldShortcuts({});
+        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(), {}), nullptr});
+    }
+};
+
+} // namespace
+
+TEST_F(KdeHeldShortcutsScreenshot, TheKeysPlasmaHoldsEachShortcutOn)
+{
+    QList<HotkeyPreset> presets = ShortcutRules::withNewPreset(app.settings().presets());
+    presets[1].combo = {2, KeyCombo::control | KeyCombo::option};
+    app.settings().setPresets(presets);
+    // The user moved the first to Meta+D in System Settings; the second has no keys there.
+    DesktopLayer::instance().noteHeldShortcuts(
+        {HeldShortcuts::Status::bound, {}, {{u"Alt+space"_s, u"Meta+D"_s}, {u"Ctrl+Alt+d"_s, QString()}}});
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"kde-held"_s, page));
+}
+
+TEST_F(KdeHeldShortcutsScreenshot, APortalWithoutGlobalShortcutsIsSaidWithWhatToDo)
+{
+    DesktopLayer::instance().noteHeldShortcuts({HeldShortcuts::Status::missing, {}, {}});
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"kde-portal-missing"_s, page));
+}
+
+namespace {
+
+/// The page in a GNOME Wayland session, where Quenvo's shortcuts go into
+/// GNOME's custom keyboard shortcuts at the user's word; the process's own
+/// session again afterwards.
+class GnomeShortcutScreenshot : public HotkeysSettingsScreenshot
+{
+protected:
+    void SetUp() override
+    {
+        QProcessEnvironment gnome;
+        gnome.insert(u"XDG_SESSION_TYPE"_s, u"wayland"_s);
+        gnome.insert(u"WAYLAND_DISPLAY"_s, u"wayland-0"_s);
+        gnome.insert(u"DISPLAY"_s, u":1"_s);
+        gnome.insert(u"XDG_CURRENT_DESKTOP"_s, u"GNOME"_s);
+        DesktopBackendChoice::Abilities abilities;
+        abilities.gnomeCustomShortcuts = true;
+        DesktopLayer::instance().configure(
+            {DesktopBackendChoice::choose(DesktopSession::detect(gnome), {}, abilities), nullptr});
+    }
+    void TearDown() override
+    {
+        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(), {}), nullptr});
+    }
+};
+
+} // namespace
+
+TEST_F(GnomeShortcutScreenshot, TheShortcutGoesIntoGnomesOwnAndAltSpaceIsTakenThere)
+{
+    // The default Alt+Space is GNOME's window menu: the card says so.
+    ASSERT_TRUE(PageScreenshot::save(u"HotkeysSettings"_s, u"gnome-add"_s, page));
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform/AtSpi/FakeFocusInspector.h"
+#include "Platform/Desktop/DesktopLayer.h"
 #include "Platform/Kde/KwinFakeInputKeySynth.h"
 #include "Platform/Kde/KwinScriptTracker.h"
 #include "Platform/Portal/PortalRequest.h"
 #include "Platform/Portal/PortalShortcutsBackend.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "Platform/Wayland/WaylandDataControl.h"
+#include "Platform/Wayland/WaylandToplevelTracker.h"
 #include "Platform/Xdg/DesktopBackendChoice.h"
 #include "Services/System/ClipboardPasteInsertionService.h"
 #include "Support/CoroTest.h"
@@ -178,6 +180,28 @@ TEST_F(KdeBackendsTest, APasteThroughFakeInputLandsExactlyInTheEntryAndTheClipbo
     EXPECT_TRUE(QTest::qWaitFor([&] { return pasteText() == u"kept ✓"_s; }, 5000));
 }
 
+TEST_F(KdeBackendsTest, TheScriptListsTheWindowsAndBringsOneBack)
+{
+    KwinScriptTracker tracker(bus());
+    WaylandRunningApplications running([&] { return tracker.windows(); });
+    GtkEntry first(session->environment());
+    ASSERT_TRUE(first.waitReady()) << first.errors();
+    ASSERT_TRUE(waitForFocus(tracker, first.pid()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QList<RunningApp> apps = running.list();
+        return std::any_of(apps.begin(), apps.end(), [](const RunningApp &app) { return app.bundleID == u"quenvo-test-entry"_s; });
+    }, 5000));
+    const AppIdentity target = *tracker.activeApp();
+
+    GtkEntry second(session->environment());
+    ASSERT_TRUE(second.waitReady()) << second.errors();
+    ASSERT_TRUE(waitForFocus(tracker, second.pid()));
+    EXPECT_EQ(tracker.windows().size(), 2);
+    // The dictation's target comes back, told from the other window of its app by its process.
+    EXPECT_TRUE(tracker.activate(target));
+    EXPECT_TRUE(waitForFocus(tracker, first.pid()));
+}
+
 TEST(KdeWithoutPortalTest, TheShortcutBackendSaysThatThePortalIsMissing)
 {
     KwinSession session;
@@ -188,4 +212,8 @@ TEST(KdeWithoutPortalTest, TheShortcutBackendSaysThatThePortalIsMissing)
     EXPECT_FALSE(backend.install([](const HotkeyBackendEvent &) { return HotkeyDisposition::swallow; }, &error));
     EXPECT_TRUE(error.contains(u"portal"_s)) << error.toStdString();
     EXPECT_EQ(backend.held().status, HeldShortcuts::Status::missing);
+    // What the Hotkeys page and the session's banner then say.
+    const std::optional<QString> notice = DesktopLayer::instance().heldShortcuts().problemNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_TRUE(notice->contains(u"Install xdg-desktop-portal and xdg-desktop-portal-kde"_s)) << notice->toStdString();
 }

@@ -2,6 +2,7 @@
 # A native Wayland GTK text entry for the paste tests: prints "READY" once
 # its window has the focus, then the entry's whole text as JSON after every
 # change. With --keys, also {"key": NAME} for every key press it receives.
+# A JSON string on its standard input goes onto the clipboard ("COPIED").
 import json
 import sys
 
@@ -31,7 +32,17 @@ def pressed(_widget, event):
     return False
 
 
+def copy(source, _condition):
+    line = source.readline()
+    if not line:
+        return False
+    Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(json.loads(line), -1)
+    print("COPIED", flush=True)
+    return True
+
+
 entry.connect("changed", changed)
+GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, copy)
 if "--keys" in sys.argv:
     entry.connect("key-press-event", pressed)
 window.connect("focus-in-event", focused)

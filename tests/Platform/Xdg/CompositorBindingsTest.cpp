@@ -48,6 +48,10 @@ TEST(CompositorBindings, EachCompositorGetsItsOwnPressAndReleaseLines)
     EXPECT_EQ(CompositorBindings::compositorFor({u"Hyprland"_s}), Compositor::hyprland);
     EXPECT_EQ(CompositorBindings::compositorFor({u"wlroots"_s, u"river"_s}), Compositor::river);
     EXPECT_EQ(CompositorBindings::compositorFor({u"labwc"_s}), Compositor::other);
+    EXPECT_EQ(CompositorBindings::compositorFor({u"ubuntu"_s, u"GNOME"_s}), Compositor::gnome);
+    EXPECT_EQ(CompositorBindings::gnomeAccelerator(altSpace), u"<Alt>space"_s);
+    EXPECT_EQ(CompositorBindings::gnomeAccelerator({2, KeyCombo::control | KeyCombo::shift}), u"<Control><Shift>d"_s);
+    EXPECT_EQ(CompositorBindings::gnomeAccelerator({61, KeyCombo::option}), u"Alt_R"_s);
     EXPECT_EQ(CompositorBindings::runtimeUnbind(Compositor::sway, {53, 0}),
               QStringList({u"swaymsg"_s, u"--"_s, u"unbindsym Escape"_s}));
     EXPECT_FALSE(CompositorBindings::runtimeBind(Compositor::other, {53, 0}));

@@ -120,11 +120,12 @@ TEST(DesktopBackendChoice, PicksEachBackendFromTheSessionAndWhatTheCompositorOff
          offering({"wl_seat", "zwlr_foreign_toplevel_manager_v1"}), C::Hotkeys::compositorBinding, C::Paste::none,
          C::Clipboard::none, C::FocusedApp::foreignToplevel, C::Overlay::none, "wayland",
          "no virtual keyboard|cannot use the clipboard"},
-        {"GNOME with XWayland", gnomeX, mutter, C::Hotkeys::x11Grab, C::Paste::xtest, C::Clipboard::x11,
-         C::FocusedApp::x11, C::Overlay::x11Window, "xcb",
-         "(ubuntu, Wayland)|X11 (XWayland) application has the focus|Pasting reaches only X11|recognise only X11"},
-        {"GNOME without XWayland", gnomeOnly, mutter, C::Hotkeys::none, C::Paste::none, C::Clipboard::none,
-         C::FocusedApp::none, C::Overlay::none, "wayland", "Global shortcuts do not work"},
+        {"GNOME with XWayland", gnomeX, mutter, C::Hotkeys::x11Grab, C::Paste::remoteDesktop, C::Clipboard::x11,
+         C::FocusedApp::accessibility, C::Overlay::x11Window, "xcb",
+         "(ubuntu, Wayland)|X11 (XWayland) application has the focus|bring a window back"},
+        {"GNOME without XWayland", gnomeOnly, mutter, C::Hotkeys::none, C::Paste::remoteDesktop, C::Clipboard::none,
+         C::FocusedApp::accessibility, C::Overlay::none, "wayland",
+         "Global shortcuts do not work|cannot use the clipboard|bring a window back|floating display"},
         {"KDE with XWayland, Quenvo not installed: no fake input", kdeX, kwin, C::Hotkeys::portal, C::Paste::xtest,
          C::Clipboard::dataControl, C::FocusedApp::kwinScript, C::Overlay::x11Window, "xcb",
          "KWin lets only installed applications paste"},
@@ -150,6 +151,24 @@ TEST(DesktopBackendChoice, PicksEachBackendFromTheSessionAndWhatTheCompositorOff
         for (const QString &word : words.split(u'|', Qt::SkipEmptyParts))
             EXPECT_TRUE(choice.notice()->contains(word)) << word.toStdString() << " in " << choice.notice()->toStdString();
     }
+}
+
+TEST(DesktopBackendChoice, GnomesCustomShortcutsCarryTheShortcutsWhereTheyExist)
+{
+    const auto gnomeX = environment({{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"},
+                                     {"DISPLAY", ":1"}, {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}});
+    DesktopBackendChoice::Abilities built;
+    built.gnomeCustomShortcuts = true;
+    const DesktopBackendChoice choice = DesktopBackendChoice::choose(DesktopSession::detect(gnomeX), mutter, built);
+    EXPECT_EQ(choice.hotkeys(), DesktopBackendChoice::Hotkeys::gnomeShortcut);
+    ASSERT_TRUE(choice.notice().has_value());
+    EXPECT_TRUE(choice.notice()->contains(u"no key release"_s)) << choice.notice()->toStdString();
+    EXPECT_FALSE(choice.notice()->contains(u"X11 (XWayland) application has the focus"_s));
+    // Not on other desktops.
+    const auto kdeX = environment({{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"},
+                                   {"DISPLAY", ":1"}, {"XDG_CURRENT_DESKTOP", "KDE"}});
+    EXPECT_EQ(DesktopBackendChoice::choose(DesktopSession::detect(kdeX), kwin, built).hotkeys(),
+              DesktopBackendChoice::Hotkeys::portal);
 }
 
 TEST(DesktopBackendChoice, ALayerShellOverlayIsUsedOnlyWhenBuiltAndOffered)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -163,6 +164,87 @@ TEST_F(SqliteHistoryStoreTest, SearchTreatsWildcardsAsPlainText)
     EXPECT_EQ(texts(await(store.search(u"SNAKE"_s))), (QStringList{u"snakeXcase"_s, u"snake_case"_s}));
     EXPECT_EQ(await(store.search(u"notes"_s)).size(), 5) << "the application name is searched too";
     EXPECT_EQ(await(store.search(u"' OR 1=1 --"_s)).size(), 0);
+}
+
+TEST_F(SqliteHistoryStoreTest, TheIndexedSearchFindsWhatThePageMatches)
+{
+    SqliteHistoryStore store(path());
+    const QStringList samples{u"100% sure"_s,     u"snake_case"_s,        u"Say \"hi\" NEAR(x) AND *"_s,
+                              u"Café au lait"_s,  u"CAFÉ"_s,              u"cafe"_s,
+                              u"Straße ΣΟΦΙΑ σοφός"_s, u"Київ КИЇВ"_s,   u"line\nbreak\ttab"_s,
+                              u"emoji 🎤 mic"_s,  u"İstanbul ıi"_s,       u""_s};
+    QList<HistoryEntry> entries;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        HistoryEntry e = makeEntry(samples[i], now.addSecs(i));
+        e.targetAppName = i % 3 ? std::optional(u"Mail"_s) : std::nullopt;
+        e.language = i % 2 ? u"de-DE"_s : u"en-US"_s;
+        entries.append(e);
+        await(store.add(e));
+    }
+    const QStringList needles{u"%"_s,     u"_c"_s,    u"\"hi\""_s, u"near(x)"_s, u"and *"_s,   u"café"_s,
+                              u"CAFÉ"_s,  u"cafe"_s,  u"é"_s,        u"STRASSE"_s, u"straße"_s, u"σοφ"_s,
+                              u"ΣΟΦΌΣ"_s, u"київ"_s,  u"ї"_s,        u"\n"_s,      u"k\tt"_s,   u"🎤"_s,
+                              u"🎤 m"_s,  u"mai"_s,   u"german"_s,   u"ENGL"_s,    u"sure"_s,   u"i"_s,
+                              u"xyz"_s,   u""_s};
+    for (const QString &query : needles) {
+        SCOPED_TRACE(query.toStdString());
+        const QString needle = HistoryQuery::needle(query);
+        QSet<QUuid> expected, found;
+        for (const HistoryEntry &e : entries)
+            if (HistoryQuery::matches(e, needle))
+                expected.insert(e.id);
+        const HistoryMatches matches = await(store.find(needle));
+        for (const HistoryKey &key : matches.keys)
+            found.insert(key.id);
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(matches.total, entries.size());
+    }
+}
+
+TEST_F(SqliteHistoryStoreTest, AFileFromBeforeTheSearchIndexIsIndexedInPlaceAndStaysAsOlderBuildsKnowIt)
+{
+    // The file as earlier versions wrote it: the table and its date index only.
+    rawSql(R"(PRAGMA journal_mode = WAL;
+CREATE TABLE HistoryRecord (id TEXT PRIMARY KEY NOT NULL, date INTEGER NOT NULL, text TEXT NOT NULL,
+    language TEXT NOT NULL, modelKindRaw TEXT NOT NULL, durationSeconds REAL, targetAppName TEXT,
+    targetBundleID TEXT, latencyRaw TEXT NOT NULL, polished INTEGER NOT NULL, wordCount INTEGER NOT NULL,
+    audioFileName TEXT);
+CREATE INDEX HistoryRecord_date ON HistoryRecord(date);
+PRAGMA user_version = 1;
+INSERT INTO HistoryRecord VALUES ('00000000-0000-0000-0000-000000000001', 1000, 'Draft the budget', 'en-US',
+    'english', 2.5, 'Mail', NULL, 'balanced', 0, 3, NULL);
+INSERT INTO HistoryRecord VALUES ('00000000-0000-0000-0000-000000000002', 2000, 'Call the plumber', 'en-US',
+    'english', 1.5, NULL, NULL, 'balanced', 0, 3, NULL);)");
+    {
+        SqliteHistoryStore store(path());
+        EXPECT_EQ(await(store.find(u""_s)).keys.size(), 2);
+        EXPECT_EQ(await(store.find(u"budget"_s)).keys.size(), 1);
+        await(store.add(makeEntry(u"A new budget"_s, now)));
+    }
+    // An older build writes through the same triggers; one that somehow
+    // did not leaves rows the index lacks, found once the index is rebuilt.
+    rawSql(R"(INSERT INTO HistoryRecord VALUES ('00000000-0000-0000-0000-000000000003', 3000, 'Older budget',
+    'en-US', 'english', 1, NULL, NULL, 'balanced', 0, 2, NULL);
+DROP TRIGGER HistorySearch_insert;
+INSERT INTO HistoryRecord VALUES ('00000000-0000-0000-0000-000000000004', 4000, 'Unindexed budget',
+    'en-US', 'english', 1, NULL, NULL, 'balanced', 0, 2, NULL);)");
+    SqliteHistoryStore store(path());
+    EXPECT_EQ(await(store.find(u"budget"_s)).keys.size(), 4);
+    EXPECT_EQ(await(store.find(u""_s)).total, 5);
+    const HistoryMatches plumber = await(store.find(u"plumber"_s));
+    ASSERT_EQ(plumber.keys.size(), 1);
+    EXPECT_EQ(texts(await(store.fetch({plumber.keys[0].ref}))), QStringList{u"Call the plumber"_s});
+    // The table has the columns and the version earlier builds read.
+    sqlite3 *db = nullptr;
+    sqlite3_open(path().toUtf8().constData(), &db);
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM pragma_table_info('HistoryRecord')), user_version "
+                           "FROM pragma_user_version", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 12);
+    EXPECT_EQ(sqlite3_column_int(s, 1), 1);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
 }
 
 TEST_F(SqliteHistoryStoreTest, StoredValuesAreReadLeniently)
