@@ -209,6 +209,7 @@ int main(int argc, char **argv)
         std::vector<int16_t> pcm;
         for (const Dictation &d : mixed) {
             PocketsphinxDecoder::toInt16(d.audio, pcm);
+            whole.startStream();
             count(columns[0], d, whole.decodeUtterance(pcm).text);
         }
         const bool quick = qEnvironmentVariable("QUENVO_BENCH_QUICK") == u"1"_s;

@@ -2627,8 +2627,8 @@
         <translation>اختصارات لوحة المفاتيح العامة واللصق في التطبيقات الأخرى.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>نظام الكائنات الذي تقوم عليه مكتبة إمكانية الوصول.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>نظام الكائنات الذي تقوم عليه مكتبة إمكانية الوصول، وإعدادات اختصارات لوحة المفاتيح في GNOME.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

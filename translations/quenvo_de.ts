@@ -2583,8 +2583,8 @@
         <translation>Globale Tastenkürzel und das Einfügen in andere Anwendungen.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>Das Objektsystem, auf dem die Barrierefreiheitsbibliothek aufbaut.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>Das Objektsystem, auf dem die Barrierefreiheitsbibliothek aufbaut, und die Tastenkürzel-Einstellungen von GNOME.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

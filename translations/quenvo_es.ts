@@ -2583,8 +2583,8 @@
         <translation>Atajos globales y pegado en otras aplicaciones.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>El sistema de objetos en el que se basa la biblioteca de accesibilidad.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>El sistema de objetos en el que se basa la biblioteca de accesibilidad, y los ajustes de atajos de teclado de GNOME.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

@@ -2583,8 +2583,8 @@
         <translation>Raccourcis globaux et collage dans les autres applications.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>Le système d’objets sur lequel repose la bibliothèque d’accessibilité.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>Le système d’objets sur lequel repose la bibliothèque d’accessibilité, et les réglages de raccourcis clavier de GNOME.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

@@ -2572,8 +2572,8 @@
         <translation>グローバルショートカットと、ほかのアプリケーションへの貼り付け。</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>アクセシビリティライブラリの土台となるオブジェクトシステム。</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>アクセシビリティライブラリの土台となるオブジェクトシステムと、GNOME のキーボードショートカット設定。</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

@@ -2572,8 +2572,8 @@
         <translation>전역 단축키와 다른 애플리케이션으로 붙여넣기.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>접근성 라이브러리의 기반이 되는 객체 시스템.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>접근성 라이브러리의 기반이 되는 객체 시스템과 GNOME의 키보드 단축키 설정.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

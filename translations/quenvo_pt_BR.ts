@@ -2583,8 +2583,8 @@
         <translation>Atalhos globais e colagem em outros aplicativos.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>O sistema de objetos em que a biblioteca de acessibilidade se apoia.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>O sistema de objetos em que a biblioteca de acessibilidade se apoia, e as configurações de atalhos de teclado do GNOME.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

@@ -2594,8 +2594,8 @@
         <translation>Глобальные комбинации клавиш и вставка в другие приложения.</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>Объектная система, на которой основана библиотека специальных возможностей.</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>Объектная система, на которой основана библиотека специальных возможностей, и настройки сочетаний клавиш GNOME.</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

@@ -2572,8 +2572,8 @@
         <translation>全局快捷键以及向其他应用程序粘贴。</translation>
     </message>
     <message>
-        <source>The object system the accessibility library rests on.</source>
-        <translation>无障碍库所依赖的对象系统。</translation>
+        <source>The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings.</source>
+        <translation>无障碍库所依赖的对象系统，以及 GNOME 的键盘快捷键设置。</translation>
     </message>
     <message>
         <source>Reads and writes settings and exports.</source>

@@ -71,7 +71,7 @@ QList<Acknowledgement> AcknowledgementListModel::all()
             {QStringLiteral("MIT")}, website, "https://wayland.freedesktop.org"),
         row("xkbcommon", QT_TRANSLATE_NOOP("Quenvo", "Global shortcuts and the paste into other applications."),
             {QStringLiteral("MIT")}, website, "https://xkbcommon.org"),
-        row("GLib", QT_TRANSLATE_NOOP("Quenvo", "The object system the accessibility library rests on."),
+        row("GLib", QT_TRANSLATE_NOOP("Quenvo", "The object system the accessibility library rests on, and GNOME’s keyboard-shortcut settings."),
             {QStringLiteral("LGPL-2.1-or-later")}, source, "https://gitlab.gnome.org/GNOME/glib"),
         row("JSON for Modern C++", QT_TRANSLATE_NOOP("Quenvo", "Reads and writes settings and exports."),
             {QStringLiteral("MIT")}, source, "https://github.com/nlohmann/json"),

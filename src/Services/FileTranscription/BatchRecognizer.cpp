@@ -107,6 +107,9 @@ BatchTranscription BatchRecognizer::transcribe(std::span<const float> samples, c
     for (const UtterancePlan &u : utterances)
         for (const auto &[begin, end] : u.pieces)
             speech += end - begin;
+    // The regions of one recording share its noise level; the next recording
+    // measures its own.
+    m_decoder->startStream();
     BatchTranscription result;
     QStringList texts;
     std::vector<int16_t> pcm, piece;

@@ -35,6 +35,7 @@ CepstralMean::~CepstralMean()
 
 void CepstralMean::reset()
 {
+    fe_start_stream(m_frontEnd);
     fe_start_utt(m_frontEnd);
     m_frames.clear();
     m_finished = false;
@@ -56,6 +57,11 @@ void CepstralMean::add(std::span<const int16_t> samples)
         if (frames == 0 && left == before)
             break;
     }
+}
+
+bool CepstralMean::hearsSpeech() const
+{
+    return fe_get_vad_state(m_frontEnd) != 0;
 }
 
 void CepstralMean::finish()

@@ -10,7 +10,8 @@ struct fe_s;
 
 /// The cepstral mean that a decode of the audio as one whole utterance
 /// subtracts, followed as the audio arrives. A front end with the decoder's
-/// settings turns the audio into the same cepstra the decoder sees, and the
+/// settings turns the audio into the same cepstra the decoder sees (each
+/// utterance a recording of its own: its noise level measured afresh), and the
 /// library's own whole-utterance normalisation takes their mean, so a
 /// stream normalised by it is normalised exactly as a whole utterance.
 /// Costs a few per cent of the decoding. Not thread-safe.
@@ -30,6 +31,10 @@ public:
     void add(std::span<const int16_t> samples);
     /// Ends the utterance: its last partial frame counts too.
     void finish();
+
+    /// False once the front end's voice-activity detection has closed the
+    /// speech (it adds no frames until speech starts again).
+    bool hearsSpeech() const;
 
     /// The frames counted so far.
     size_t frames() const { return m_frames.size() / size_t(m_width); }

@@ -46,6 +46,11 @@ public:
     /// Ends the utterance without a result.
     void abandon();
 
+    /// Ends any utterance; the next one starts a new recording, whose noise
+    /// level the library measures afresh (it otherwise goes on from the
+    /// last utterance's, and a decode depends on what came before).
+    void startStream();
+
     /// Fixes the cepstral mean subtracted from the audio processed from now
     /// on (see CepstralMean), as a whole-utterance decode fixes it; an empty
     /// mean leaves it to the library's running estimate again.

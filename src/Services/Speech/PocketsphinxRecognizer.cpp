@@ -50,12 +50,14 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
     {
         std::lock_guard lock(m_mutex);
         PocketsphinxDecoder::toInt16(samples, m_samples);
+        if (m_utterance.empty())
+            decoder().startStream();
         m_utterance.insert(m_utterance.end(), m_samples.begin(), m_samples.end());
-        const size_t framesBefore = m_mean->frames();
         m_mean->add(m_samples);
-        // Silence adds no frames: while the speaker pauses, the mean is the
-        // one the whole utterance will have if nothing more is said.
-        const bool pause = m_mean->frames() == framesBefore;
+        // Once the front end has heard silence for long enough, it adds no
+        // frames until speech comes back: the mean is the one the whole
+        // utterance will have if nothing more is said.
+        const bool pause = !m_mean->hearsSpeech();
         if (!renormalise(pause ? pausedTolerance : speakingTolerance, pause))
             decoder().process(m_samples);
         m_sinceHypothesis += qint64(samples.size());
@@ -87,7 +89,7 @@ bool PocketsphinxRecognizer::renormalise(double tolerance, bool now)
     // the audio's own decoding.
     m_nextCheck = m_utterance.size() * 3 / 2;
     m_usedMean = mean;
-    decoder().abandon();
+    decoder().startStream();
     decoder().useMean(std::move(mean));
     decoder().process(m_utterance);
     return true;

@@ -132,7 +132,8 @@ TEST(AboutViewModelTest, EveryLibraryTheApplicationLinksIsAcknowledged)
         {u"libsoxr"_s, u"libsoxr"_s},                 {u"libcurl"_s, u"curl"_s},
         {u"libatspi"_s, u"AT-SPI"_s},                 {u"libX"_s, u"X.Org libraries"_s},
         {u"libxcb"_s, u"X.Org libraries"_s},          {u"libgobject"_s, u"GLib"_s},
-        {u"libglib"_s, u"GLib"_s},                    {u"libwayland"_s, u"Wayland"_s},
+        {u"libglib"_s, u"GLib"_s},                    {u"libgio"_s, u"GLib"_s},
+        {u"libwayland"_s, u"Wayland"_s},
         {u"libxkbcommon"_s, u"xkbcommon"_s},
     };
     const QStringList runtime = {u"libc.so"_s, u"libm.so"_s, u"libstdc++"_s, u"libgcc_s"_s, u"ld-linux"_s,

@@ -78,6 +78,7 @@ TEST(EngineAccuracyTest, FinalTextIsAsGoodAsDecodingTheWholeUtterance)
         CoroTest::run(engine.prepare(ModelKind::english, std::nullopt, preset), 60000);
         const QString text = dictate(engine, d.audio);
         PocketsphinxDecoder::toInt16(d.audio, pcm);
+        whole.startStream();
         const QString reference = whole.decodeUtterance(pcm).text;
         engineErrors += SynthesizedSpeech::wordErrors(d.text, text);
         wholeErrors += SynthesizedSpeech::wordErrors(d.text, reference);
