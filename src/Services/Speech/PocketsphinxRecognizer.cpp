@@ -53,11 +53,11 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
         if (m_utterance.empty())
             decoder().startStream();
         m_utterance.insert(m_utterance.end(), m_samples.begin(), m_samples.end());
+        const size_t framesBefore = m_mean->frames();
         m_mean->add(m_samples);
-        // Once the front end has heard silence for long enough, it adds no
-        // frames until speech comes back: the mean is the one the whole
-        // utterance will have if nothing more is said.
-        const bool pause = !m_mean->hearsSpeech();
+        // Silence adds no frames: while the speaker pauses, the mean is the
+        // one the whole utterance will have if nothing more is said.
+        const bool pause = m_mean->frames() == framesBefore;
         if (!renormalise(pause ? pausedTolerance : speakingTolerance, pause))
             decoder().process(m_samples);
         m_sinceHypothesis += qint64(samples.size());

@@ -22,9 +22,8 @@ class PocketsphinxDecoder;
 /// speak the audio is decoded with the mean of the audio so far (decoded
 /// again from its start when that mean has moved far, at most every half
 /// again as much audio, for partials worth reading), and decoded once more
-/// with the exact mean as soon as the front end closes the speech (after
-/// 0.2 s of silence), which is mostly before the release: the end then costs
-/// at most the rest of that decode and the final search. Each utterance is a
+/// with the exact mean as soon as they pause, which is mostly before the
+/// release: the end then costs only the final search. Each utterance is a
 /// recording of its own (the library measures its noise level afresh), and
 /// nothing carries over from one to the next but the first guess of the
 /// mean.
