@@ -4,6 +4,7 @@
 // does not take as it is stays on disk, byte for byte, under another name.
 #include "Core/Settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -38,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return true;
     }();
     Q_UNUSED(quiet);
+    // The store writes its file on a thread of its own, whose event loop
+    // needs an application object, as in the app.
+    static int argc = 1;
+    static char name[] = "SettingsFileFuzzer";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
     static QTemporaryDir dir;
     QDir folder(dir.path());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
