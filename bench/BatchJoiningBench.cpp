@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How batch recognition joins speech regions into utterances: the word
+// How batch recognition groups speech regions for their shared mean: the word
 // error rate and the speed of each setting on varied synthesised material
 // (two and three voices taking turns, one voice reading on; sentences of
 // one to twenty words; pauses from a quarter second to four and a half; and

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Services/FileTranscription/SpeechRegions.h"
-#include "Services/Speech/WordTiming.h"
+#include "Services/Speech/RecognitionResult.h"
 
 #include <QString>
 
@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class CepstralMean;
 class PocketsphinxDecoder;
 class SileroVoiceActivityDetector;
 
@@ -23,12 +24,12 @@ struct BatchTranscription {
     std::vector<WordTiming> words;  ///< every word with its times from the audio's start
 };
 
-/// How speech regions become the utterances the recogniser decodes at once.
-/// Regions less than `maxPause` seconds apart join while the utterance spans
-/// at most `maxLength` seconds; of each pause inside an utterance at most
-/// `keptPause` seconds of its audio are kept (the rest is cut out, and word
-/// times are mapped back to the recording). A `maxPause` of 0 decodes every
-/// region alone.
+/// How speech regions are grouped for the cepstral mean they are normalised
+/// by. Regions less than `maxPause` seconds apart form a group while it spans
+/// at most `maxLength` seconds; the group's mean is taken over its regions
+/// played back to back, with at most `keptPause` seconds kept of each pause
+/// between them. Every region is still decoded as a sentence of its own. A
+/// `maxPause` of 0 normalises every region by its own mean.
 struct UtteranceJoining {
     double maxPause = 0.0;
     double maxLength = 30.0;
@@ -38,19 +39,20 @@ struct UtteranceJoining {
     static UtteranceJoining standard();
 };
 
-/// One utterance to decode: stretches of the recording [begin, end) in
-/// sample indices, in order, played back to back.
-struct UtterancePlan {
+/// Speech regions normalised together: each of `regions` is decoded on its
+/// own, all with the cepstral mean of `pieces`, stretches of the recording
+/// [begin, end) in sample indices played back to back (the regions with the
+/// pauses between them cut short).
+struct RegionGroup {
+    std::vector<SpeechRegion> regions;
     std::vector<std::pair<size_t, size_t>> pieces;
-
-    /// The time in the recording of `seconds` into the joined audio.
-    double recordingTime(double seconds) const;
 };
 
 /// Recognises a whole 16 kHz mono recording with the recogniser of one batch
-/// model folder: silero finds the speech, and the stretches of speech are
-/// decoded as utterances joined as `UtteranceJoining` says (by default across
-/// short pauses, up to 15 s), so long silences cost nothing.
+/// model folder: silero finds the speech, and each stretch of speech is
+/// decoded as a sentence of its own, normalised together with its neighbours
+/// as `UtteranceJoining` says (by default across short pauses, up to 15 s),
+/// so long silences cost nothing.
 /// Calls are serialised; a released recogniser refuses further work.
 class BatchRecognizer
 {
@@ -62,8 +64,8 @@ public:
     /// Throws UserError or std::runtime_error with a readable message.
     explicit BatchRecognizer(const QString &modelFolder, UtteranceJoining joining = UtteranceJoining::standard());
 
-    /// The utterances `regions` (in order, not overlapping) make.
-    static std::vector<UtterancePlan> plan(const std::vector<SpeechRegion> &regions, const UtteranceJoining &joining);
+    /// The groups `regions` (in order, not overlapping) make.
+    static std::vector<RegionGroup> plan(const std::vector<SpeechRegion> &regions, const UtteranceJoining &joining);
     ~BatchRecognizer();
 
     /// The transcription of `samples`. Throws SpeechError on failure.
@@ -73,8 +75,15 @@ public:
     void release();
 
 private:
+    /// The cepstral mean of `pieces` of `samples` played back to back.
+    std::vector<float> meanOf(std::span<const float> samples, const std::vector<std::pair<size_t, size_t>> &pieces);
+    /// One region's result, normalised by `mean` or, when it is empty, by
+    /// its own.
+    RecognitionResult decode(std::span<const int16_t> pcm, const std::vector<float> &mean);
+
     std::mutex m_mutex;
     std::unique_ptr<PocketsphinxDecoder> m_decoder;
+    std::unique_ptr<CepstralMean> m_mean;
     std::unique_ptr<SileroVoiceActivityDetector> m_detector;
     UtteranceJoining m_joining;
 };

@@ -139,7 +139,11 @@ TEST_F(FileTranscriptionServiceTest, ATwoVoiceConversationComesBackWithItsSpeake
         spoken += t.text + u' ';
     const int errors = SynthesizedSpeech::wordErrors(spoken, result.text);
     const double wer = double(errors) / double(SynthesizedSpeech::words(spoken).size());
-    EXPECT_LT(wer, 0.10) << result.text.toStdString();
+    // Every turn is decoded as a sentence of its own: here that costs two of
+    // the 47 words against letting the language model run on from one turn
+    // into the next, which costs more than it saves on larger material
+    // (bench/BatchJoiningBench).
+    EXPECT_LT(wer, 0.15) << result.text.toStdString();
     EXPECT_EQ(result.language, u"en"_s);
     EXPECT_NEAR(result.duration, double(audio.size()) / 16000.0, 0.1);
     EXPECT_GT(result.rtfx, 0.0); // its speed is the benchmark's business (bench/FileTranscriptionBench)

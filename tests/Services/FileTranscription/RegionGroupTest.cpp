@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How speech regions are joined into the utterances the batch recogniser
-// decodes, and how times in the joined audio map back to the recording.
+// How speech regions are grouped for the cepstral mean the batch recogniser
+// normalises them by.
 #include "Services/FileTranscription/BatchRecognizer.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +14,14 @@ using Pieces = std::vector<std::pair<size_t, size_t>>;
 std::vector<Pieces> piecesOf(const std::vector<SpeechRegion> &regions, UtteranceJoining joining)
 {
     std::vector<Pieces> out;
-    for (const UtterancePlan &plan : BatchRecognizer::plan(regions, joining))
-        out.push_back(plan.pieces);
+    for (const RegionGroup &group : BatchRecognizer::plan(regions, joining))
+        out.push_back(group.pieces);
     return out;
 }
 
 } // namespace
 
-TEST(UtterancePlanTest, RegionsJoinAcrossShortPausesUpToTheLongestSpan)
+TEST(RegionGroupTest, RegionsGroupAcrossShortPausesUpToTheLongestSpan)
 {
     // Pauses of 0.5 s, 1.5 s and 3 s between four 2-second regions.
     const std::vector<SpeechRegion> regions{{0, 2 * s}, {5 * s / 2, 9 * s / 2}, {6 * s, 8 * s}, {11 * s, 13 * s}};
@@ -43,13 +43,14 @@ TEST(UtterancePlanTest, RegionsJoinAcrossShortPausesUpToTheLongestSpan)
     EXPECT_TRUE(BatchRecognizer::plan({}, UtteranceJoining::standard()).empty());
 }
 
-TEST(UtterancePlanTest, TimesInTheJoinedAudioMapBackToTheRecording)
+TEST(RegionGroupTest, EveryRegionIsDecodedOnItsOwnInItsGroup)
 {
-    const UtterancePlan plan{{{s, 3 * s}, {10 * s, 12 * s}}};
-    EXPECT_DOUBLE_EQ(plan.recordingTime(0.0), 1.0);
-    EXPECT_DOUBLE_EQ(plan.recordingTime(1.5), 2.5);
-    EXPECT_DOUBLE_EQ(plan.recordingTime(2.0), 10.0);
-    EXPECT_DOUBLE_EQ(plan.recordingTime(3.25), 11.25);
-    // Past the end (a word's end rounded up) stays in the last piece.
-    EXPECT_DOUBLE_EQ(plan.recordingTime(4.5), 12.5);
+    const std::vector<SpeechRegion> regions{{0, 2 * s}, {5 * s / 2, 9 * s / 2}, {11 * s, 13 * s}};
+    const std::vector<RegionGroup> groups = BatchRecognizer::plan(regions, {2.0, 30.0, 0.25});
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups[0].regions.size(), 2u);
+    EXPECT_EQ(groups[0].regions[1].begin, 5 * s / 2);
+    EXPECT_EQ(groups[0].regions[1].end, 9 * s / 2);
+    ASSERT_EQ(groups[1].regions.size(), 1u);
+    EXPECT_EQ(groups[1].regions[0].begin, 11 * s);
 }
