@@ -59,6 +59,11 @@ void CepstralMean::add(std::span<const int16_t> samples)
     }
 }
 
+bool CepstralMean::hearsSpeech() const
+{
+    return fe_get_vad_state(m_frontEnd) != 0;
+}
+
 void CepstralMean::finish()
 {
     if (m_finished)

@@ -32,6 +32,10 @@ public:
     /// Ends the utterance: its last partial frame counts too.
     void finish();
 
+    /// False once the front end's voice-activity detection has closed the
+    /// speech (it adds no frames until speech starts again).
+    bool hearsSpeech() const;
+
     /// The frames counted so far.
     size_t frames() const { return m_frames.size() / size_t(m_width); }
 

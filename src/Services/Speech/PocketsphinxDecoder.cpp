@@ -114,8 +114,13 @@ PocketsphinxDecoder::PocketsphinxDecoder(const QString &folder, bool exactTimes)
         throw SpeechError(damaged);
     const QByteArray hmm = QFile::encodeName(SpeechModelLayout::acousticFolder(folder));
     const QByteArray dict = QFile::encodeName(dictionary.fileName());
+    // Speech ends after 0.2 s of silence rather than the library's 0.5 s: a
+    // dictation's final decode can start that much before the release, and
+    // the tuning sentences in five flite voices decode as well (14.7 % word
+    // errors against 15.1 %).
     m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                           "-logfn", "/dev/null", "-remove_silence", exactTimes ? "no" : "yes", nullptr);
+                           "-logfn", "/dev/null", "-remove_silence", exactTimes ? "no" : "yes", "-vad_postspeech",
+                           "20", nullptr);
     // The language model is read first, as the decoder would read it (its
     // weights from the same settings), so that the dictionary it gets holds
     // only the words the model knows.

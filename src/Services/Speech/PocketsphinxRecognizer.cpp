@@ -19,6 +19,10 @@ namespace {
 constexpr double speakingTolerance = 5.0;
 constexpr double pausedTolerance = 0.0;
 
+// How much later than it was heard audio may reach the recogniser before it
+// counts as late (more audio waiting behind it): a buffer's time.
+constexpr double lateSeconds = 0.1;
+
 } // namespace
 
 PocketsphinxRecognizer::PocketsphinxRecognizer(const QString &folder, int chunkMs)
@@ -50,15 +54,21 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
     {
         std::lock_guard lock(m_mutex);
         PocketsphinxDecoder::toInt16(samples, m_samples);
-        if (m_utterance.empty())
+        if (m_utterance.empty()) {
             decoder().startStream();
+            m_startedAt = std::chrono::steady_clock::now();
+        }
         m_utterance.insert(m_utterance.end(), m_samples.begin(), m_samples.end());
-        const size_t framesBefore = m_mean->frames();
         m_mean->add(m_samples);
-        // Silence adds no frames: while the speaker pauses, the mean is the
-        // one the whole utterance will have if nothing more is said.
-        const bool pause = m_mean->frames() == framesBefore;
-        if (!renormalise(pause ? pausedTolerance : speakingTolerance, pause))
+        // Once the front end has heard silence for long enough, it adds no
+        // frames until speech comes back: the mean is the one the whole
+        // utterance will have if nothing more is said.
+        const bool pause = !m_mean->hearsSpeech();
+        // Late audio has more waiting behind it, which would wait through a
+        // decode from the start and then move the mean again: such decodes
+        // wait until the recogniser has caught up with the audio (the
+        // release checks the mean once more in any case).
+        if (late() || !renormalise(pause ? pausedTolerance : speakingTolerance, pause))
             decoder().process(m_samples);
         m_sinceHypothesis += qint64(samples.size());
         const qint64 chunkSamples = qint64(m_chunkMs) * PocketsphinxDecoder::sampleRate / 1000;
@@ -71,6 +81,15 @@ void PocketsphinxRecognizer::acceptAudio(std::span<const float> samples)
         handler = m_partial;
     }
     handler(partial);
+}
+
+// True when the audio just added reached the recogniser later than it was
+// heard, counting from the utterance's first audio.
+bool PocketsphinxRecognizer::late() const
+{
+    const double heard = double(m_utterance.size() - m_samples.size()) / PocketsphinxDecoder::sampleRate;
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_startedAt).count();
+    return waited - heard > lateSeconds;
 }
 
 // Decodes the utterance again from its start when the mean of its audio has

@@ -3,6 +3,7 @@
 
 #include "Services/Speech/StreamingRecognizer.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,8 +23,12 @@ class PocketsphinxDecoder;
 /// speak the audio is decoded with the mean of the audio so far (decoded
 /// again from its start when that mean has moved far, at most every half
 /// again as much audio, for partials worth reading), and decoded once more
-/// with the exact mean as soon as they pause, which is mostly before the
-/// release: the end then costs only the final search. Each utterance is a
+/// with the exact mean as soon as the front end closes the speech (after
+/// 0.2 s of silence), which is mostly before the release: the end then costs
+/// at most the rest of that decode and the final search. Audio that arrives
+/// late (held up behind such a decode) is only decoded on until the
+/// recogniser has caught up, so decodes from the start never pile up before
+/// the release. Each utterance is a
 /// recording of its own (the library measures its noise level afresh), and
 /// nothing carries over from one to the next but the first guess of the
 /// mean.
@@ -47,6 +52,7 @@ private:
     PocketsphinxDecoder &decoder();
     bool renormalise(double tolerance, bool now);
     void startOver();
+    bool late() const;
 
     const int m_chunkMs;
     mutable std::mutex m_mutex;
@@ -58,4 +64,5 @@ private:
     std::unique_ptr<CepstralMean> m_mean;
     std::vector<float> m_usedMean;
     size_t m_nextCheck = 0;
+    std::chrono::steady_clock::time_point m_startedAt;
 };
