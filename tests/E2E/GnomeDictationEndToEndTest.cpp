@@ -133,6 +133,11 @@ TEST_F(GnomeDictationTest, QuenvosOwnGnomeShortcutTogglesADictationPastedThrough
                 && m_consent.exitCode() == 0)
         << m_consent.readAll().toStdString();
     expectRecognised(text);
+    // The chord waited for GNOME to take the clipboard over, not for a guess.
+    EXPECT_TRUE(m_quenvo.log().contains("The desktop took the clipboard")) << m_quenvo.log().toStdString();
+    for (const QByteArray &line : m_quenvo.log().split('\n'))
+        if (line.contains("took the clipboard"))
+            RecordProperty("clipboard_hand_over", line.toStdString());
     EXPECT_FALSE(entry.keys().contains(u"d"_s)) << entry.keys().join(u' ').toStdString(); // GNOME kept it
     expectHistoryHolds(text);
 }
