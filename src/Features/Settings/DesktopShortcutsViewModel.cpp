@@ -38,7 +38,8 @@ void DesktopShortcutsViewModel::setSettings(SettingsStore *settings)
 {
     const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
         connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::changed);
-        connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::followPresets);
+        // The shortcut service brings GNOME's copy up to date.
+        connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::gnomeChanged);
     });
     if (rebound)
         Q_EMIT changed();
@@ -195,14 +196,6 @@ bool DesktopShortcutsViewModel::addToGnome()
 bool DesktopShortcutsViewModel::removeFromGnome()
 {
     return usesGnomeShortcut() && applyToGnome({});
-}
-
-void DesktopShortcutsViewModel::followPresets()
-{
-    // Added once with the user's agreement: changed shortcuts follow.
-    const QList<KeyCombo> combos = enabledCombos();
-    if (gnomeAdded() && !combos.isEmpty() && GnomeCustomShortcuts::installed() != combos)
-        applyToGnome(combos);
 }
 
 bool DesktopShortcutsViewModel::heldByDesktop() const

@@ -14,8 +14,8 @@
 /// Quenvo started; where shortcuts reach Quenvo only from X11 applications,
 /// or not at all, that in words. Where the desktop holds the shortcuts (KDE
 /// Plasma), the keys it holds each on and the way to its settings. On GNOME,
-/// a button that adds the shortcuts to GNOME's own (kept up to date while the
-/// page is open when the shortcuts change) and takes them out again, and why
+/// a button that adds the shortcuts to GNOME's own (which the shortcut service
+/// then keeps up to date) and takes them out again, and why
 /// hold-to-talk cannot work there. Nothing in an X11 session. Main thread only.
 class DesktopShortcutsViewModel : public QObject
 {
@@ -92,7 +92,6 @@ Q_SIGNALS:
 private:
     QList<KeyCombo> enabledCombos() const;
     bool applyToGnome(const QList<KeyCombo> &combos);
-    void followPresets();
 
     QPointer<SettingsStore> m_settings;
     QString m_gnomeError;
