@@ -3967,6 +3967,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر أدناه.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر من الإعدادات ← الاختصارات، ثم أضفه إلى GNOME هناك.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

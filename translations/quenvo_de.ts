@@ -3911,6 +3911,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie unten ein anderes Tastenkürzel.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie unter Einstellungen → Tastenkürzel ein anderes Tastenkürzel und fügen Sie es dort zu GNOME hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3911,6 +3911,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo abajo.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo en Configuración → Atajos y añádelo a GNOME desde allí.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

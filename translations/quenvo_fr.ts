@@ -3911,6 +3911,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci ci-dessous.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci dans Paramètres → Raccourcis, puis ajoutez-le à GNOME depuis cette page.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3897,6 +3897,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。下で別のショートカットを選んでください。</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。「設定」→「ショートカット」で別のショートカットを選び、そこで GNOME に追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

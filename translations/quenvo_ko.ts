@@ -3897,6 +3897,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 아래에서 다른 단축키를 선택하세요.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 설정 → 단축키에서 다른 단축키를 선택한 뒤 그곳에서 GNOME에 추가하세요.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

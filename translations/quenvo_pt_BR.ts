@@ -3911,6 +3911,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho abaixo.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho em Configurações → Atalhos e adicione-o ao GNOME por lá.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -3925,6 +3925,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию ниже.</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию в разделе «Настройки → Комбинации клавиш» и добавьте её в GNOME там же.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

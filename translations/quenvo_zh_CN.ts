@@ -3897,6 +3897,11 @@
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在下方选择其他快捷键。</translation>
     </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在“设置 → 快捷键”中选择其他快捷键，然后在那里将其添加到 GNOME。</translation>
+    </message>
 </context>
 <context>
     <name>QuickHUDPanel</name>

@@ -21,6 +21,7 @@ StepScaffold {
     DesktopShortcutsViewModel {
         id: desktopShortcuts
         settings: AppContext.settings
+        shortcutsBelow: false // this step has no recorder
     }
 
     Surface {

@@ -155,16 +155,31 @@ QString DesktopShortcutsViewModel::gnomeText() const
               "keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.");
 }
 
+void DesktopShortcutsViewModel::setShortcutsBelow(bool below)
+{
+    if (below == m_shortcutsBelow)
+        return;
+    m_shortcutsBelow = below;
+    Q_EMIT changed();
+}
+
 QString DesktopShortcutsViewModel::gnomeConflict() const
 {
     if (!usesGnomeShortcut())
         return {};
-    for (const KeyCombo &combo : enabledCombos())
-        if (const std::optional<QString> taken = GnomeCustomShortcuts::takenBy(combo))
-            return QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose another "
-                      "shortcut below.",
-                      "%1 is a key combination, %2 the name of what GNOME does with it")
-                .arg(combo.displayString(), *taken);
+    for (const KeyCombo &combo : enabledCombos()) {
+        const std::optional<QString> taken = GnomeCustomShortcuts::takenBy(combo);
+        if (!taken)
+            continue;
+        const QString conflict = m_shortcutsBelow
+            ? QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose "
+                                          "another shortcut below.",
+                                          "%1 is a key combination, %2 the name of what GNOME does with it")
+            : QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose "
+                                          "another shortcut in Settings → Hotkeys, then add it to GNOME there.",
+                                          "%1 is a key combination, %2 the name of what GNOME does with it");
+        return conflict.arg(combo.displayString(), *taken);
+    }
     return {};
 }
 

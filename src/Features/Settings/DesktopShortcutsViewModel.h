@@ -43,7 +43,11 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(bool usesGnomeShortcut READ usesGnomeShortcut CONSTANT)
     Q_PROPERTY(bool gnomeAdded READ gnomeAdded NOTIFY gnomeChanged)
     Q_PROPERTY(QString gnomeText READ gnomeText NOTIFY gnomeChanged)
-    /// What in GNOME already takes an enabled shortcut's keys; empty when nothing.
+    /// Whether the shortcuts can be changed below the card (the Hotkeys
+    /// page; onboarding's shortcut step leaves that to the Hotkeys page).
+    Q_PROPERTY(bool shortcutsBelow READ shortcutsBelow WRITE setShortcutsBelow NOTIFY changed)
+    /// What in GNOME already takes an enabled shortcut's keys, and where to
+    /// choose another; empty when nothing.
     Q_PROPERTY(QString gnomeConflict READ gnomeConflict NOTIFY changed)
     /// Why adding or removing failed; empty when it did not.
     Q_PROPERTY(QString gnomeError READ gnomeError NOTIFY gnomeChanged)
@@ -64,6 +68,8 @@ public:
     bool usesGnomeShortcut() const;
     bool gnomeAdded() const;
     QString gnomeText() const;
+    bool shortcutsBelow() const { return m_shortcutsBelow; }
+    void setShortcutsBelow(bool below);
     QString gnomeConflict() const;
     QString gnomeError() const { return m_gnomeError; }
     QString pressOnlyNote() const;
@@ -95,4 +101,5 @@ private:
 
     QPointer<SettingsStore> m_settings;
     QString m_gnomeError;
+    bool m_shortcutsBelow = true;
 };
