@@ -1244,6 +1244,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>يمكنك تغيير ذلك من الإعدادات ← الاختصارات.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>اضغط مجموعة المفاتيح هذه في أي مكان لبدء الإملاء، ثم اضغطها مرة أخرى للإدراج. يمكنك تخصيصها بالكامل — وإضافة المزيد — لاحقًا من الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Sie können dies unter Einstellungen → Tastenkürzel ändern.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Drücken Sie diese Tastenkombination irgendwo, um mit dem Diktieren zu beginnen, und drücken Sie sie erneut, um einzufügen. Sie können sie später in den Einstellungen vollständig anpassen – und weitere hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Puedes cambiarlo en Configuración → Atajos.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Pulsa esta combinación de teclas en cualquier sitio para empezar a dictar y vuelve a pulsarla para insertar. Más adelante podrás personalizarla por completo, y añadir más, en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Vous pouvez le modifier dans Paramètres → Raccourcis.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Appuyez sur cette combinaison de touches n’importe où pour commencer à dicter, puis appuyez de nouveau pour insérer. Vous pourrez la personnaliser entièrement — et en ajouter d’autres — plus tard dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1189,6 +1189,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>「設定」→「ショートカット」で変更できます。</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>どこでもこのキーの組み合わせを押すと音声入力が始まり、もう一度押すと挿入します。後から設定で自由に変更したり、追加したりできます。</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

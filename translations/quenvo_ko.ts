@@ -1189,6 +1189,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>설정 → 단축키에서 바꿀 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>어디서든 이 키 조합을 누르면 받아쓰기가 시작되고, 다시 누르면 텍스트가 삽입됩니다. 나중에 설정에서 자유롭게 바꾸거나 더 추가할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Você pode mudar isso em Configurações → Atalhos.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Pressione esta combinação de teclas em qualquer lugar para começar a ditar e pressione-a de novo para inserir. Você pode personalizá-la por completo — e adicionar outras — depois, nas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1211,6 +1211,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Это можно изменить в разделе «Настройки → Комбинации клавиш».</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Нажмите эту комбинацию клавиш где угодно, чтобы начать диктовку, и нажмите её ещё раз, чтобы вставить текст. Позже в настройках её можно полностью изменить и добавить другие.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -1189,6 +1189,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>可以在“设置 → 快捷键”中更改。</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>在任意位置按下此组合键即可开始听写，再按一次即插入文本。之后可以在设置中完全自定义，也可以添加更多快捷键。</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>

@@ -184,6 +184,10 @@ TEST_F(GnomeDictationTest, OnboardingAsksForGnomesOwnPermissions)
 
     // The shortcut: added to GNOME's own at the user's word.
     ASSERT_TRUE(m_app->waitFor(u"label"_s, u"Step 5 of 7, Hotkey"_s)) << m_app->describe().join(u'\n').toStdString();
+    EXPECT_TRUE(m_app->waitFor(u"label"_s, u"Press this key combination anywhere to start dictating, and press it again to "
+                                            "insert. You can fully customise it — and add more — later in Settings."_s))
+        << m_app->describe().join(u'\n').toStdString();
+    EXPECT_EQ(AppPictures::save(bus, u"onboarding-shortcut-top"_s).size(), 2);
     AppPictures::scroll(*m_app, true);
     EXPECT_TRUE(m_app->waitFor(button, u"Add Quenvo's shortcuts to GNOME's keyboard shortcuts"_s))
         << m_app->describe().join(u'\n').toStdString();
