@@ -1244,6 +1244,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>يمكنك تغيير ذلك من الإعدادات ← الاختصارات.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>اضغط مجموعة المفاتيح هذه في أي مكان لبدء الإملاء، ثم اضغطها مرة أخرى للإدراج. يمكنك تخصيصها بالكامل — وإضافة المزيد — لاحقًا من الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3966,6 +3970,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر أدناه.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>يستخدم GNOME بالفعل %1 لـ «%2» ويحتفظ بالمفاتيح لذلك. اختر اختصارًا آخر من الإعدادات ← الاختصارات، ثم أضفه إلى GNOME هناك.</translation>
     </message>
 </context>
 <context>

@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Sie können dies unter Einstellungen → Tastenkürzel ändern.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Drücken Sie diese Tastenkombination irgendwo, um mit dem Diktieren zu beginnen, und drücken Sie sie erneut, um einzufügen. Sie können sie später in den Einstellungen vollständig anpassen – und weitere hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3910,6 +3914,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie unten ein anderes Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME verwendet %1 bereits für „%2“ und behält die Tasten dafür. Wählen Sie unter Einstellungen → Tastenkürzel ein anderes Tastenkürzel und fügen Sie es dort zu GNOME hinzu.</translation>
     </message>
 </context>
 <context>

@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Puedes cambiarlo en Configuración → Atajos.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Pulsa esta combinación de teclas en cualquier sitio para empezar a dictar y vuelve a pulsarla para insertar. Más adelante podrás personalizarla por completo, y añadir más, en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3910,6 +3914,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo abajo.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME ya usa %1 para «%2» y se queda con esas teclas. Elige otro atajo en Configuración → Atajos y añádelo a GNOME desde allí.</translation>
     </message>
 </context>
 <context>

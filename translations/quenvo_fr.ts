@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Vous pouvez le modifier dans Paramètres → Raccourcis.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Appuyez sur cette combinaison de touches n’importe où pour commencer à dicter, puis appuyez de nouveau pour insérer. Vous pourrez la personnaliser entièrement — et en ajouter d’autres — plus tard dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3910,6 +3914,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci ci-dessous.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME utilise déjà %1 pour «&#xa0;%2&#xa0;» et garde ces touches pour cela. Choisissez un autre raccourci dans Paramètres → Raccourcis, puis ajoutez-le à GNOME depuis cette page.</translation>
     </message>
 </context>
 <context>

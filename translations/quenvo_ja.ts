@@ -1189,6 +1189,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>「設定」→「ショートカット」で変更できます。</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>どこでもこのキーの組み合わせを押すと音声入力が始まり、もう一度押すと挿入します。後から設定で自由に変更したり、追加したりできます。</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3896,6 +3900,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。下で別のショートカットを選んでください。</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME は %1 をすでに「%2」に使っており、そのキーを渡しません。「設定」→「ショートカット」で別のショートカットを選び、そこで GNOME に追加してください。</translation>
     </message>
 </context>
 <context>

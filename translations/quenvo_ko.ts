@@ -1189,6 +1189,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>설정 → 단축키에서 바꿀 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>어디서든 이 키 조합을 누르면 받아쓰기가 시작되고, 다시 누르면 텍스트가 삽입됩니다. 나중에 설정에서 자유롭게 바꾸거나 더 추가할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3896,6 +3900,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 아래에서 다른 단축키를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME이 이미 %1을(를) ‘%2’에 사용하고 있어 그 키를 넘겨주지 않습니다. 설정 → 단축키에서 다른 단축키를 선택한 뒤 그곳에서 GNOME에 추가하세요.</translation>
     </message>
 </context>
 <context>

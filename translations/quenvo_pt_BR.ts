@@ -1200,6 +1200,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Você pode mudar isso em Configurações → Atalhos.</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Pressione esta combinação de teclas em qualquer lugar para começar a ditar e pressione-a de novo para inserir. Você pode personalizá-la por completo — e adicionar outras — depois, nas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3910,6 +3914,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho abaixo.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>O GNOME já usa %1 para “%2” e mantém essas teclas para isso. Escolha outro atalho em Configurações → Atalhos e adicione-o ao GNOME por lá.</translation>
     </message>
 </context>
 <context>

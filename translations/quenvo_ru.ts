@@ -1211,6 +1211,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>Это можно изменить в разделе «Настройки → Комбинации клавиш».</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>Нажмите эту комбинацию клавиш где угодно, чтобы начать диктовку, и нажмите её ещё раз, чтобы вставить текст. Позже в настройках её можно полностью изменить и добавить другие.</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3924,6 +3928,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию ниже.</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME уже использует %1 для «%2» и оставляет эти клавиши себе. Выберите другую комбинацию в разделе «Настройки → Комбинации клавиш» и добавьте её в GNOME там же.</translation>
     </message>
 </context>
 <context>

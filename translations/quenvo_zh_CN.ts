@@ -1189,6 +1189,10 @@
         <source>You can change this in Settings → Hotkeys.</source>
         <translation>可以在“设置 → 快捷键”中更改。</translation>
     </message>
+    <message>
+        <source>Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.</source>
+        <translation>在任意位置按下此组合键即可开始听写，再按一次即插入文本。之后可以在设置中完全自定义，也可以添加更多快捷键。</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysSettingsView</name>
@@ -3896,6 +3900,11 @@
         <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut below.</source>
         <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
         <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在下方选择其他快捷键。</translation>
+    </message>
+    <message>
+        <source>GNOME already uses %1 for “%2” and keeps the keys for that. Choose another shortcut in Settings → Hotkeys, then add it to GNOME there.</source>
+        <comment>%1 is a key combination, %2 the name of what GNOME does with it</comment>
+        <translation>GNOME 已将 %1 用于“%2”，并保留这些按键。请在“设置 → 快捷键”中选择其他快捷键，然后在那里将其添加到 GNOME。</translation>
     </message>
 </context>
 <context>

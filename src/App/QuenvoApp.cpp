@@ -7,6 +7,7 @@
 #include "App/LaunchAtLoginSetting.h"
 #include "App/OnboardingWindow.h"
 #include "App/SingleInstance.h"
+#include "App/WindowPictures.h"
 #include "Core/Coordinator/AppCoordinator.h"
 #include "Core/Logging/Log.h"
 #include "Core/Settings/AppLanguage.h"
@@ -96,6 +97,7 @@ bool QuenvoApp::openScenes()
     m_onboarding = std::make_unique<OnboardingWindow>(*m_engine);
     delegate.setOnboardingWindow(m_onboarding.get());
     openTray();
+    m_pictures = WindowPictures::offer();
     return true;
 }
 

@@ -18,6 +18,7 @@ class SingleInstance;
 class TrayHostMonitor;
 class TrayIcon;
 class TrayPanel;
+class WindowPictures;
 
 /// The application description: the delegate, the main window with its menu
 /// commands and the tray icon, and the reactions of the main window to the
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<TrayHostMonitor> m_trayHosts;
     std::unique_ptr<TrayIcon> m_trayIcon;
     std::unique_ptr<TrayPanel> m_trayPanel;
+    std::unique_ptr<WindowPictures> m_pictures;
     QQuickWindow *m_mainWindow = nullptr;
     LaunchAtLoginSetting *m_launchAtLogin = nullptr;
 };

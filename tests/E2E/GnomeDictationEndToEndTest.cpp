@@ -4,9 +4,12 @@
 // shortcut to GNOME's own through its Hotkeys page, a press of it starts and
 // the next press ends the dictation, and the text is pasted into a native
 // Wayland GTK entry through the portal's remote-desktop keyboard, once the
-// user has allowed it in the portal's dialog.
+// user has allowed it in the portal's dialog. A first run's onboarding speaks
+// of GNOME's own permissions. Quenvo draws pictures of those pages in the
+// session for a person to check (GNOME lets no screenshot tool read it).
 #include "EndToEndFixture.h"
 
+#include "Support/AppPictures.h"
 #include "Support/AtSpiDriver.h"
 #include "Support/GnomeSession.h"
 #include "Support/GtkEntry.h"
@@ -53,6 +56,22 @@ protected:
         DictationEndToEndTest::TearDown();
     }
 
+    /// Starts the session, then Quenvo in it, a first run or not. The session
+    /// has a configuration folder of its own: Quenvo's settings go there.
+    void startQuenvoInSession(bool onboarded, const QList<HotkeyPreset> &presets = {})
+    {
+        ASSERT_TRUE(m_gnome.start(GnomeSession::X11::xwayland)) << m_gnome.error().toStdString();
+        m_settings.reset();
+        settings().setHasCompletedOnboarding(onboarded);
+        settings().setSoundsEnabled(false);
+        settings().setWarmUpOnLaunch(onboarded); // a first run has no model yet
+        if (!presets.isEmpty())
+            settings().setPresets(presets);
+        m_settings.reset();
+        ASSERT_TRUE(m_quenvo.start(m_gnome.environment().value(u"XDG_RUNTIME_DIR"_s),
+                                   AppPictures::environment(u"Gnome"_s)));
+    }
+
     QByteArray gsettings(const QStringList &arguments) const { return m_gnome.run(u"gsettings"_s, arguments).trimmed(); }
 
     /// Answers the portal's remote-desktop dialog as the user does: "Allow
@@ -74,18 +93,9 @@ protected:
 
 TEST_F(GnomeDictationTest, QuenvosOwnGnomeShortcutTogglesADictationPastedThroughThePortal)
 {
-    ASSERT_TRUE(m_gnome.start(GnomeSession::X11::xwayland)) << m_gnome.error().toStdString();
-    // The session has a configuration folder of its own: Quenvo's settings go there.
-    m_settings.reset();
-    settings().setHasCompletedOnboarding(true);
-    settings().setSoundsEnabled(false);
-    settings().setWarmUpOnLaunch(true);
     HotkeyPreset primary = HotkeyPreset::primaryDefault(); // hold-to-talk: a toggle on GNOME
     primary.combo = {keyD, KeyCombo::control | KeyCombo::option}; // GNOME keeps Alt+Space
-    settings().setPresets({primary});
-    m_settings.reset();
-
-    ASSERT_TRUE(m_quenvo.start(m_gnome.environment().value(u"XDG_RUNTIME_DIR"_s)));
+    ASSERT_NO_FATAL_FAILURE(startQuenvoInSession(true, {primary}));
     ASSERT_TRUE(m_quenvo.waitForLog("Model ready: english", 120000)) << m_quenvo.log().toStdString();
     EXPECT_TRUE(m_quenvo.log().contains("Shortcut: GNOME custom shortcut")) << m_quenvo.log().toStdString();
     EXPECT_TRUE(m_quenvo.log().contains("Paste: remote-desktop portal")) << m_quenvo.log().toStdString();
@@ -101,10 +111,13 @@ TEST_F(GnomeDictationTest, QuenvosOwnGnomeShortcutTogglesADictationPastedThrough
     EXPECT_EQ(gsettings({u"get"_s, u"org.gnome.settings-daemon.plugins.media-keys.custom-keybinding:"_s + quenvoEntry,
                          u"binding"_s}),
               "'<Control><Alt>d'");
+    // The page as the app draws it in this session, for a person to check.
+    const QDBusConnection bus = QDBusConnection::connectToBus(m_gnome.environment().value(u"DBUS_SESSION_BUS_ADDRESS"_s),
+                                                              u"gnome-e2e"_s);
+    EXPECT_EQ(AppPictures::save(bus, u"hotkeys-shortcut-added"_s).size(), 2);
 
     GtkEntry entry(m_gnome.environment());
-    MutterKeyboard keys(QDBusConnection::connectToBus(m_gnome.environment().value(u"DBUS_SESSION_BUS_ADDRESS"_s),
-                                                      u"gnome-e2e"_s));
+    MutterKeyboard keys(bus);
     ASSERT_TRUE(keys.isStarted());
     // A headless seat gives the new window the focus once a key arrives.
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -133,6 +146,50 @@ TEST_F(GnomeDictationTest, QuenvosOwnGnomeShortcutTogglesADictationPastedThrough
                 && m_consent.exitCode() == 0)
         << m_consent.readAll().toStdString();
     expectRecognised(text);
+    // The chord waited for GNOME to take the clipboard over, not for a guess.
+    EXPECT_TRUE(m_quenvo.log().contains("The desktop took the clipboard")) << m_quenvo.log().toStdString();
+    for (const QByteArray &line : m_quenvo.log().split('\n'))
+        if (line.contains("took the clipboard"))
+            RecordProperty("clipboard_hand_over", line.toStdString());
     EXPECT_FALSE(entry.keys().contains(u"d"_s)) << entry.keys().join(u' ').toStdString(); // GNOME kept it
     expectHistoryHolds(text);
+}
+
+TEST_F(GnomeDictationTest, OnboardingAsksForGnomesOwnPermissions)
+{
+    ASSERT_NO_FATAL_FAILURE(startQuenvoInSession(false));
+    const QDBusConnection bus = QDBusConnection::connectToBus(m_gnome.environment().value(u"DBUS_SESSION_BUS_ADDRESS"_s),
+                                                              u"gnome-onboarding"_s);
+
+    const QString onboarding = u"Welcome to Quenvo"_s;
+    const QString button = u"push button"_s;
+    m_app = std::make_unique<AtSpiDriver>(m_quenvo.pid());
+    ASSERT_TRUE(m_app->waitFor(u"frame"_s, onboarding, 30000)) << m_quenvo.log().toStdString();
+    m_app->setWindow(onboarding);
+    const auto goOn = [&] {
+        const QString name = m_app->waitForNameContaining(button, u"ontinue"_s, 5000);
+        return !name.isEmpty() && m_app->press(button, name);
+    };
+    ASSERT_TRUE(m_app->waitFor(u"label"_s, u"Step 1 of 7, Welcome"_s, 10000)) << m_app->describe().join(u'\n').toStdString();
+    ASSERT_TRUE(goOn());
+    ASSERT_TRUE(goOn()); // the microphone
+
+    // Pasting: GNOME's remote-desktop consent, asked ahead at the user's word.
+    ASSERT_TRUE(m_app->waitFor(u"label"_s, u"Step 3 of 7, Accessibility"_s)) << m_app->describe().join(u'\n').toStdString();
+    AppPictures::scroll(*m_app, true);
+    EXPECT_TRUE(m_app->waitFor(button, u"Ask GNOME now to let Quenvo paste"_s)) << m_app->describe().join(u'\n').toStdString();
+    EXPECT_EQ(AppPictures::save(bus, u"onboarding-accessibility"_s).size(), 2);
+    ASSERT_TRUE(goOn());
+    ASSERT_TRUE(goOn()); // the language
+
+    // The shortcut: added to GNOME's own at the user's word.
+    ASSERT_TRUE(m_app->waitFor(u"label"_s, u"Step 5 of 7, Hotkey"_s)) << m_app->describe().join(u'\n').toStdString();
+    EXPECT_TRUE(m_app->waitFor(u"label"_s, u"Press this key combination anywhere to start dictating, and press it again to "
+                                            "insert. You can fully customise it — and add more — later in Settings."_s))
+        << m_app->describe().join(u'\n').toStdString();
+    EXPECT_EQ(AppPictures::save(bus, u"onboarding-shortcut-top"_s).size(), 2);
+    AppPictures::scroll(*m_app, true);
+    EXPECT_TRUE(m_app->waitFor(button, u"Add Quenvo's shortcuts to GNOME's keyboard shortcuts"_s))
+        << m_app->describe().join(u'\n').toStdString();
+    EXPECT_EQ(AppPictures::save(bus, u"onboarding-shortcut"_s).size(), 2);
 }

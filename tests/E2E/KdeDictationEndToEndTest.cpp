@@ -7,12 +7,15 @@
 
 #include "Platform/Kde/KwinScriptTracker.h"
 #include "Platform/Wayland/WaylandConnection.h"
+#include "Support/AppPictures.h"
+#include "Support/AtSpiDriver.h"
 #include "Support/GtkEntry.h"
 #include "Support/KwinHands.h"
 #include "Support/KwinSession.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 
 using namespace EndToEnd;
 
@@ -24,13 +27,26 @@ protected:
     void TearDown() override
     {
         m_quenvo.stop();
+        m_accessibility.kill();
+        m_accessibility.waitForFinished(2000);
         m_kwin.stop(); // gives the X11 desktop back to the fixture
         DictationEndToEndTest::TearDown();
     }
 
     QString pasteText() const { return QString::fromUtf8(m_kwin.run(u"wl-paste"_s, {u"--no-newline"_s})); }
 
+    /// The accessibility bus on the session's own bus, for driving Quenvo's
+    /// window as a screen reader does (a Plasma session starts it too).
+    bool startAccessibilityBus()
+    {
+        m_accessibility.setProcessEnvironment(m_kwin.environment());
+        m_accessibility.start(u"/usr/libexec/at-spi-bus-launcher"_s, {u"--launch-immediately"_s});
+        QDBusConnection bus = QDBusConnection::connectToBus(m_kwin.busAddress(), u"kde-a11y"_s);
+        return QTest::qWaitFor([&] { return bus.interface()->isServiceRegistered(u"org.a11y.Bus"_s).value(); }, 5000);
+    }
+
     KwinSession m_kwin;
+    QProcess m_accessibility;
 };
 
 } // namespace
@@ -39,7 +55,8 @@ TEST_F(KdeDictationTest, APortalShortcutHeldAndReleasedPutsTheSentenceIntoANativ
 {
     ASSERT_TRUE(m_kwin.start({QuenvoProcess::program(), QCoreApplication::applicationFilePath()}))
         << m_kwin.error().toStdString();
-    QProcessEnvironment wayland;
+    ASSERT_TRUE(startAccessibilityBus());
+    QProcessEnvironment wayland = AppPictures::environment(u"Kde"_s);
     wayland.insert(u"QT_QPA_PLATFORM"_s, u"wayland"_s);
     ASSERT_TRUE(m_quenvo.start(m_dir.path(), wayland));
     ASSERT_TRUE(m_quenvo.waitForLog("The desktop holds the shortcuts: Alt+space → Alt+Space", 60000))
@@ -78,6 +95,12 @@ TEST_F(KdeDictationTest, APortalShortcutHeldAndReleasedPutsTheSentenceIntoANativ
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const HistoryEntry &e) { return e.text == text; });
     ASSERT_NE(found, entries.end());
     EXPECT_EQ(found->targetBundleID.value_or(QString()), u"quenvo-test-entry"_s);
+
+    // The Hotkeys page as the app draws it in this session, for a person to check.
+    AtSpiDriver app(m_quenvo.pid());
+    ASSERT_TRUE(app.press(u"list item"_s, u"Hotkeys"_s, 20000)) << app.describe().join(u'\n').toStdString();
+    EXPECT_TRUE(app.waitFor(u"push button"_s, u"Open Plasma's shortcut settings"_s)) << app.describe().join(u'\n').toStdString();
+    EXPECT_EQ(AppPictures::save(QDBusConnection::connectToBus(m_kwin.busAddress(), u"kde-pictures"_s), u"hotkeys"_s).size(), 2);
 }
 
 TEST_F(KdeDictationTest, WithoutThePortalTheSessionNoticeSaysWhatToDo)

@@ -101,6 +101,7 @@ QCoro::Task<> Bootstrapper::bootstrap()
             co_return;
     }
     configureHotkeys();
+    followShortcutSettings();
     // On a first launch the warm-up below may download the model for
     // minutes: the onboarding window must not wait for it.
     if (!settings.hasCompletedOnboarding())
@@ -150,6 +151,17 @@ QCoro::Task<> Bootstrapper::requestPermission(PermissionKind kind)
     m_host.setPermissionStatus(kind, answer);
     if (kind == PermissionKind::accessibility || kind == PermissionKind::inputMonitoring)
         configureHotkeys();
+}
+
+void Bootstrapper::followShortcutSettings()
+{
+    // Whatever changes the shortcuts (a settings page, onboarding, a reset
+    // of every setting), the shortcut service binds them; a desktop that
+    // keeps its own copy of them (GNOME's custom shortcuts) follows there.
+    const SettingsStore *settings = m_env->settings.get();
+    for (auto changed : {&SettingsStore::presetsChanged, &SettingsStore::cancelKeyEnabledChanged,
+                         &SettingsStore::cancelComboChanged})
+        connect(settings, changed, this, &Bootstrapper::configureHotkeys, Qt::UniqueConnection);
 }
 
 KeyCombo Bootstrapper::cancelCombination(bool enabled, const KeyCombo &combo)

@@ -59,6 +59,7 @@ public:
 
 private:
     QCoro::Task<> finishInBackground();
+    void followShortcutSettings();
 
     const std::shared_ptr<AppEnvironment> m_env;
     LifecycleHost &m_host;

@@ -12,7 +12,10 @@ StepScaffold {
 
     systemImage: "keyboard"
     title: qsTr("Your dictation shortcut")
-    subtitle: qsTr("Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.")
+    // GNOME reports no key release: a press starts and the next one ends.
+    subtitle: desktopShortcuts.usesGnomeShortcut
+        ? qsTr("Press this key combination anywhere to start dictating, and press it again to insert. You can fully customise it — and add more — later in Settings.")
+        : qsTr("Hold this key combination anywhere to start dictating, and release to insert. You can fully customise it — and add more — later in Settings.")
 
     HotkeyStepModel {
         id: hotkey
@@ -21,6 +24,7 @@ StepScaffold {
     DesktopShortcutsViewModel {
         id: desktopShortcuts
         settings: AppContext.settings
+        shortcutsBelow: false // this step has no recorder
     }
 
     Surface {

@@ -38,7 +38,8 @@ void DesktopShortcutsViewModel::setSettings(SettingsStore *settings)
 {
     const bool rebound = rebind(m_settings, settings, this, [this](SettingsStore *s) {
         connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::changed);
-        connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::followPresets);
+        // The shortcut service brings GNOME's copy up to date.
+        connect(s, &SettingsStore::presetsChanged, this, &DesktopShortcutsViewModel::gnomeChanged);
     });
     if (rebound)
         Q_EMIT changed();
@@ -154,16 +155,31 @@ QString DesktopShortcutsViewModel::gnomeText() const
               "keyboard shortcuts as custom shortcuts that call Quenvo; your other shortcuts stay as they are.");
 }
 
+void DesktopShortcutsViewModel::setShortcutsBelow(bool below)
+{
+    if (below == m_shortcutsBelow)
+        return;
+    m_shortcutsBelow = below;
+    Q_EMIT changed();
+}
+
 QString DesktopShortcutsViewModel::gnomeConflict() const
 {
     if (!usesGnomeShortcut())
         return {};
-    for (const KeyCombo &combo : enabledCombos())
-        if (const std::optional<QString> taken = GnomeCustomShortcuts::takenBy(combo))
-            return QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose another "
-                      "shortcut below.",
-                      "%1 is a key combination, %2 the name of what GNOME does with it")
-                .arg(combo.displayString(), *taken);
+    for (const KeyCombo &combo : enabledCombos()) {
+        const std::optional<QString> taken = GnomeCustomShortcuts::takenBy(combo);
+        if (!taken)
+            continue;
+        const QString conflict = m_shortcutsBelow
+            ? QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose "
+                                          "another shortcut below.",
+                                          "%1 is a key combination, %2 the name of what GNOME does with it")
+            : QCoreApplication::translate("Quenvo", "GNOME already uses %1 for “%2” and keeps the keys for that. Choose "
+                                          "another shortcut in Settings → Hotkeys, then add it to GNOME there.",
+                                          "%1 is a key combination, %2 the name of what GNOME does with it");
+        return conflict.arg(combo.displayString(), *taken);
+    }
     return {};
 }
 
@@ -195,14 +211,6 @@ bool DesktopShortcutsViewModel::addToGnome()
 bool DesktopShortcutsViewModel::removeFromGnome()
 {
     return usesGnomeShortcut() && applyToGnome({});
-}
-
-void DesktopShortcutsViewModel::followPresets()
-{
-    // Added once with the user's agreement: changed shortcuts follow.
-    const QList<KeyCombo> combos = enabledCombos();
-    if (gnomeAdded() && !combos.isEmpty() && GnomeCustomShortcuts::installed() != combos)
-        applyToGnome(combos);
 }
 
 bool DesktopShortcutsViewModel::heldByDesktop() const

@@ -14,8 +14,8 @@
 /// Quenvo started; where shortcuts reach Quenvo only from X11 applications,
 /// or not at all, that in words. Where the desktop holds the shortcuts (KDE
 /// Plasma), the keys it holds each on and the way to its settings. On GNOME,
-/// a button that adds the shortcuts to GNOME's own (kept up to date while the
-/// page is open when the shortcuts change) and takes them out again, and why
+/// a button that adds the shortcuts to GNOME's own (which the shortcut service
+/// then keeps up to date) and takes them out again, and why
 /// hold-to-talk cannot work there. Nothing in an X11 session. Main thread only.
 class DesktopShortcutsViewModel : public QObject
 {
@@ -43,7 +43,11 @@ class DesktopShortcutsViewModel : public QObject
     Q_PROPERTY(bool usesGnomeShortcut READ usesGnomeShortcut CONSTANT)
     Q_PROPERTY(bool gnomeAdded READ gnomeAdded NOTIFY gnomeChanged)
     Q_PROPERTY(QString gnomeText READ gnomeText NOTIFY gnomeChanged)
-    /// What in GNOME already takes an enabled shortcut's keys; empty when nothing.
+    /// Whether the shortcuts can be changed below the card (the Hotkeys
+    /// page; onboarding's shortcut step leaves that to the Hotkeys page).
+    Q_PROPERTY(bool shortcutsBelow READ shortcutsBelow WRITE setShortcutsBelow NOTIFY changed)
+    /// What in GNOME already takes an enabled shortcut's keys, and where to
+    /// choose another; empty when nothing.
     Q_PROPERTY(QString gnomeConflict READ gnomeConflict NOTIFY changed)
     /// Why adding or removing failed; empty when it did not.
     Q_PROPERTY(QString gnomeError READ gnomeError NOTIFY gnomeChanged)
@@ -64,6 +68,8 @@ public:
     bool usesGnomeShortcut() const;
     bool gnomeAdded() const;
     QString gnomeText() const;
+    bool shortcutsBelow() const { return m_shortcutsBelow; }
+    void setShortcutsBelow(bool below);
     QString gnomeConflict() const;
     QString gnomeError() const { return m_gnomeError; }
     QString pressOnlyNote() const;
@@ -92,8 +98,8 @@ Q_SIGNALS:
 private:
     QList<KeyCombo> enabledCombos() const;
     bool applyToGnome(const QList<KeyCombo> &combos);
-    void followPresets();
 
     QPointer<SettingsStore> m_settings;
     QString m_gnomeError;
+    bool m_shortcutsBelow = true;
 };

@@ -3,8 +3,10 @@
 
 #include "Platform/Desktop/ClipboardSnapshot.h"
 
+#include <QCoroTask>
 #include <QtGlobal>
 
+#include <chrono>
 #include <optional>
 
 /// The desktop's clipboard, with a change counter: the counter moves on every
@@ -34,4 +36,15 @@ public:
     /// clipboard cannot tell (it then holds other contents, or the desktop
     /// hands our text over without asking us).
     virtual std::optional<quint64> readsOfOwnContents() const { return std::nullopt; }
+
+    /// Waits, at most `patience`, until the desktop offers the text of the
+    /// last writeText() to other applications. Where a write reaches them
+    /// directly, that is at once; where the compositor carries the X11
+    /// clipboard over to Wayland applications, only after it asked us for
+    /// the formats. False when the time ran out.
+    virtual QCoro::Task<bool> waitUntilOffered(std::chrono::milliseconds patience)
+    {
+        Q_UNUSED(patience);
+        co_return true;
+    }
 };

@@ -103,6 +103,14 @@ DesktopBackendChoice::Abilities abilities()
     return built;
 }
 
+// In a Wayland session the X11 clipboard is XWayland's, which the
+// compositor hands on to the Wayland applications.
+QtClipboard::Bridge x11Bridge(const DesktopBackendChoice &choice)
+{
+    return choice.session().kind() == DesktopSession::Kind::waylandWithXWayland ? QtClipboard::Bridge::compositor
+                                                                                 : QtClipboard::Bridge::none;
+}
+
 } // namespace
 
 DesktopLayer::DesktopLayer()
@@ -194,7 +202,7 @@ std::unique_ptr<Clipboard> DesktopLayer::makeClipboard()
 {
     switch (m_choice.clipboard()) {
     case DesktopBackendChoice::Clipboard::x11:
-        return std::make_unique<QtClipboard>(QClipboard::Clipboard);
+        return std::make_unique<QtClipboard>(QClipboard::Clipboard, x11Bridge(m_choice));
     case DesktopBackendChoice::Clipboard::dataControl:
         return dataControl()->clipboard(WaylandDataControl::Selection::clipboard);
     case DesktopBackendChoice::Clipboard::none:
@@ -207,7 +215,7 @@ std::unique_ptr<Clipboard> DesktopLayer::makePrimarySelection()
 {
     switch (m_choice.clipboard()) {
     case DesktopBackendChoice::Clipboard::x11:
-        return std::make_unique<QtClipboard>(QClipboard::Selection);
+        return std::make_unique<QtClipboard>(QClipboard::Selection, x11Bridge(m_choice));
     case DesktopBackendChoice::Clipboard::dataControl:
         if (dataControl()->hasPrimary())
             return dataControl()->clipboard(WaylandDataControl::Selection::primary);

@@ -3,6 +3,9 @@
 
 #include "Platform/Desktop/Clipboard.h"
 
+#include <QCoroTimer>
+#include <QTimer>
+
 /// Test stand-in: an in-memory clipboard.
 class FakeClipboard : public Clipboard
 {
@@ -17,6 +20,7 @@ public:
     {
         ++count;
         ++writes;
+        offered = offerDelay.count() == 0;
         if (failWrites) {
             contents = {};
             return false;
@@ -31,6 +35,21 @@ public:
         ++restores;
         contents = snapshot;
         transient = false;
+    }
+
+    /// Offers each write `offerDelay` late (a compositor handing it on), or
+    /// not within the patience at all (`offerInTime` false).
+    QCoro::Task<bool> waitUntilOffered(std::chrono::milliseconds patience) override
+    {
+        lastPatience = patience;
+        if (offerDelay.count() > 0) {
+            QTimer later;
+            later.setSingleShot(true);
+            later.start(offerInTime ? offerDelay : patience);
+            co_await later;
+        }
+        offered = offerInTime;
+        co_return offerInTime;
     }
 
     /// Another application copies `text`.
@@ -56,4 +75,8 @@ public:
     int writes = 0;
     int restores = 0;
     int snapshots = 0;
+    std::chrono::milliseconds offerDelay{0};
+    bool offerInTime = true;
+    bool offered = true; ///< the last write is offered
+    std::chrono::milliseconds lastPatience{-1};
 };

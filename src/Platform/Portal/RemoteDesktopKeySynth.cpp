@@ -8,7 +8,6 @@
 #include <QCoroTimer>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -24,10 +23,6 @@ constexpr uint keyboardDevice = 1;
 constexpr uint cancelled = 1;
 constexpr std::chrono::milliseconds focusReturn{600};
 constexpr int keyCallTimeoutMs = 1000;
-// The compositor carries a clipboard just written on XWayland over to the
-// Wayland applications only after asking its owner, this process, for the
-// formats: a chord sent at once pastes the old contents.
-constexpr std::chrono::milliseconds clipboardHandOver{300};
 
 QList<quint32> chordKeys(PasteChord chord)
 {
@@ -191,12 +186,6 @@ void RemoteDesktopKeySynth::key(quint32 keysym, bool down)
 bool RemoteDesktopKeySynth::paste(PasteChord chord)
 {
     if (m_state != State::started)
-        return false;
-    QPointer self(this);
-    QEventLoop handOver;
-    QTimer::singleShot(clipboardHandOver, &handOver, &QEventLoop::quit);
-    handOver.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!self || m_state != State::started)
         return false;
     const QList<quint32> keys = chordKeys(chord);
     for (quint32 keysym : keys)

@@ -71,10 +71,26 @@ void CompositorHotkeyBackend::uninstall()
     m_handler = nullptr;
 }
 
-QList<KeyCombo> CompositorHotkeyBackend::setGrabs(const QList<KeyCombo> &)
+QList<KeyCombo> CompositorHotkeyBackend::setGrabs(const QList<KeyCombo> &combos)
 {
     // The compositor binds what its configuration says; it cannot be asked.
+    if (m_compositor == CompositorBindings::Compositor::gnome)
+        followInGnome(combos);
     return {};
+}
+
+void CompositorHotkeyBackend::followInGnome(const QList<KeyCombo> &combos)
+{
+    // Added only at the user's word, and kept while no shortcut is on (they
+    // come back with the next one); otherwise they follow every change.
+    const QList<KeyCombo> installed = GnomeCustomShortcuts::installed();
+    if (installed.isEmpty() || combos.isEmpty() || installed == combos)
+        return;
+    QString error;
+    if (GnomeCustomShortcuts::apply(combos, &error))
+        Log::hotkey().notice(u"GNOME's custom shortcuts follow Quenvo's shortcuts"_s);
+    else
+        Log::hotkey().error(u"Couldn't bring GNOME's custom shortcuts up to date: "_s + error);
 }
 
 bool CompositorHotkeyBackend::setCaptureAll(bool on)

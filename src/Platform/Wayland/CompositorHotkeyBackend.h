@@ -23,7 +23,8 @@
 /// then the backend's event thread.
 ///
 /// What the compositor binds cannot be asked: setGrabs() reports nothing as
-/// taken. While a shortcut is recorded, the keys typed into Quenvo's own
+/// taken. GNOME's custom shortcuts are Quenvo's to write once the user added
+/// them: setGrabs() brings them up to date, wherever the shortcuts changed. While a shortcut is recorded, the keys typed into Quenvo's own
 /// window (which has the focus then) are the recorded ones. The cancel key
 /// is bound through the compositor's command tool only while a dictation
 /// runs.
@@ -50,6 +51,7 @@ public:
     bool setCaptureAll(bool on) override;
     void setCancelArmed(bool armed, const KeyCombo &cancel) override;
     bool reportsReleases() const override { return !m_repeats.has_value(); }
+    bool bindsCancelOnlyWhileArmed() const override { return true; }
 
 public Q_SLOTS:
     /// The D-Bus method: `phase` is "press" or "release"; `action` names the
@@ -58,6 +60,7 @@ public Q_SLOTS:
 
 private:
     void deliver(const HotkeyBackendEvent &event);
+    static void followInGnome(const QList<KeyCombo> &combos);
     void runTool(const QStringList &command);
 
     CompositorBindings::Compositor m_compositor;

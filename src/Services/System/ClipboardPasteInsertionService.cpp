@@ -92,7 +92,7 @@ QCoro::Task<InsertionOutcome> ClipboardPasteInsertionService::insert(QString tex
     if (!ready && m_keys->isAvailable())
         co_return leaveOnClipboard(text, u"The desktop did not let Quenvo press the paste keys; left text on the clipboard."_s);
     // "Insert & copy": the paste road, and the text stays on the clipboard.
-    co_return performDirectInsert(text, mode == InsertMode::both);
+    co_return co_await performDirectInsert(text, mode == InsertMode::both);
 }
 
 void ClipboardPasteInsertionService::flushPendingRestores()
@@ -121,15 +121,15 @@ QCoro::Task<> ClipboardPasteInsertionService::waitForKeyRelease()
     }
 }
 
-InsertionOutcome ClipboardPasteInsertionService::performDirectInsert(const QString &text, bool keepOnClipboard)
+QCoro::Task<InsertionOutcome> ClipboardPasteInsertionService::performDirectInsert(QString text, bool keepOnClipboard)
 {
     const std::optional<AppIdentity> target = m_tracker->activeApp();
     // "unknown" (accessibility off or blind to the application) cannot refuse.
     if (m_focus->focusedFieldSecurity(target ? target->pid : 0) == FocusSecurity::secure) {
         Log::insertion().notice(u"Focused element is a secure text field; declining to insert."_s);
-        return InsertionOutcome::blockedSecureField();
+        co_return InsertionOutcome::blockedSecureField();
     }
-    return clipboardPasteFallback(text, target, keepOnClipboard);
+    co_return co_await clipboardPasteFallback(text, target, keepOnClipboard);
 }
 
 ClipboardSnapshot ClipboardPasteInsertionService::savedContents(const Borrowed &borrowed)
@@ -154,15 +154,14 @@ InsertionOutcome ClipboardPasteInsertionService::leaveOnClipboard(const QString 
     return InsertionOutcome::copiedToClipboard();
 }
 
-InsertionOutcome ClipboardPasteInsertionService::clipboardPasteFallback(const QString &text,
-                                                            const std::optional<AppIdentity> &target,
-                                                            bool keepOnClipboard)
+QCoro::Task<InsertionOutcome> ClipboardPasteInsertionService::clipboardPasteFallback(
+    QString text, std::optional<AppIdentity> target, bool keepOnClipboard)
 {
     if (!m_keys->isAvailable())
-        return leaveOnClipboard(text, u"Can't synthesize keys; left text on the clipboard."_s);
+        co_return leaveOnClipboard(text, u"Can't synthesize keys; left text on the clipboard."_s);
     const std::optional<PasteChord> chord = target ? target->pasteChord() : std::nullopt;
     if (!chord)
-        return leaveOnClipboard(text, u"Can't tell how the focused window pastes; left text on the clipboard."_s);
+        co_return leaveOnClipboard(text, u"Can't tell how the focused window pastes; left text on the clipboard."_s);
 
     // The xterm family pastes the primary selection; the clipboard holds the
     // text too, for a paste by hand.
@@ -180,8 +179,17 @@ InsertionOutcome ClipboardPasteInsertionService::clipboardPasteFallback(const QS
     if (!written) {
         for (size_t i = 0; i < borrowed.size(); ++i)
             borrowed[i].selection.restore(saved[i]);
-        return InsertionOutcome::failed(clipboardWriteFailed());
+        co_return InsertionOutcome::failed(clipboardWriteFailed());
     }
+    // Where the compositor hands the clipboard on, a chord sent before that
+    // pastes the old contents; past the patience it goes regardless.
+    QPointer self(this);
+    if (keepOnClipboard)
+        co_await m_clipboard->waitUntilOffered(handOverPatience);
+    for (const Borrowed &selection : borrowed)
+        co_await selection.selection.waitUntilOffered(handOverPatience);
+    if (!self)
+        co_return InsertionOutcome::failed(u"Quenvo is quitting."_s);
     // Reads before the chord are not the target's (a clipboard manager
     // copies every new text at once).
     std::vector<std::optional<quint64>> readsBefore;
@@ -190,9 +198,9 @@ InsertionOutcome ClipboardPasteInsertionService::clipboardPasteFallback(const QS
     if (!m_keys->paste(*chord)) {
         for (size_t i = 0; i < borrowed.size(); ++i)
             scheduleRestore(borrowed[i], saved[i]);
-        return leaveOnClipboard(text, u"Failed to synthesize the paste keys; left text on the clipboard."_s);
+        co_return leaveOnClipboard(text, u"Failed to synthesize the paste keys; left text on the clipboard."_s);
     }
     for (size_t i = 0; i < borrowed.size(); ++i)
         scheduleRestore(borrowed[i], saved[i], readsBefore[i]);
-    return InsertionOutcome::pastedViaClipboard();
+    co_return InsertionOutcome::pastedViaClipboard();
 }

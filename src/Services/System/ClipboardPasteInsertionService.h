@@ -56,6 +56,9 @@ public:
     /// How long a paste waits for the user to let go of held keys (those of
     /// a shortcut pressed again, say) before it pastes regardless.
     static constexpr std::chrono::seconds keyReleasePatience{60};
+    /// How long a paste waits for the desktop to offer the written text to
+    /// the other applications (see Clipboard::waitUntilOffered()).
+    static constexpr std::chrono::milliseconds handOverPatience{500};
 
 private:
     /// One selection borrowed for a paste, and what gives it back.
@@ -66,9 +69,9 @@ private:
 
     InsertionOutcome copyOnly(const QString &text);
     QCoro::Task<> waitForKeyRelease();
-    InsertionOutcome performDirectInsert(const QString &text, bool keepOnClipboard);
-    InsertionOutcome clipboardPasteFallback(const QString &text, const std::optional<AppIdentity> &target,
-                                            bool keepOnClipboard);
+    QCoro::Task<InsertionOutcome> performDirectInsert(QString text, bool keepOnClipboard);
+    QCoro::Task<InsertionOutcome> clipboardPasteFallback(QString text, std::optional<AppIdentity> target,
+                                                         bool keepOnClipboard);
     InsertionOutcome leaveOnClipboard(const QString &text, const QString &why);
     static ClipboardSnapshot savedContents(const Borrowed &borrowed);
     void scheduleRestore(const Borrowed &borrowed, ClipboardSnapshot saved,

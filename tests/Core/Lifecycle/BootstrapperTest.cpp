@@ -139,6 +139,28 @@ TEST_F(BootstrapperTest, TheCancelCombinationMatchesNoKeyWhenTheCancelKeyIsOff)
     EXPECT_EQ(world.hotkeys->cancelCombo, (KeyCombo{12, KeyCombo::control}));
 }
 
+TEST_F(BootstrapperTest, ShortcutsChangedAnywhereReachTheShortcutService)
+{
+    world.settings->setHasCompletedOnboarding(true);
+    world.settings->setWarmUpOnLaunch(false);
+    CoroTest::run(bootstrapper.bootstrap());
+
+    // No page asks for it: the settings alone changed.
+    HotkeyPreset other = HotkeyPreset::primaryDefault();
+    other.combo = {2, KeyCombo::control | KeyCombo::option};
+    world.settings->setPresets({other});
+    EXPECT_EQ(world.hotkeys->presets, QList<HotkeyPreset>{other});
+    world.settings->setCancelCombo(KeyCombo{12, KeyCombo::control});
+    EXPECT_EQ(world.hotkeys->cancelCombo, (KeyCombo{12, KeyCombo::control}));
+    world.settings->setCancelKeyEnabled(false);
+    EXPECT_EQ(world.hotkeys->cancelCombo, (KeyCombo{0xFFFF, 0}));
+
+    world.settings->resetToDefaults();
+    EXPECT_EQ(world.hotkeys->presets, world.settings->presets());
+    EXPECT_NE(world.hotkeys->presets, QList<HotkeyPreset>{other});
+    EXPECT_EQ(world.hotkeys->cancelCombo, world.settings->cancelCombo());
+}
+
 TEST_F(BootstrapperTest, ShortcutHandlersRunTheSessionOperationsOnTheMainThread)
 {
     bootstrapper.configureHotkeys();

@@ -73,10 +73,20 @@ TEST_F(GnomeFixture, QuenvosCustomShortcutTogglesADictationAndLeavesTheUsersOwnS
     entry.read();
     EXPECT_FALSE(entry.keys().contains(u"d"_s)) << entry.keys().join(u' ').toStdString(); // not leaked
 
-    // Remove: the user's own entry stays, whole.
+    // The shortcut changed anywhere reaches the service, and GNOME's entry follows.
+    const KeyCombo ctrlAltE{14, KeyCombo::control | KeyCombo::option};
+    preset.combo = ctrlAltE;
+    service.updateBindings({preset}, KeyCombo{53, 0});
+    EXPECT_EQ(GnomeCustomShortcuts::installed(), QList<KeyCombo>{ctrlAltE});
+    EXPECT_EQ(listed(), QStringList({mine, u"/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/quenvo-1/"_s}));
+
+    // Remove: the user's own entry stays, whole, and only the user adds it back.
     ASSERT_TRUE(GnomeCustomShortcuts::apply({}, &error)) << error.toStdString();
     EXPECT_TRUE(GnomeCustomShortcuts::installed().isEmpty());
     EXPECT_EQ(listed(), QStringList{mine});
+    preset.combo = ctrlAltD;
+    service.updateBindings({preset}, KeyCombo{53, 0});
+    EXPECT_TRUE(GnomeCustomShortcuts::installed().isEmpty());
     EXPECT_EQ(m_gnome.run(u"gsettings"_s, {u"get"_s, entrySchema + mine, u"binding"_s}).trimmed(), "'<Super>F9'");
     // The keys reach the application again.
     QTest::qWait(1000);

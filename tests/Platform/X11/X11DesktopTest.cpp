@@ -11,6 +11,8 @@
 #include "Support/XServerWithoutXTest.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -270,6 +272,31 @@ TEST(QtClipboard, SnapshotStaysWithinItsLimitsAndMarksTransientText)
 
     clipboard.restore({});
     EXPECT_TRUE(clipboard.snapshot().payloads.isEmpty());
+}
+
+TEST(QtClipboard, ThroughACompositorsBridgeAWriteIsOfferedOnceAnotherClientAsksForItsFormats)
+{
+    using namespace std::chrono_literals;
+    QtClipboard bridged(QClipboard::Clipboard, QtClipboard::Bridge::compositor);
+    ASSERT_TRUE(bridged.writeText(u"nobody asks"_s, false));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(QCoro::waitFor(bridged.waitUntilOffered(150ms)));
+    EXPECT_GE(clock.elapsed(), 140);
+
+    // A reader asks for the formats first, as the compositor's bridge does.
+    TargetApp other;
+    ASSERT_TRUE(other.start(TargetApp::pasteTargetPath()));
+    ASSERT_TRUE(bridged.writeText(u"handed on"_s, false));
+    auto offered = bridged.waitUntilOffered(5s);
+    other.send("dump");
+    EXPECT_TRUE(QCoro::waitFor(std::move(offered)));
+    EXPECT_EQ(other.waitFor("clipboard "), "handed%20on -");
+
+    // On an X11 desktop the write itself reaches everyone.
+    QtClipboard direct;
+    ASSERT_TRUE(direct.writeText(u"direct"_s, false));
+    EXPECT_TRUE(QCoro::waitFor(direct.waitUntilOffered(0ms)));
 }
 
 TEST(X11RunningApplications, ListsEachVisibleApplicationOnceWithItsEntry)

@@ -228,6 +228,44 @@ TEST_F(ClipboardPasteInsertionServiceTest, APasteWaitsUntilTheUserLetsGoOfHeldKe
     EXPECT_EQ(QCoro::waitFor(std::move(stuck)), InsertionOutcome::pastedViaClipboard());
 }
 
+TEST_F(ClipboardPasteInsertionServiceTest, TheChordWaitsUntilTheDesktopOffersEveryWrittenSelection)
+{
+    // A compositor that hands XWayland's selections on to its Wayland
+    // applications a moment after each write.
+    using namespace std::chrono_literals;
+    m_clipboard->offerDelay = 30ms;
+    m_primary->offerDelay = 30ms;
+    bool offeredAtChord = false;
+    m_keys->onPaste = [&](PasteChord) { offeredAtChord = m_clipboard->offered && m_primary->offered; };
+    const struct {
+        const char *window;
+        InsertMode mode;
+        bool primaryToo;
+    } cases[] = {
+        {"kate", InsertMode::directInsert, false},
+        {"kate", InsertMode::both, false}, // the text stays: written, not borrowed
+        {"XTerm", InsertMode::directInsert, true},
+    };
+    for (const auto &paste : cases) {
+        SCOPED_TRACE(paste.window);
+        focusWindowOf(paste.window);
+        m_primary->offered = !paste.primaryToo; // untouched unless written
+        offeredAtChord = false;
+        EXPECT_EQ(insert(u"words"_s, paste.mode), InsertionOutcome::pastedViaClipboard());
+        EXPECT_TRUE(offeredAtChord);
+        EXPECT_EQ(m_clipboard->lastPatience, ClipboardPasteInsertionService::handOverPatience);
+        m_clock.advance(pastDelay);
+    }
+
+    // A desktop that never takes it still gets the chord once the patience
+    // is over: the text is on the clipboard for it either way.
+    focusWindowOf("kate");
+    m_clipboard->offerInTime = false;
+    const int chords = m_keys->chords.size();
+    EXPECT_EQ(insert(u"late"_s, InsertMode::directInsert), InsertionOutcome::pastedViaClipboard());
+    EXPECT_EQ(m_keys->chords.size(), chords + 1);
+}
+
 TEST_F(ClipboardPasteInsertionServiceTest, AClipboardTooLargeToSaveIsNotClearedByTheRestore)
 {
     m_clipboard->contents = {{}, true}; // every format over the limits
