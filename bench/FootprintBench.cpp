@@ -12,7 +12,11 @@
 // Each figure is printed beside its target. Run it on the headless desktop
 // (scripts/desktop-session.sh) on two pinned cores, as the targets assume:
 //   taskset -c 0,1 scripts/desktop-session.sh build/bench/FootprintBench
-// QUENVO_FOOTPRINT_APP names another build's binary to measure (a baseline).
+// QUENVO_FOOTPRINT_APP names another build's binary to measure (a baseline);
+// QUENVO_FOOTPRINT_ONLY=idle,history,after runs only the scenarios named;
+// QUENVO_FOOTPRINT_SMAPS names a folder that keeps /proc/PID/smaps at each
+// memory figure. Each memory figure is followed by what the resident memory
+// consists of, by mapping.
 // The first start installs the English model into the private home and is
 // not measured.
 #include "Core/Models/AppSection.h"
@@ -123,6 +127,61 @@ double rssMiB(qint64 pid)
     return -1;
 }
 
+// The value in kB of a "Name:   123 kB" line of smaps.
+qint64 smapsKiB(const QByteArray &line)
+{
+    return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+}
+
+// What a mapping of smaps is, for the breakdown: its file's name, or the
+// kind of anonymous memory ([heap], [stack], anonymous).
+QByteArray mappingName(const QByteArray &header)
+{
+    const QList<QByteArray> fields = header.simplified().split(' ');
+    if (fields.size() < 6)
+        return "anonymous";
+    const QByteArray path = fields.mid(5).join(' ');
+    return path.startsWith('/') ? path.mid(path.lastIndexOf('/') + 1) : path;
+}
+
+// Prints where the resident memory of `pid` lies: the largest mappings by
+// name (resident, of which anonymous), anonymous memory apart; with
+// QUENVO_FOOTPRINT_SMAPS set, keeps the whole smaps as `label`.
+void printBreakdown(qint64 pid, const QString &label)
+{
+    const QByteArray smaps = readFile(u"/proc/%1/smaps"_s.arg(pid));
+    if (const QString folder = qEnvironmentVariable("QUENVO_FOOTPRINT_SMAPS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QFile copy(QDir(folder).filePath(QString(label).replace(u' ', u'-').remove(u',') + u".smaps"_s));
+        if (copy.open(QIODevice::WriteOnly))
+            copy.write(smaps);
+    }
+    struct Share {
+        qint64 rss = 0, anonymous = 0;
+    };
+    QHash<QByteArray, Share> byName;
+    QByteArray name;
+    for (const QByteArray &line : smaps.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const QByteArray key = line.left(colon);
+        if (key.contains(' ')) // "start-end perms offset dev:ice inode path"
+            name = mappingName(line);
+        else if (key == "Rss")
+            byName[name].rss += smapsKiB(line);
+        else if (key == "Anonymous")
+            byName[name].anonymous += smapsKiB(line);
+    }
+    QList<std::pair<QByteArray, Share>> shares(byName.keyValueBegin(), byName.keyValueEnd());
+    std::sort(shares.begin(), shares.end(), [](const auto &a, const auto &b) { return a.second.rss > b.second.rss; });
+    QStringList parts;
+    for (const auto &[mapping, share] : shares.mid(0, 12))
+        parts.append(u"%1 %2 (anon %3)"_s.arg(QString::fromUtf8(mapping)).arg(share.rss / 1024.0, 0, 'f', 1)
+                         .arg(share.anonymous / 1024.0, 0, 'f', 1));
+    std::fprintf(stderr, "    MiB by mapping: %s\n", qPrintable(parts.join(u", "_s)));
+}
+
 // How many times each thread was put on a processor so far, by thread id.
 QHash<qint64, qint64> wakeUps(qint64 pid)
 {
@@ -143,13 +202,21 @@ std::pair<double, double> idleWakeUps(qint64 pid, int seconds)
     QTest::qWait(seconds * 1000);
     const QHash<qint64, qint64> after = wakeUps(pid);
     qint64 all = 0, main = 0;
+    QStringList threads;
     for (auto it = after.begin(); it != after.end(); ++it) {
         const qint64 earlier = before.value(it.key(), 0);
         const qint64 woke = it.value() >= earlier ? it.value() - earlier : it.value();
         all += woke;
         if (it.key() == pid)
             main = woke;
+        if (woke > 0)
+            threads.append(u"%1 (%2) %3"_s
+                               .arg(QString::fromUtf8(
+                                   readFile(u"/proc/%1/task/%2/comm"_s.arg(pid).arg(it.key())).trimmed()))
+                               .arg(it.key() == pid ? u"main"_s : QString::number(it.key()))
+                               .arg(woke));
     }
+    std::fprintf(stderr, "    wake-ups in %d s by thread: %s\n", seconds, qPrintable(threads.join(u", "_s)));
     return {double(all) / seconds, double(main) / seconds};
 }
 
@@ -322,6 +389,26 @@ void report(const QString &name, double value, const QString &unit, double targe
     std::fprintf(stderr, "  %s: %.1f %s\n", qPrintable(name), value, qPrintable(unit));
 }
 
+// A memory figure, with what it consists of.
+void reportMemory(const QString &name, qint64 pid, double target)
+{
+    report(name, rssMiB(pid), u"MiB"_s, target);
+    printBreakdown(pid, name);
+}
+
+// The resident memory at a step on the way to a figure: printed, not judged.
+void noteMemory(const QString &step, qint64 pid)
+{
+    std::fprintf(stderr, "  (%s: %.1f MiB)\n", qPrintable(step), rssMiB(pid));
+    printBreakdown(pid, step);
+}
+
+bool scenarioChosen(const QString &name)
+{
+    const QString only = qEnvironmentVariable("QUENVO_FOOTPRINT_ONLY");
+    return only.isEmpty() || only.split(u',').contains(name);
+}
+
 double median(QList<double> values)
 {
     if (values.isEmpty())
@@ -369,7 +456,7 @@ void idleScenario()
     QuenvoProcess quenvo;
     if (!startAndSettle(quenvo))
         return;
-    report(u"idle RSS 30 s after start"_s, rssMiB(quenvo.pid()), u"MiB"_s, 160);
+    reportMemory(u"idle RSS 30 s after start"_s, quenvo.pid(), 160);
     const auto [shownAll, shownMain] = idleWakeUps(quenvo.pid(), 10);
     report(u"idle wake-ups, window shown (all threads)"_s, shownAll, u"/s"_s, 1);
     report(u"idle wake-ups, window shown (main thread)"_s, shownMain, u"/s"_s, 1);
@@ -390,7 +477,7 @@ void historyScenario(int count)
     QuenvoProcess quenvo;
     if (!startAndSettle(quenvo))
         return;
-    report(u"idle RSS 30 s after start, %1 dictations"_s.arg(size), rssMiB(quenvo.pid()), u"MiB"_s, 160);
+    reportMemory(u"idle RSS 30 s after start, %1 dictations"_s.arg(size), quenvo.pid(), 160);
 
     Screen screen;
     if (!screen.find(quenvo.pid(), title(AppSection::dictate)))
@@ -461,17 +548,19 @@ void afterUseScenario()
         QProcess::execute(u"xdotool"_s, {u"key"_s, u"alt+space"_s});
         QTest::qWait(3000);
     }
+    noteMemory(u"after five dictations"_s, quenvo.pid());
     AtSpiDriver app(quenvo.pid());
     for (AppSection section : allCases<AppSection>()) {
         app.press(u"list item"_s, title(section), 10000);
         QTest::qWait(1500);
     }
     app.press(u"list item"_s, title(AppSection::dictate), 10000);
+    noteMemory(u"after every page"_s, quenvo.pid());
     Screen screen;
     if (screen.find(quenvo.pid(), title(AppSection::dictate)))
         screen.close();
     QTest::qWait(30000);
-    report(u"RSS 30 s after use, window closed"_s, rssMiB(quenvo.pid()), u"MiB"_s, 190);
+    reportMemory(u"RSS 30 s after use, window closed"_s, quenvo.pid(), 190);
     quenvo.stop();
     OpenboxShortcuts::restore();
 }
@@ -498,10 +587,14 @@ int main(int argc, char **argv)
     prepareSettings();
     if (!installModel())
         return 1;
-    idleScenario();
-    historyScenario(50'000);
-    historyScenario(200'000);
-    afterUseScenario();
+    if (scenarioChosen(u"idle"_s))
+        idleScenario();
+    if (scenarioChosen(u"history"_s)) {
+        historyScenario(50'000);
+        historyScenario(200'000);
+    }
+    if (scenarioChosen(u"after"_s))
+        afterUseScenario();
     printTable();
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 DashedOutline::DashedOutline(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedPicture(parent)
 {
     setAntialiasing(true);
 }

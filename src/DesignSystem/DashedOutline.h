@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "DesignSystem/PaintedPicture.h"
 #include <QtQmlIntegration>
 
 /// A rounded rectangle's dashed outline, stroked inside its edge: the border
 /// of drop areas and of hints that stand for content to come.
-class DashedOutline : public QQuickPaintedItem
+class DashedOutline : public PaintedPicture
 {
     Q_OBJECT
     QML_ELEMENT

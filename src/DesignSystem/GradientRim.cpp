@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 GradientRim::GradientRim(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedPicture(parent)
 {
     setAntialiasing(true);
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "DesignSystem/PaintedPicture.h"
 #include <QtQmlIntegration>
 
 /// A rounded rectangle's outline stroked inside its edge with a vertical
 /// gradient: the light rim along the top of cards and buttons, fading to
 /// nothing at the bottom.
-class GradientRim : public QQuickPaintedItem
+class GradientRim : public PaintedPicture
 {
     Q_OBJECT
     QML_ELEMENT

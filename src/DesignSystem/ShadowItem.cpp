@@ -10,7 +10,7 @@
 #include <cmath>
 
 ShadowItem::ShadowItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedPicture(parent)
 {
     setAntialiasing(true);
 }

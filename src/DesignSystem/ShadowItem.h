@@ -2,14 +2,14 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "DesignSystem/PaintedPicture.h"
 #include <QtQmlIntegration>
 
 /// The soft shadow of a rounded rectangle. Place it behind the shape with
 /// `x`/`y` at −extent and its size the shape's plus 2·extent: it draws the
 /// shape's outline, moved down by `offsetY`, blurred by `blur` points (the
 /// blur radius; the Gaussian's deviation is half of it), in `color`.
-class ShadowItem : public QQuickPaintedItem
+class ShadowItem : public PaintedPicture
 {
     Q_OBJECT
     QML_ELEMENT

@@ -46,7 +46,11 @@ X11ErrorTrap::X11ErrorTrap(Display *display)
 
 X11ErrorTrap::~X11ErrorTrap()
 {
-    XSync(m_display, False);
+    // Errors of requests still unanswered would reach the process-wide
+    // handler once the trap is gone: wait for them, unless sync() already
+    // saw every answer (a round trip less, and one wake-up less).
+    if (NextRequest(m_display) - 1 > LastKnownRequestProcessed(m_display))
+        XSync(m_display, False);
     trappedDisplay = nullptr;
 }
 

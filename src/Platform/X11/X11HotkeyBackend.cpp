@@ -283,7 +283,10 @@ QList<KeyCombo> X11HotkeyBackend::applyGrabs(const QList<KeyCombo> &combos)
     for (const KeyCombo &combo : combos)
         if (!grabCombo(combo))
             failed.append(combo);
-    XSync(m_display, False);
+    // Each combination's grab already waited for the server's answer; only
+    // the ungrabs alone still need it. Every round trip wakes this thread.
+    if (combos.isEmpty())
+        XSync(m_display, False);
     return failed;
 }
 
@@ -308,9 +311,9 @@ bool X11HotkeyBackend::grabCombo(const KeyCombo &combo)
         m_grabs.append(added);
         return true;
     }
+    // Undoes the part that was granted; the trap waits for it as it ends.
     for (const Grab &grab : added)
         XUngrabKey(m_display, static_cast<int>(grab.keycode), grab.modifiers, root);
-    trap.sync();
     return false;
 }
 
