@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCoroFuture>
 #include <QCoroSignal>
+#include <QCoroTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -221,13 +222,9 @@ QCoro::Task<std::optional<HistoryMatches>> HistoryViewModel::showFirstScreen(con
         co_return std::nullopt;
     Arrangement arrangement = arranged(*catalog, m_sortField, m_sortDescending);
     auto reading = store->fetch(m_entryModel->refsOf(*catalog, arrangement.shown, HistoryEntryListModel::kPageSize));
-    // The whole search runs on while the first screen is drawn.
-    auto finding = store->find(needle);
     const QList<HistoryEntry> firstPage = co_await reading;
-    if (!self || generation != m_findGeneration) {
-        Tasks::detach(std::move(finding), u"History search"_s);
+    if (!self || generation != m_findGeneration)
         co_return std::nullopt;
-    }
     m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
     // Without a search, the number of rows is known: the list's length stays as it is.
     const qsizetype rows = needle.isEmpty() ? catalog->total() : arrangement.shown.size();
@@ -237,6 +234,12 @@ QCoro::Task<std::optional<HistoryMatches>> HistoryViewModel::showFirstScreen(con
     m_shownNeedle = needle;
     m_partial = true;
     Q_EMIT listChanged();
+    // The whole search leaves the processor to the first screen's drawing,
+    // and is never started for a keystroke that the next one overtakes.
+    co_await QCoro::sleepFor(kWholeSearchDelay);
+    if (!self || generation != m_findGeneration)
+        co_return std::nullopt;
+    auto finding = store->find(needle);
     co_return co_await finding;
 }
 

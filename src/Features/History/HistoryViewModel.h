@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -154,6 +155,8 @@ public:
     static constexpr qsizetype kFirstScreenScan = 5000;
     /// The rows a first screen shows at least, else the whole search is awaited.
     static constexpr qsizetype kFirstScreenRows = 20;
+    /// How long a shown first screen waits before the whole search starts.
+    static constexpr std::chrono::milliseconds kWholeSearchDelay{100};
 
 private:
     /// The found entries in the order shown: their positions in the catalog
