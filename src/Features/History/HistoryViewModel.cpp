@@ -229,6 +229,7 @@ QCoro::Task<std::optional<HistoryMatches>> HistoryViewModel::showFirstScreen(con
     // Without a search, the number of rows is known: the list's length stays as it is.
     const qsizetype rows = needle.isEmpty() ? catalog->total() : arrangement.shown.size();
     m_entryModel->reset(catalog, std::move(arrangement.shown), firstPage, rows);
+    m_storedCount = catalog->total();
     if (needle.isEmpty())
         m_shownCount = catalog->total();
     m_shownNeedle = needle;
@@ -282,6 +283,7 @@ QCoro::Task<bool> HistoryViewModel::arrange()
     m_arrangeDone = generation;
     m_visible = std::move(arrangement.sorted);
     m_shownCount = m_visible.size();
+    m_storedCount = catalog->total();
     // Groups first: the list asks for its section headers while it resets.
     m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
     m_entryModel->complete(catalog, std::move(arrangement.shown), firstPage);
@@ -426,5 +428,5 @@ QString HistoryViewModel::ascendingLabel() const
 QString HistoryViewModel::clearAllMessage() const
 {
     return tr("This permanently deletes all %Ln saved dictations from this computer. This can't be undone.", nullptr,
-              count(m_catalog->total()));
+              count(m_storedCount));
 }

@@ -111,12 +111,12 @@ public:
 
     HistoryEntryListModel *visibleModel() const { return m_entryModel; }
     HistoryDayGroupListModel *dayGroupModel() const { return m_groupModel; }
-    int entryCount() const { return int(m_catalog->total()); }
+    int entryCount() const { return int(m_storedCount); }
     int visibleCount() const { return m_entryModel->rowCount(); }
     QString countText() const;
     QString countAccessibleName() const;
-    bool canExport() const { return !m_visible.isEmpty(); }
-    bool canClearAll() const { return m_catalog->total() > 0; }
+    bool canExport() const { return m_entryModel->rowCount() > 0; }
+    bool canClearAll() const { return m_storedCount > 0; }
     QString emptySymbol() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -191,6 +191,7 @@ private:
     bool m_shown = false; // a search was shown
     std::optional<QString> m_shownNeedle; // the needle of the search shown, in full or its first screen
     bool m_partial = false; // only the first screen of a search is shown
+    qsizetype m_storedCount = 0; // entries stored, as the last search (or its first screen) found
     qsizetype m_shownCount = 0; // entries found by the search shown (its first screen keeps the last known)
     QThreadPool m_preparing; // builds the catalogs and arrangements of long histories
     QString m_searchQuery;
