@@ -10,26 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
 
-packages=(xdg-desktop-portal xdg-desktop-portal-gnome)
 dir="$QUENVO_DEPS_DIR/portal-gnome"
-stamp="$dir/.installed-$(echo "${packages[*]}" | sha256sum | cut -c1-16)"
-[[ -f "$stamp" ]] && exit 0
-
-work=$(mktemp -d)
-chmod 755 "$work" # apt downloads as its own user
-trap 'rm -rf "$work"' EXIT
-download() { (cd "$work" && apt-get download -qq "${packages[@]}" 2>/dev/null); }
-# Package lists that were never fetched (a fresh machine) are fetched once.
-if ! download; then
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq && download \
-        || { echo "deps: apt-get download ${packages[*]} failed" >&2; exit 1; }
-fi
-rm -rf "$dir" && mkdir -p "$dir"
-for deb in "$work"/*.deb; do
-    dpkg-deb -x "$deb" "$dir"
-done
-glib-compile-schemas "$dir/usr/share/glib-2.0/schemas"
-touch "$stamp"
-echo "deps: ${packages[*]} unpacked into $dir"
+apt_unpack "$dir" xdg-desktop-portal xdg-desktop-portal-gnome
+schemas="$dir/usr/share/glib-2.0/schemas"
+[[ -f "$schemas/gschemas.compiled" ]] || glib-compile-schemas "$schemas"

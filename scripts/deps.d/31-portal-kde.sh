@@ -11,19 +11,4 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.sh"
 
-packages=(xdg-desktop-portal xdg-desktop-portal-kde)
-dir="$QUENVO_DEPS_DIR/portal-kde"
-stamp="$dir/.installed-$(echo "${packages[*]}" | sha256sum | cut -c1-16)"
-[[ -f "$stamp" ]] && exit 0
-
-work=$(mktemp -d)
-chmod 755 "$work" # apt downloads as its own user
-trap 'rm -rf "$work"' EXIT
-(cd "$work" && apt-get download -qq "${packages[@]}") \
-    || { echo "deps: apt-get download ${packages[*]} failed" >&2; exit 1; }
-rm -rf "$dir" && mkdir -p "$dir"
-for deb in "$work"/*.deb; do
-    dpkg-deb -x "$deb" "$dir"
-done
-touch "$stamp"
-echo "deps: ${packages[*]} unpacked into $dir"
+apt_unpack "$QUENVO_DEPS_DIR/portal-kde" xdg-desktop-portal xdg-desktop-portal-kde

@@ -2,7 +2,6 @@
 #include "GnomeSession.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -63,8 +62,8 @@ bool GnomeSession::start(X11 x11)
     // The portal and its backend come from the unpacked packages.
     m_env.insert(u"XDG_DESKTOP_PORTAL_DIR"_s, portals + u"/usr/share/xdg-desktop-portal/portals"_s);
     m_env.insert(u"GSETTINGS_SCHEMA_DIR"_s, portals + u"/usr/share/glib-2.0/schemas"_s);
-    if (!m_systemBus.start(PrivateDBus::Type::system, m_dir->path(), m_env)
-        || !m_sessionBus.start(PrivateDBus::Type::session, m_dir->path(), m_env)) {
+    if (!m_systemBus.start(PrivateDBus::Type::system, PrivateDBus::Activation::none, m_dir->path(), m_env)
+        || !m_sessionBus.start(PrivateDBus::Type::session, PrivateDBus::Activation::installed, m_dir->path(), m_env)) {
         m_error = m_systemBus.error() + m_sessionBus.error();
         stop();
         return false;
@@ -178,24 +177,12 @@ bool GnomeSession::startPart(QProcess &process, const QString &program, const QS
     process.setProcessEnvironment(m_env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!waitForName(busName, process, 20000)) {
+    if (!m_sessionBus.waitForName(busName, 20000, &process)) {
         process.waitForReadyRead(100);
         m_error = program + u" did not take "_s + busName + u": "_s + QString::fromLocal8Bit(process.readAll().right(2000));
         return false;
     }
     return true;
-}
-
-bool GnomeSession::waitForName(const QString &busName, const QProcess &process, int timeoutMs)
-{
-    QDBusConnection bus = QDBusConnection::connectToBus(m_sessionBus.address(), u"gnome-session-probe"_s);
-    const QDeadlineTimer deadline(timeoutMs);
-    bool owned = false;
-    while (!(owned = bus.interface()->isServiceRegistered(busName)) && !deadline.hasExpired()
-           && process.state() != QProcess::NotRunning)
-        QThread::msleep(50);
-    QDBusConnection::disconnectFromBus(u"gnome-session-probe"_s);
-    return owned;
 }
 
 void GnomeSession::stop()

@@ -48,7 +48,6 @@ private:
     bool leaveOverview();
     bool startPart(QProcess &process, const QString &program, const QStringList &arguments,
                    const QString &busName);
-    bool waitForName(const QString &busName, const QProcess &process, int timeoutMs);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     PrivateDBus m_systemBus;

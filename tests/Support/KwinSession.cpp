@@ -41,7 +41,13 @@ bool KwinSession::start(const QStringList &trustedPrograms, bool portals)
         QDir(m_dir->path()).mkpath(QString::fromLatin1(folder));
     QFile::setPermissions(m_dir->filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_socket = u"kwin-test"_s;
-    const bool started = m_dir->isValid() && m_bus.start(m_dir->path(), &m_error) && trust(trustedPrograms)
+    const auto startBus = [this] {
+        if (m_bus.start(PrivateDBus::Type::session, PrivateDBus::Activation::none, m_dir->path()))
+            return true;
+        m_error = m_bus.error();
+        return false;
+    };
+    const bool started = m_dir->isValid() && startBus() && trust(trustedPrograms)
         && startKwin() && (!portals || startPortal());
     if (!started) {
         stop();

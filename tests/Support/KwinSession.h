@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PrivateSessionBus.h"
+#include "PrivateDBus.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -54,7 +54,7 @@ private:
                       const QProcessEnvironment &env);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    PrivateSessionBus m_bus;
+    PrivateDBus m_bus;
     QProcess m_kwin;
     QProcess m_portalBackend;
     QProcess m_portal;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrivateDBus.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -14,15 +16,17 @@ PrivateDBus::~PrivateDBus()
     stop();
 }
 
-bool PrivateDBus::start(Type type, const QString &folder, const QProcessEnvironment &environment)
+bool PrivateDBus::start(Type type, Activation activation, const QString &folder,
+                        const QProcessEnvironment &environment)
 {
     const bool session = type == Type::session;
+    const bool activated = session && activation == Activation::installed;
     const QString name = session ? u"session-bus"_s : u"system-bus"_s;
     const QString socket = folder + u'/' + name;
     const QByteArray config = "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
                               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>"
         + QByteArray(session ? "session" : "system") + "</type><listen>unix:path=" + socket.toUtf8()
-        + "</listen><auth>EXTERNAL</auth>" + QByteArray(session ? "<standard_session_servicedirs/>" : "")
+        + "</listen><auth>EXTERNAL</auth>" + QByteArray(activated ? "<standard_session_servicedirs/>" : "")
         + "<policy context=\"default\"><allow user=\"*\"/>"
           "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
           "</policy></busconfig>\n";
@@ -58,4 +62,19 @@ void PrivateDBus::stop()
         m_daemon.kill();
         m_daemon.waitForFinished(1000);
     }
+}
+
+bool PrivateDBus::waitForName(const QString &name, int timeoutMs, const QProcess *owner) const
+{
+    const QString connectionName = u"private-bus-probe-"_s + m_address;
+    bool owned = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(m_address, connectionName);
+        const QDeadlineTimer deadline(timeoutMs);
+        while (bus.isConnected() && !(owned = bus.interface()->isServiceRegistered(name).value())
+               && !deadline.hasExpired() && !(owner && owner->state() == QProcess::NotRunning))
+            QThread::msleep(50);
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return owned;
 }

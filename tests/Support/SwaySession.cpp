@@ -63,8 +63,10 @@ bool SwaySession::start(const QStringList &configLines)
 
 bool SwaySession::startBus()
 {
-    if (!m_bus.start(m_dir->path(), &m_error))
+    if (!m_bus.start(PrivateDBus::Type::session, PrivateDBus::Activation::none, m_dir->path())) {
+        m_error = m_bus.error();
         return false;
+    }
     m_busAddress = m_bus.address();
     return true;
 }

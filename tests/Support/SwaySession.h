@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "PrivateSessionBus.h"
+#include "PrivateDBus.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,7 +44,7 @@ private:
     bool startSway(const QStringList &configLines);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    PrivateSessionBus m_bus;
+    PrivateDBus m_bus;
     QProcess m_sway;
     QString m_busAddress;
     QString m_waylandDisplay;
