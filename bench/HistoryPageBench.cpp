@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The History page over 50,000 and 200,000 dictations in the real store
 // (SQLite on disk, searched in its trigram index). Targets: 30 ms per
-// keystroke of search-as-you-type (the store's search, sort, day groups, the
-// first page of entries and the list's reset), and 150 ms from opening the
-// page to the first frame that shows rows (drawn offscreen). The texts
-// differ, so that a keystroke changes what is found.
+// keystroke of search-as-you-type until the list shows the first screen of
+// what it found (BM_SearchFirstScreen: the store's search of the newest
+// entries, sort, day groups, the first page of entries and the list's
+// reset; BM_SearchKeystroke goes on until the whole search is shown), and
+// 150 ms from opening the page to the first frame that shows rows (drawn
+// offscreen). The texts differ, so that a keystroke changes what is found.
 #include "Features/History/HistoryPageActions.h"
 #include "Features/History/HistoryViewModel.h"
 #include "Services/History/HistoryDatabase.h"
@@ -81,7 +83,8 @@ const QStringList kTyped = [] {
     return steps;
 }();
 
-// Arguments: the number of stored dictations, the sort field.
+// Arguments: the number of stored dictations, the sort field. Until the
+// whole search is shown.
 void BM_SearchKeystroke(benchmark::State &state)
 {
     HistoryViewModel model(storeOf(int(state.range(0))));
@@ -96,6 +99,31 @@ void BM_SearchKeystroke(benchmark::State &state)
     state.SetLabel(rawValue(HistorySortField(state.range(1))).toStdString());
 }
 BENCHMARK(BM_SearchKeystroke)
+    ->ArgsProduct({{50'000, 200'000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same keystrokes until the list shows the first screen of what they
+// find (the whole search, its count and the rows further down may follow).
+void BM_SearchFirstScreen(benchmark::State &state)
+{
+    HistoryViewModel model(storeOf(int(state.range(0))));
+    model.setSortField(HistorySortField(state.range(1)));
+    QCoro::waitFor(model.load());
+    bool shown = false;
+    QObject::connect(model.visibleModel(), &QAbstractItemModel::modelReset, [&] { shown = true; });
+    qsizetype step = 0;
+    for (auto _ : state) {
+        shown = false;
+        model.setSearchQuery(kTyped[step++ % kTyped.size()]);
+        while (!shown && !model.isSettled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        settle(model);
+        state.ResumeTiming();
+    }
+    state.SetLabel(rawValue(HistorySortField(state.range(1))).toStdString());
+}
+BENCHMARK(BM_SearchFirstScreen)
     ->ArgsProduct({{50'000, 200'000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 

@@ -3,11 +3,36 @@
 
 #include "DesignSystem/ShadowBlur.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 
 #include <cmath>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The blurred shape `key` describes, made by `make` unless it was made
+/// lately: the cards of a list share a few sizes, and blurring is the
+/// costly part of drawing one. A few shapes are kept (about 2 MB).
+QImage blurredShape(const QString &key, const std::function<QImage()> &make)
+{
+    static QMutex mutex; // painted items may be painted on the render thread
+    static QCache<QString, QImage> shapes(2 * 1024 * 1024);
+    const QMutexLocker lock(&mutex);
+    if (const QImage *kept = shapes.object(key))
+        return *kept;
+    auto *made = new QImage(make());
+    const QImage result = *made;
+    shapes.insert(key, made, qsizetype(made->sizeInBytes()));
+    return result;
+}
+
+} // namespace
 
 ShadowItem::ShadowItem(QQuickItem *parent)
     : PaintedPicture(parent)
@@ -64,17 +89,21 @@ void ShadowItem::paint(QPainter *painter)
     if (shape.width() <= 0 || shape.height() <= 0)
         return;
 
-    QImage mask(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), QImage::Format_Alpha8);
-    mask.fill(0);
-    {
+    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    const QString key = u"%1x%2 %3 %4 %5 %6"_s.arg(pixels.width()).arg(pixels.height()).arg(dpr).arg(m_cornerRadius)
+                            .arg(m_blur).arg(m_offsetY);
+    const QImage alpha = blurredShape(key, [&] {
+        QImage mask(pixels, QImage::Format_Alpha8);
+        mask.fill(0);
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(dpr, dpr);
         QPainterPath path;
         path.addRoundedRect(shape, m_cornerRadius, m_cornerRadius);
         p.fillPath(path, Qt::black);
-    }
-    const QImage alpha = ShadowBlur::blurredAlpha(mask, m_blur / 2 * dpr);
+        p.end();
+        return ShadowBlur::blurredAlpha(mask, m_blur / 2 * dpr);
+    });
 
     QImage shadow(alpha.size(), QImage::Format_ARGB32_Premultiplied);
     shadow.fill(m_color);

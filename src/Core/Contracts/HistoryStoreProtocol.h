@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -43,6 +44,24 @@ public:
         for (qsizetype i = 0; i < entries.size(); ++i)
             if (HistoryQuery::matches(entries[i], needle))
                 matches.keys.append(HistoryKey::of(entries[i], i));
+        co_return matches;
+    }
+    /// find() among the `limit` newest stored entries only (the oldest when
+    /// `oldestFirst`), what the first screen of a long history needs; the
+    /// keys come newest first as find()'s, with the same refs.
+    virtual QCoro::Task<HistoryMatches> findRecent(QString needle, qsizetype limit, bool oldestFirst)
+    {
+        auto reading = all();
+        const QList<HistoryEntry> entries = co_await reading;
+        HistoryMatches matches{{}, entries.size()};
+        const qsizetype searched = std::min(limit, entries.size());
+        const qsizetype from = oldestFirst ? entries.size() - searched : 0;
+        for (qsizetype i = from; i < from + searched; ++i)
+            if (HistoryQuery::matches(entries[i], needle))
+                matches.keys.append(HistoryKey::of(entries[i], i));
+        matches.complete = searched == entries.size();
+        if (!matches.complete)
+            matches.edgeMsecs = entries[oldestFirst ? from : searched - 1].date.toMSecsSinceEpoch();
         co_return matches;
     }
     /// The entries of the keys `refs` (HistoryKey::ref of the last find()),

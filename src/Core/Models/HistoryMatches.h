@@ -34,6 +34,11 @@ struct HistoryMatches
 {
     QList<HistoryKey> keys;
     qsizetype total = 0;
+    /// Whether every stored entry was searched. A search of the newest (or
+    /// oldest) entries only stopped at `edgeMsecs`: the date of the last
+    /// entry it looked at, whose day it may have searched in part.
+    bool complete = true;
+    qint64 edgeMsecs = 0;
 };
 
 /// How the History page searches: an entry matches when its text, its

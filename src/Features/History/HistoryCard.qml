@@ -45,7 +45,11 @@ Surface {
     HoverHandler { id: hover }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: (point) => contextMenu.popup()
+        onTapped: (point) => {
+            const menu = contextMenu.createObject(card)
+            menu.closed.connect(() => menu.destroy())
+            menu.popup()
+        }
     }
 
     ColumnLayout {
@@ -164,17 +168,20 @@ Surface {
         }
     }
 
-    Menu {
+    // Made at a right click: a menu in every card would cost each card of the list.
+    Component {
         id: contextMenu
-        MenuItem { text: qsTr("Copy"); onTriggered: card.copyRequested() }
-        MenuItem { text: qsTr("Re-insert"); onTriggered: card.reinsertRequested() }
-        MenuItem {
-            visible: controller.hasAudio
-            height: visible ? implicitHeight : 0
-            text: qsTr("Reveal Recording in File Manager")
-            onTriggered: controller.revealRecording()
+        Menu {
+            MenuItem { text: qsTr("Copy"); onTriggered: card.copyRequested() }
+            MenuItem { text: qsTr("Re-insert"); onTriggered: card.reinsertRequested() }
+            MenuItem {
+                visible: controller.hasAudio
+                height: visible ? implicitHeight : 0
+                text: qsTr("Reveal Recording in File Manager")
+                onTriggered: controller.revealRecording()
+            }
+            MenuSeparator {}
+            MenuItem { text: qsTr("Delete"); onTriggered: card.deleteRequested() }
         }
-        MenuSeparator {}
-        MenuItem { text: qsTr("Delete"); onTriggered: card.deleteRequested() }
     }
 }

@@ -96,6 +96,25 @@ qsizetype HistoryCatalog::indexOf(QUuid id) const
     return found == m_keys.end() ? -1 : found - m_keys.begin();
 }
 
+HistoryCatalog HistoryCatalog::withoutDay(qint64 julianDay) const
+{
+    HistoryCatalog kept;
+    kept.m_total = m_total;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        const Order &order = m_order[static_cast<std::size_t>(i)];
+        if (order.julianDay == julianDay)
+            continue;
+        kept.m_keys.append(m_keys.at(i));
+        kept.m_order.push_back(order);
+    }
+    return kept;
+}
+
+qint64 HistoryCatalog::localJulianDay(qint64 msecs)
+{
+    return LocalDays().julianDay(msecs);
+}
+
 double HistoryCatalog::sortableDuration(double seconds)
 {
     return std::isfinite(seconds) ? seconds : 0.0;

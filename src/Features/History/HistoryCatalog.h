@@ -42,6 +42,11 @@ public:
     /// first, except oldest first when sorting by date ascending.
     QList<HistoryDayGroup> groups(const QList<qsizetype> &visible, HistorySortField field, bool descending) const;
 
+    /// This catalog without the keys of the local day `julianDay`.
+    HistoryCatalog withoutDay(qint64 julianDay) const;
+    /// The local calendar day of `msecs` (UTC milliseconds), as a Julian day number.
+    static qint64 localJulianDay(qint64 msecs);
+
     /// The sort key of a duration: the value itself, or 0 when it is not a
     /// finite number (a damaged row must not break the order of the rest).
     static double sortableDuration(double seconds);

@@ -75,7 +75,10 @@ ColumnLayout {
         section.delegate: HistoryDayHeader {
             required property string section
             width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-            readonly property var day: content.viewModel.dayGroups.days[section] ?? {}
+            readonly property var day: {
+                content.viewModel.dayGroups.revision // read again after each search or load
+                return content.viewModel.dayGroups.day(section)
+            }
             title: day.header ?? ""
             countText: day.countText ?? ""
             accessibleName: day.accessibleName ?? ""

@@ -18,26 +18,29 @@ void HistoryDayGroupListModel::reset(QList<HistoryDayGroup> groups, QDate today)
 {
     beginResetModel();
     m_groups = std::move(groups);
+    m_groupOfDay.clear();
+    for (qsizetype i = 0; i < m_groups.size(); ++i)
+        m_groupOfDay.insert(m_groups.at(i).day.toJulianDay(), i);
     m_today = today;
+    ++m_revision;
     endResetModel();
     Q_EMIT daysChanged();
 }
 
-QVariantMap HistoryDayGroupListModel::days() const
+QVariantMap HistoryDayGroupListModel::day(const QString &dayKey) const
 {
-    // Made afresh at each read: "Today" follows a change of language too.
-    QVariantMap days;
-    for (const HistoryDayGroup &group : m_groups) {
-        const QString header = HistoryDayGroup::header(group.day, m_today);
-        const QString count = countText(group.rows.size());
-        days.insert(group.day.toString(u"yyyy-MM-dd"_s),
-                    QVariantMap{{u"header"_s, header},
-                                {u"countText"_s, count},
-                                //: A day header as a screen reader reads it: the day, then its number of items
-                                {u"accessibleName"_s, QCoreApplication::translate("HistoryPage", "%1, %2").arg(header, count)},
-                                {u"first"_s, &group == &m_groups.first()}});
-    }
-    return days;
+    const QDate date = QDate::fromString(dayKey, u"yyyy-MM-dd"_s);
+    const auto found = m_groupOfDay.constFind(date.toJulianDay());
+    if (!date.isValid() || found == m_groupOfDay.constEnd())
+        return {};
+    const HistoryDayGroup &group = m_groups.at(*found);
+    const QString header = HistoryDayGroup::header(group.day, m_today);
+    const QString count = countText(group.rows.size());
+    return {{u"header"_s, header},
+            {u"countText"_s, count},
+            //: A day header as a screen reader reads it: the day, then its number of items
+            {u"accessibleName"_s, QCoreApplication::translate("HistoryPage", "%1, %2").arg(header, count)},
+            {u"first"_s, *found == 0}};
 }
 
 QString HistoryDayGroupListModel::countText(qsizetype count)

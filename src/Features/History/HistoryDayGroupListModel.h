@@ -4,20 +4,20 @@
 #include "Features/History/HistoryDayGroup.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QtQml/qqmlregistration.h>
 
 /// The day groups of the History list, newest day first (oldest first when
 /// sorting by date ascending). The list view draws one pinned header per
-/// group; it finds a group's texts in `days` by its "dayKey" section name.
+/// group; it finds a group's texts with day() by its "dayKey" section name.
 class HistoryDayGroupListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by HistoryViewModel")
-    /// Each group's texts by day key: {"header", "countText",
-    /// "accessibleName", "first"}. A
-    /// property, so that a header already drawn follows a new search or load.
-    Q_PROPERTY(QVariantMap days READ days NOTIFY daysChanged)
+    /// Counts the resets: a header already drawn reads its day() again when
+    /// it changes, and so follows a new search or load.
+    Q_PROPERTY(int revision READ revision NOTIFY daysChanged)
 
 public:
     /// The roles of a group.
@@ -35,7 +35,11 @@ public:
     void reset(QList<HistoryDayGroup> groups, QDate today);
     const QList<HistoryDayGroup> &groups() const { return m_groups; }
 
-    QVariantMap days() const;
+    int revision() const { return m_revision; }
+    /// The texts of the group of the day `dayKey`: {"header", "countText",
+    /// "accessibleName", "first"}; empty for a day without entries. Made
+    /// afresh at each call: "Today" follows a change of language too.
+    Q_INVOKABLE QVariantMap day(const QString &dayKey) const;
 
     /// "1 item", "3 items", localised.
     static QString countText(qsizetype count);
@@ -50,5 +54,7 @@ Q_SIGNALS:
 private:
 
     QList<HistoryDayGroup> m_groups;
+    QHash<qint64, qsizetype> m_groupOfDay; // by Julian day
     QDate m_today;
+    int m_revision = 0;
 };

@@ -27,16 +27,48 @@ constexpr qsizetype kCachedEntries = 4000;
 } // namespace
 
 void HistoryEntryListModel::reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
-                                  const QList<HistoryEntry> &known)
+                                  const QList<HistoryEntry> &known, qsizetype count)
 {
     beginResetModel();
     ++m_generation;
     m_catalog = std::move(catalog);
     m_rows = std::move(rows);
+    m_count = std::max(count, m_rows.size());
+    m_waitingRead = false;
     m_entries.clear();
     m_requested.clear();
     remember(known);
     endResetModel();
+}
+
+void HistoryEntryListModel::complete(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
+                                     const QList<HistoryEntry> &known)
+{
+    const qsizetype kept = m_rows.size();
+    bool begins = !m_waitingRead && kept <= rows.size();
+    for (qsizetype row = 0; begins && row < kept; ++row)
+        begins = catalog->keys().at(rows.at(row)).id == id(row);
+    if (!begins) {
+        reset(std::move(catalog), std::move(rows), known);
+        return;
+    }
+    const qsizetype before = m_count, after = rows.size();
+    m_catalog = std::move(catalog);
+    m_rows = std::move(rows);
+    remember(known);
+    // The page the first screen read in part is read again in full.
+    m_requested.remove(kept / kPageSize);
+    if (after > before) {
+        beginInsertRows({}, int(before), int(after - 1));
+        m_count = after;
+        endInsertRows();
+    } else if (after < before) {
+        beginRemoveRows({}, int(after), int(before - 1));
+        m_count = after;
+        endRemoveRows();
+    }
+    if (kept < std::min(before, after))
+        Q_EMIT dataChanged(index(int(kept)), index(int(std::min(before, after) - 1)));
 }
 
 QList<qint64> HistoryEntryListModel::refs(qsizetype from, qsizetype count) const
@@ -44,6 +76,15 @@ QList<qint64> HistoryEntryListModel::refs(qsizetype from, qsizetype count) const
     QList<qint64> refs;
     for (qsizetype row = from; row < std::min(from + count, m_rows.size()); ++row)
         refs.append(m_catalog->keys().at(m_rows.at(row)).ref);
+    return refs;
+}
+
+QList<qint64> HistoryEntryListModel::refsOf(const HistoryCatalog &catalog, const QList<qsizetype> &rows,
+                                            qsizetype count)
+{
+    QList<qint64> refs;
+    for (qsizetype row = 0; row < std::min(count, rows.size()); ++row)
+        refs.append(catalog.keys().at(rows.at(row)).ref);
     return refs;
 }
 
@@ -60,7 +101,7 @@ void HistoryEntryListModel::remember(const QList<HistoryEntry> &entries)
 void HistoryEntryListModel::request(qsizetype row) const
 {
     const qsizetype page = row / kPageSize;
-    if (!m_fetch || m_requested.contains(page))
+    if (!m_fetch || m_requested.contains(page) || row >= m_rows.size())
         return;
     m_requested.insert(page);
     // Not from inside data(): the answer changes the rows being read.
@@ -98,7 +139,7 @@ int HistoryEntryListModel::rowOf(const QString &id) const
 
 int HistoryEntryListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_count);
 }
 
 QString HistoryEntryListModel::recordingPath(const std::optional<QString> &fileName)
@@ -115,6 +156,10 @@ QVariant HistoryEntryListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    if (index.row() >= m_rows.size()) {
+        m_waitingRead = true;
+        return role == PolishedRole ? QVariant(false) : QVariant(QString());
+    }
     if (role == EntryIdRole)
         return id(index.row()).toString(QUuid::WithoutBraces);
     if (role == DayKeyRole)

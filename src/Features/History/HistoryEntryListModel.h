@@ -50,17 +50,26 @@ public:
     static constexpr qsizetype kPageSize = 40;
 
     /// Shows `rows` (positions in `catalog`); the catalog is shared, not
-    /// copied. `known` are entries already read (the first page's).
-    void reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows, const QList<HistoryEntry> &known);
+    /// copied. `known` are entries already read (the first page's). With
+    /// `count` above the number of rows, the list is that long and the rows
+    /// after the given ones wait for complete() (they show nothing).
+    void reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows, const QList<HistoryEntry> &known,
+               qsizetype count = -1);
+    /// Shows `rows` as reset() does, but when the rows shown so far begin
+    /// them (a first screen completed), only the rows after them change:
+    /// the cards drawn stay as they are.
+    void complete(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows, const QList<HistoryEntry> &known);
     /// Reads the entries of rows not yet read with `fetch`.
     void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
     /// The refs of the rows [from, from + count), in shown order.
     QList<qint64> refs(qsizetype from, qsizetype count) const;
+    /// The refs of the first `count` of `rows` (positions in `catalog`).
+    static QList<qint64> refsOf(const HistoryCatalog &catalog, const QList<qsizetype> &rows, qsizetype count);
     /// The "now" of the relative dates in summaries (the current time unless set).
     void setNow(const QDateTime &now) { m_now = now; }
 
-    /// The id of the entry shown at `row`.
-    QUuid id(qsizetype row) const { return m_catalog->keys().at(m_rows.at(row)).id; }
+    /// The id of the entry shown at `row`; null for a row still waiting for complete().
+    QUuid id(qsizetype row) const { return row < m_rows.size() ? m_catalog->keys().at(m_rows.at(row)).id : QUuid(); }
     /// The row showing `id`, or -1.
     Q_INVOKABLE int rowOf(const QString &id) const;
 
@@ -81,6 +90,8 @@ private:
 
     std::shared_ptr<const HistoryCatalog> m_catalog = std::make_shared<HistoryCatalog>();
     QList<qsizetype> m_rows;
+    qsizetype m_count = 0;               // rows of the list: m_rows, then rows waiting for complete()
+    mutable bool m_waitingRead = false;  // a row waiting for complete() was read (drawn)
     QHash<QUuid, HistoryEntry> m_entries;
     mutable QSet<qsizetype> m_requested; // pages asked for
     quint64 m_generation = 0;            // counts resets: a late page of an earlier list is dropped

@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QCoroTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +29,7 @@ HistoryViewModel::HistoryViewModel(std::shared_ptr<HistoryStoreProtocol> store, 
     , m_entryModel(new HistoryEntryListModel(this))
     , m_groupModel(new HistoryDayGroupListModel(this))
 {
+    m_preparing.setMaxThreadCount(1);
     m_entryModel->setFetch([this](QList<qint64> refs) -> QCoro::Task<QList<HistoryEntry>> {
         const std::shared_ptr<HistoryStoreProtocol> store = m_store; // read before the first suspension
         if (!store)
@@ -125,6 +130,9 @@ void HistoryViewModel::setIsLoading(bool loading)
 
 QCoro::Task<QList<HistoryEntry>> HistoryViewModel::visibleEntries() const
 {
+    // A first screen shows part of the search: the whole is awaited.
+    while (!isSettled())
+        co_await qCoro(this, &HistoryViewModel::listChanged);
     if (!m_store || m_visible.isEmpty())
         co_return QList<HistoryEntry>{};
     QList<qint64> refs;
@@ -163,17 +171,91 @@ QCoro::Task<bool> HistoryViewModel::find()
         co_return false;
     QPointer self(this);
     const quint64 generation = ++m_findGeneration;
-    auto finding = store->find(HistoryQuery::needle(m_searchQuery));
-    HistoryMatches matches = co_await finding;
+    const QString needle = HistoryQuery::needle(m_searchQuery);
+    std::optional<HistoryMatches> matches;
+    // A new search (the page's first) shows its first screen first; a reload does not.
+    const bool firstScreen = m_shownNeedle != needle;
+    if (firstScreen) {
+        auto showing = showFirstScreen(needle, generation);
+        matches = co_await showing;
+        if (!self || generation != m_findGeneration)
+            co_return false;
+    }
+    if (!matches) {
+        auto finding = store->find(needle);
+        matches = co_await finding;
+        if (!self || generation != m_findGeneration)
+            co_return false;
+    }
+    // Tens of thousands of keys are prepared away from the main thread.
+    auto preparing = QtConcurrent::run(&m_preparing, [found = std::move(*matches)]() mutable {
+        return std::make_shared<const HistoryCatalog>(std::move(found));
+    });
+    std::shared_ptr<const HistoryCatalog> catalog = co_await preparing;
     if (!self || generation != m_findGeneration)
         co_return false;
-    auto catalog = std::make_shared<const HistoryCatalog>(std::move(matches));
     m_findDone = generation;
-    if (m_shown && sameKeys(*catalog, *m_catalog))
+    m_shownNeedle = needle;
+    if (m_shown && !m_partial && sameKeys(*catalog, *m_catalog))
         co_return true;
     m_catalog = std::move(catalog);
     auto arranging = arrange();
     co_return co_await arranging;
+}
+
+QCoro::Task<std::optional<HistoryMatches>> HistoryViewModel::showFirstScreen(const QString &needle,
+                                                                            quint64 generation)
+{
+    const std::shared_ptr<HistoryStoreProtocol> store = m_store;
+    QPointer self(this);
+    const bool oldestFirst = m_sortField == HistorySortField::date && !m_sortDescending;
+    auto searching = store->findRecent(needle, kFirstScreenScan, oldestFirst);
+    HistoryMatches recent = co_await searching;
+    if (recent.complete)
+        co_return std::optional(std::move(recent));
+    if (!self || generation != m_findGeneration)
+        co_return std::nullopt;
+    // Only whole days: the day where the search stopped may have more matches.
+    const qint64 partialDay = HistoryCatalog::localJulianDay(recent.edgeMsecs);
+    const auto catalog = std::make_shared<const HistoryCatalog>(HistoryCatalog(std::move(recent)).withoutDay(partialDay));
+    if (catalog->size() < kFirstScreenRows)
+        co_return std::nullopt;
+    Arrangement arrangement = arranged(*catalog, m_sortField, m_sortDescending);
+    auto reading = store->fetch(m_entryModel->refsOf(*catalog, arrangement.shown, HistoryEntryListModel::kPageSize));
+    const QList<HistoryEntry> firstPage = co_await reading;
+    if (!self || generation != m_findGeneration)
+        co_return std::nullopt;
+    m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
+    // Without a search, the number of rows is known: the list's length stays as it is.
+    const qsizetype rows = needle.isEmpty() ? catalog->total() : arrangement.shown.size();
+    m_entryModel->reset(catalog, std::move(arrangement.shown), firstPage, rows);
+    m_storedCount = catalog->total();
+    if (needle.isEmpty())
+        m_shownCount = catalog->total();
+    m_shownNeedle = needle;
+    m_partial = true;
+    Q_EMIT listChanged();
+    // The whole search leaves the processor to the first screen's drawing,
+    // and is never started for a keystroke that the next one overtakes.
+    co_await QCoro::sleepFor(kWholeSearchDelay);
+    if (!self || generation != m_findGeneration)
+        co_return std::nullopt;
+    auto finding = store->find(needle);
+    co_return co_await finding;
+}
+
+HistoryViewModel::Arrangement HistoryViewModel::arranged(const HistoryCatalog &catalog, HistorySortField field,
+                                                         bool descending)
+{
+    Arrangement arrangement;
+    arrangement.sorted = catalog.sorted(field, descending);
+    arrangement.groups = catalog.groups(arrangement.sorted, field, descending);
+    // The list shows the entries day by day, so that each day is one section.
+    arrangement.shown.reserve(arrangement.sorted.size());
+    for (const HistoryDayGroup &group : arrangement.groups)
+        for (const qsizetype position : group.rows)
+            arrangement.shown.append(arrangement.sorted.at(position));
+    return arrangement;
 }
 
 QCoro::Task<bool> HistoryViewModel::arrange()
@@ -182,20 +264,16 @@ QCoro::Task<bool> HistoryViewModel::arrange()
     QPointer self(this);
     const quint64 generation = ++m_arrangeGeneration;
     const std::shared_ptr<const HistoryCatalog> catalog = m_catalog;
-    QList<qsizetype> sorted = catalog->sorted(m_sortField, m_sortDescending);
-    QList<HistoryDayGroup> groups = catalog->groups(sorted, m_sortField, m_sortDescending);
-    // The list shows the entries day by day, so that each day is one section.
-    QList<qsizetype> shown;
-    shown.reserve(sorted.size());
-    for (const HistoryDayGroup &group : groups)
-        for (const qsizetype position : group.rows)
-            shown.append(sorted.at(position));
+    auto preparing = QtConcurrent::run(&m_preparing, [catalog, field = m_sortField, descending = m_sortDescending] {
+        return arranged(*catalog, field, descending);
+    });
+    Arrangement arrangement = co_await preparing;
+    if (!self || generation != m_arrangeGeneration)
+        co_return false;
     // The first screen's entries are read before the list changes, so that
     // it is drawn once, complete.
-    QList<qint64> firstRefs;
-    for (qsizetype row = 0; row < std::min(shown.size(), HistoryEntryListModel::kPageSize); ++row)
-        firstRefs.append(catalog->keys().at(shown.at(row)).ref);
     QList<HistoryEntry> firstPage;
+    const QList<qint64> firstRefs = m_entryModel->refsOf(*catalog, arrangement.shown, HistoryEntryListModel::kPageSize);
     if (store && !firstRefs.isEmpty()) {
         auto reading = store->fetch(firstRefs);
         firstPage = co_await reading;
@@ -203,11 +281,14 @@ QCoro::Task<bool> HistoryViewModel::arrange()
     if (!self || generation != m_arrangeGeneration)
         co_return false;
     m_arrangeDone = generation;
-    m_visible = std::move(sorted);
+    m_visible = std::move(arrangement.sorted);
+    m_shownCount = m_visible.size();
+    m_storedCount = catalog->total();
     // Groups first: the list asks for its section headers while it resets.
-    m_groupModel->reset(std::move(groups), QDate::currentDate());
-    m_entryModel->reset(catalog, std::move(shown), firstPage);
+    m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
+    m_entryModel->complete(catalog, std::move(arrangement.shown), firstPage);
     m_shown = true;
+    m_partial = false;
     Q_EMIT listChanged();
     co_return true;
 }
@@ -288,14 +369,14 @@ void HistoryViewModel::remove(const QString &id)
 
 QString HistoryViewModel::countText() const
 {
-    if (m_visible.isEmpty())
+    if (m_shownCount == 0)
         return {};
-    return tr("%Ln dictations", nullptr, count(m_visible.size()));
+    return tr("%Ln dictations", nullptr, count(m_shownCount));
 }
 
 QString HistoryViewModel::countAccessibleName() const
 {
-    return m_visible.isEmpty() ? QString() : tr("%Ln dictations shown", nullptr, count(m_visible.size()));
+    return m_shownCount == 0 ? QString() : tr("%Ln dictations shown", nullptr, count(m_shownCount));
 }
 
 QString HistoryViewModel::emptySymbol() const
@@ -347,5 +428,5 @@ QString HistoryViewModel::ascendingLabel() const
 QString HistoryViewModel::clearAllMessage() const
 {
     return tr("This permanently deletes all %Ln saved dictations from this computer. This can't be undone.", nullptr,
-              count(m_catalog->total()));
+              count(m_storedCount));
 }

@@ -11,8 +11,10 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -98,7 +100,7 @@ public:
     QString selectionText() const;
     void setSelectionText(const QString &id);
     bool isLoading() const { return m_isLoading; }
-    /// Whether the last search and sort asked for are shown.
+    /// Whether the last search and sort asked for are shown in full.
     bool isSettled() const { return m_findDone == m_findGeneration && m_arrangeDone == m_arrangeGeneration; }
 
     /// The entries that match the search, in the sort's order (what an export
@@ -109,12 +111,12 @@ public:
 
     HistoryEntryListModel *visibleModel() const { return m_entryModel; }
     HistoryDayGroupListModel *dayGroupModel() const { return m_groupModel; }
-    int entryCount() const { return int(m_catalog->total()); }
-    int visibleCount() const { return int(m_visible.size()); }
+    int entryCount() const { return int(m_storedCount); }
+    int visibleCount() const { return m_entryModel->rowCount(); }
     QString countText() const;
     QString countAccessibleName() const;
-    bool canExport() const { return !m_visible.isEmpty(); }
-    bool canClearAll() const { return m_catalog->total() > 0; }
+    bool canExport() const { return m_entryModel->rowCount() > 0; }
+    bool canClearAll() const { return m_storedCount > 0; }
     QString emptySymbol() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -147,11 +149,33 @@ Q_SIGNALS:
     void listChanged();
     void problemChanged();
 
+public:
+    /// Searched for the first screen: the newest (or oldest) entries of a
+    /// long history, as many as this.
+    static constexpr qsizetype kFirstScreenScan = 5000;
+    /// The rows a first screen shows at least, else the whole search is awaited.
+    static constexpr qsizetype kFirstScreenRows = 20;
+    /// How long a shown first screen waits before the whole search starts.
+    static constexpr std::chrono::milliseconds kWholeSearchDelay{100};
+
 private:
+    /// The found entries in the order shown: their positions in the catalog
+    /// in the sort's order, their day groups, and the positions day by day.
+    struct Arrangement
+    {
+        QList<qsizetype> sorted;
+        QList<HistoryDayGroup> groups;
+        QList<qsizetype> shown;
+    };
+    static Arrangement arranged(const HistoryCatalog &catalog, HistorySortField field, bool descending);
+
     void setIsLoading(bool loading);
     /// Searches the store and shows what it found; false when a newer
     /// search overtook this one.
     QCoro::Task<bool> find();
+    /// Shows the matches among the newest (or oldest) entries while the
+    /// rest is searched; the whole search's matches when they were all.
+    QCoro::Task<std::optional<HistoryMatches>> showFirstScreen(const QString &needle, quint64 generation);
     /// Sorts and groups the found entries and shows them; false when
     /// overtaken.
     QCoro::Task<bool> arrange();
@@ -165,6 +189,11 @@ private:
     quint64 m_findGeneration = 0, m_findDone = 0;
     quint64 m_arrangeGeneration = 0, m_arrangeDone = 0;
     bool m_shown = false; // a search was shown
+    std::optional<QString> m_shownNeedle; // the needle of the search shown, in full or its first screen
+    bool m_partial = false; // only the first screen of a search is shown
+    qsizetype m_storedCount = 0; // entries stored, as the last search (or its first screen) found
+    qsizetype m_shownCount = 0; // entries found by the search shown (its first screen keeps the last known)
+    QThreadPool m_preparing; // builds the catalogs and arrangements of long histories
     QString m_searchQuery;
     HistorySortField m_sortField = HistorySortField::date;
     bool m_sortDescending = true;

@@ -105,6 +105,19 @@ constexpr const char *kKeysIndexed = "SELECT " QUENVO_KEY_COLUMNS " FROM History
 constexpr const char *kKeysScanned = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord "
                                      "WHERE quenvo_contains(text, ?1) OR quenvo_contains(targetAppName, ?1) "
                                      "OR language IN (SELECT value FROM json_each(?2)) ORDER BY date DESC, id DESC";
+// The first screen of a long history: the date of the ?1-th newest (oldest)
+// entry, then the matches from there on, every row read in date order.
+constexpr const char *kEdgeNewest = "SELECT date FROM HistoryRecord INDEXED BY HistoryRecord_keys "
+                                    "ORDER BY date DESC, id DESC LIMIT 1 OFFSET ?1";
+constexpr const char *kEdgeOldest = "SELECT date FROM HistoryRecord INDEXED BY HistoryRecord_keys "
+                                    "ORDER BY date, id LIMIT 1 OFFSET ?1";
+#define QUENVO_SCANNED_MATCH "(?1 = '' OR quenvo_contains(text, ?1) OR quenvo_contains(targetAppName, ?1) " \
+                             "OR language IN (SELECT value FROM json_each(?2)))"
+constexpr const char *kKeysNewer = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord WHERE date >= ?3 AND "
+                                   QUENVO_SCANNED_MATCH " ORDER BY date DESC, id DESC";
+constexpr const char *kKeysOlder = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord WHERE date <= ?3 AND "
+                                   QUENVO_SCANNED_MATCH " ORDER BY date DESC, id DESC";
+#undef QUENVO_SCANNED_MATCH
 #undef QUENVO_KEY_COLUMNS
 constexpr const char *kSearch = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord "
                                 "WHERE text LIKE ?1 ESCAPE '\\' OR targetAppName LIKE ?1 ESCAPE '\\' "
@@ -202,6 +215,16 @@ HistoryKey readKey(sqlite3_stmt *s, QHash<QByteArray, QString> &names)
         key.targetAppName = *name;
     }
     return key;
+}
+
+/// Reads every row of the keys query `s` into `keys`; the last step's result.
+int appendKeys(sqlite3_stmt *s, QList<HistoryKey> &keys)
+{
+    QHash<QByteArray, QString> names;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        keys.append(readKey(s, names));
+    return rc;
 }
 
 /// Resets a cached statement when the operation using it ends.
@@ -670,11 +693,36 @@ std::optional<HistoryMatches> HistoryDatabase::find(const QString &needle)
         }
         if (needle.isEmpty())
             matches.keys.reserve(matches.total);
-        QHash<QByteArray, QString> names;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(keys)) == SQLITE_ROW)
-            matches.keys.append(readKey(keys, names));
-        return rc == SQLITE_DONE || fail();
+        return appendKeys(keys, matches.keys) == SQLITE_DONE || fail();
+    });
+    return ok ? std::optional(std::move(matches)) : std::nullopt;
+}
+
+std::optional<HistoryMatches> HistoryDatabase::findRecent(const QString &needle, qsizetype limit, bool oldestFirst)
+{
+    HistoryMatches matches;
+    const bool ok = transaction([&] {
+        sqlite3_stmt *count = statement(kCount);
+        sqlite3_stmt *edge = statement(oldestFirst ? kEdgeOldest : kEdgeNewest);
+        sqlite3_stmt *keys = statement(oldestFirst ? kKeysOlder : kKeysNewer);
+        if (!count || !edge || !keys)
+            return false;
+        const ResetOnExit resetCount{count}, resetEdge{edge}, resetKeys{keys};
+        if (sqlite3_step(count) != SQLITE_ROW)
+            return fail();
+        matches.total = sqlite3_column_int64(count, 0);
+        sqlite3_bind_int64(edge, 1, std::max<qsizetype>(limit, 1) - 1);
+        const int found = sqlite3_step(edge);
+        if (found != SQLITE_ROW && found != SQLITE_DONE)
+            return fail();
+        matches.complete = found == SQLITE_DONE || limit >= matches.total;
+        matches.edgeMsecs = matches.complete ? 0 : sqlite3_column_int64(edge, 0);
+        bindText(keys, 1, needle);
+        bindText(keys, 2, needle.isEmpty() ? u"[]"_s : matchingLanguages(needle));
+        sqlite3_bind_int64(keys, 3, matches.complete ? (oldestFirst ? std::numeric_limits<qint64>::max()
+                                                                    : std::numeric_limits<qint64>::min())
+                                                     : matches.edgeMsecs);
+        return appendKeys(keys, matches.keys) == SQLITE_DONE || fail();
     });
     return ok ? std::optional(std::move(matches)) : std::nullopt;
 }

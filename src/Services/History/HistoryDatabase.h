@@ -81,6 +81,10 @@ public:
     /// and the number of entries; none when reading failed. The first call
     /// completes the search index of a file written without it.
     std::optional<HistoryMatches> find(const QString &needle);
+    /// find() among the `limit` newest entries (the oldest when
+    /// `oldestFirst`) only, read from the date order without the search
+    /// index; see HistoryStoreProtocol::findRecent().
+    std::optional<HistoryMatches> findRecent(const QString &needle, qsizetype limit, bool oldestFirst);
 
     /// The entries with the row ids `rowids`, in that order (missing ones
     /// left out); none when reading failed.

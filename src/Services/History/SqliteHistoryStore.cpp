@@ -234,6 +234,21 @@ QCoro::Task<HistoryMatches> SqliteHistoryStore::find(QString needle)
     co_return co_await task;
 }
 
+QCoro::Task<HistoryMatches> SqliteHistoryStore::findRecent(QString needle, qsizetype limit, bool oldestFirst)
+{
+    auto task = run<HistoryMatches>([needle, limit, oldestFirst](HistoryDatabase &db) {
+        std::optional<HistoryMatches> matches = db.findRecent(needle, limit, oldestFirst);
+        if (!matches) {
+            Log::history().error(u"History search failed: "_s + db.lastError());
+            HistoryMatches nothing;
+            nothing.complete = false; // not "nothing matches": the full search decides
+            return nothing;
+        }
+        return std::move(*matches);
+    });
+    co_return co_await task;
+}
+
 QCoro::Task<QList<HistoryEntry>> SqliteHistoryStore::fetch(QList<qint64> refs)
 {
     auto task = run<QList<HistoryEntry>>([refs](HistoryDatabase &db) {

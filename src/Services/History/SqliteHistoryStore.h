@@ -56,6 +56,8 @@ public:
     QCoro::Task<HistorySummary> summary(int newestCount) override;
     /// Searched in the database's trigram index; empty when reading failed.
     QCoro::Task<HistoryMatches> find(QString needle) override;
+    /// Read in date order, without the index.
+    QCoro::Task<HistoryMatches> findRecent(QString needle, qsizetype limit, bool oldestFirst) override;
     /// Read by row id: the keys' refs are the rows' ids.
     QCoro::Task<QList<HistoryEntry>> fetch(QList<qint64> refs) override;
     /// Entries whose text or application name contains `query`, newest first.

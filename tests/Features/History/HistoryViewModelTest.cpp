@@ -9,6 +9,7 @@
 #include "Core/Mocks/MockHistoryStore.h"
 #include "Features/History/HistoryCatalog.h"
 #include "Features/History/HistoryViewModel.h"
+#include "Services/History/HistoryDatabase.h"
 #include "Services/History/SqliteHistoryStore.h"
 
 #include <QAbstractItemModelTester>
@@ -258,7 +259,7 @@ TEST_P(HistoryViewModelTest, DayGroupRowsCarryTheirStartHeaderAndCount)
               QDateTime(QDate(2025, 3, 3), QTime(0, 0)));
     EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::HeaderRole).toString(), u"Monday, March 3, 2025"_s);
     EXPECT_EQ(groups->data(first, HistoryDayGroupListModel::CountTextRole).toString(), u"3 items"_s);
-    const auto day = [&](const QString &key) { return groups->days().value(key).toMap(); };
+    const auto day = [&](const QString &key) { return groups->day(key); };
     EXPECT_EQ(day(u"2025-03-01"_s).value(u"countText"_s), u"2 items"_s);
     EXPECT_EQ(day(u"2025-03-03"_s).value(u"first"_s), true);
     EXPECT_EQ(day(u"2025-03-01"_s).value(u"first"_s), false);
@@ -424,6 +425,85 @@ TEST_P(HistoryViewModelTest, ASearchAndASortAskedForWhileLoadingShowOnlyWhatWasA
 
 // Runs in the zone the process was started with: changing TZ inside a
 // running Qt process races the threads that read the environment.
+// A history longer than the first screen's search: the newest (or, oldest
+// first, the oldest) whole days are drawn first, and completing the search
+// adds the rest after them without drawing those cards again.
+TEST_P(HistoryViewModelTest, ALongHistoryShowsItsFirstWholeDaysFirstAndCompletesWithoutRedrawingThem)
+{
+    QList<HistoryEntry> history;
+    const QDateTime newest = QDateTime::fromString(u"2025-03-03T23:55:00Z"_s, Qt::ISODate);
+    for (int i = 0; i < HistoryViewModel::kFirstScreenScan + 1000; ++i)
+        history.append(HistoryEntry::make({.date = newest.addSecs(-600 * qint64(i)), // 144 a day
+                                           .text = (i % 3 ? u"note %1"_s : u"budget %1"_s).arg(i),
+                                           .language = u"en-US"_s,
+                                           .durationSeconds = double(i % 7),
+                                           .targetAppName = i % 2 ? u"Mail"_s : u"Notes"_s}));
+    fill({});
+    if (GetParam())
+        ASSERT_TRUE(HistoryDatabase::open(dir.filePath(u"History.store"_s)).database->upsertAll(history));
+    else
+        static_cast<MockHistoryStore &>(*store).entries = history;
+    // The ids of the entries `step` apart from `from` on, as the list shows them.
+    const auto every = [&](qsizetype from, qsizetype step) {
+        QStringList ids;
+        for (qsizetype i = from; ids.size() < HistoryViewModel::kFirstScreenRows; i += step)
+            ids << history.at(i).id.toString(QUuid::WithoutBraces);
+        return ids;
+    };
+    const struct
+    {
+        const char *query;
+        HistorySortField field;
+        bool descending;
+        QStringList firstIds; // empty: not checked
+        int count;
+    } cases[] = {{"", HistorySortField::date, true, every(0, 1), 6000},
+                 {"budget", HistorySortField::date, true, every(0, 3), 2000},
+                 {"", HistorySortField::date, false, every(history.size() - 1, -1), 6000},
+                 {"budget", HistorySortField::app, false, {}, 2000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.query) + " " + rawValue(c.field).toStdString() + (c.descending ? " desc" : " asc"));
+        HistoryViewModel page(store);
+        page.setSortField(c.field);
+        page.setSortDescending(c.descending);
+        settle(page);
+        auto *list = page.visibleModel();
+        QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        // Its first rows with their days' counts, and the list's length.
+        const auto firstRows = [&] {
+            QStringList rows;
+            for (int row = 0; row < HistoryViewModel::kFirstScreenRows; ++row) {
+                const QString day = list->data(list->index(row), HistoryEntryListModel::DayKeyRole).toString();
+                rows << list->data(list->index(row), HistoryEntryListModel::EntryIdRole).toString() + u' ' + day
+                            + u' ' + page.dayGroupModel()->day(day).value(u"countText"_s).toString();
+            }
+            return rows;
+        };
+        QStringList firstScreen;
+        int firstCount = 0;
+        QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+        QObject::connect(list, &QAbstractItemModel::modelReset, [&] {
+            firstScreen = firstRows();
+            firstCount = list->rowCount();
+        });
+        page.setSearchQuery(QString::fromLatin1(c.query));
+        CoroTest::run(page.load());
+        settle(page);
+        ASSERT_EQ(resets.count(), 1) << "the completed search drew the first screen again";
+        EXPECT_EQ(firstScreen, firstRows()) << "a first screen shows whole days, as the completed list does";
+        if (!c.firstIds.isEmpty()) {
+            QStringList ids;
+            for (const QString &row : firstRows())
+                ids << row.section(u' ', 0, 0);
+            EXPECT_EQ(ids, c.firstIds);
+        }
+        EXPECT_EQ(list->rowCount(), c.count);
+        if (!c.query[0])
+            EXPECT_EQ(firstCount, c.count) << "without a search the list is as long as the history at once";
+        EXPECT_EQ(page.countText(), u"%1 dictations"_s.arg(QLocale().toString(c.count)));
+    }
+}
+
 TEST(HistoryCatalogTest, LocalDaysFollowTheProcessZone)
 {
     const QByteArray zone = qgetenv("TZ");

@@ -18,6 +18,7 @@
 #include <limits>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -166,27 +167,30 @@ TEST_F(SqliteHistoryStoreTest, SearchTreatsWildcardsAsPlainText)
     EXPECT_EQ(await(store.search(u"' OR 1=1 --"_s)).size(), 0);
 }
 
+/// Texts that a search must match exactly as the page does: wildcards,
+/// the index's query syntax, accents, case folding beyond ASCII, emoji.
+const QStringList kSearchSamples{u"100% sure"_s,     u"snake_case"_s,        u"Say \"hi\" NEAR(x) AND *"_s,
+                                 u"Café au lait"_s,  u"CAFÉ"_s,              u"cafe"_s,
+                                 u"Straße ΣΟΦΙΑ σοφός"_s, u"Київ КИЇВ"_s,   u"line\nbreak\ttab"_s,
+                                 u"emoji 🎤 mic"_s,  u"İstanbul ıi"_s,       u""_s};
+const QStringList kSearchNeedles{u"%"_s,     u"_c"_s,    u"\"hi\""_s, u"near(x)"_s, u"and *"_s,   u"café"_s,
+                                 u"CAFÉ"_s,  u"cafe"_s,  u"é"_s,        u"STRASSE"_s, u"straße"_s, u"σοφ"_s,
+                                 u"ΣΟΦΌΣ"_s, u"київ"_s,  u"ї"_s,        u"\n"_s,      u"k\tt"_s,   u"🎤"_s,
+                                 u"🎤 m"_s,  u"mai"_s,   u"german"_s,   u"ENGL"_s,    u"sure"_s,   u"i"_s,
+                                 u"xyz"_s,   u""_s};
+
 TEST_F(SqliteHistoryStoreTest, TheIndexedSearchFindsWhatThePageMatches)
 {
     SqliteHistoryStore store(path());
-    const QStringList samples{u"100% sure"_s,     u"snake_case"_s,        u"Say \"hi\" NEAR(x) AND *"_s,
-                              u"Café au lait"_s,  u"CAFÉ"_s,              u"cafe"_s,
-                              u"Straße ΣΟΦΙΑ σοφός"_s, u"Київ КИЇВ"_s,   u"line\nbreak\ttab"_s,
-                              u"emoji 🎤 mic"_s,  u"İstanbul ıi"_s,       u""_s};
     QList<HistoryEntry> entries;
-    for (qsizetype i = 0; i < samples.size(); ++i) {
-        HistoryEntry e = makeEntry(samples[i], now.addSecs(i));
+    for (qsizetype i = 0; i < kSearchSamples.size(); ++i) {
+        HistoryEntry e = makeEntry(kSearchSamples[i], now.addSecs(i));
         e.targetAppName = i % 3 ? std::optional(u"Mail"_s) : std::nullopt;
         e.language = i % 2 ? u"de-DE"_s : u"en-US"_s;
         entries.append(e);
         await(store.add(e));
     }
-    const QStringList needles{u"%"_s,     u"_c"_s,    u"\"hi\""_s, u"near(x)"_s, u"and *"_s,   u"café"_s,
-                              u"CAFÉ"_s,  u"cafe"_s,  u"é"_s,        u"STRASSE"_s, u"straße"_s, u"σοφ"_s,
-                              u"ΣΟΦΌΣ"_s, u"київ"_s,  u"ї"_s,        u"\n"_s,      u"k\tt"_s,   u"🎤"_s,
-                              u"🎤 m"_s,  u"mai"_s,   u"german"_s,   u"ENGL"_s,    u"sure"_s,   u"i"_s,
-                              u"xyz"_s,   u""_s};
-    for (const QString &query : needles) {
+    for (const QString &query : kSearchNeedles) {
         SCOPED_TRACE(query.toStdString());
         const QString needle = HistoryQuery::needle(query);
         QSet<QUuid> expected, found;
@@ -198,6 +202,62 @@ TEST_F(SqliteHistoryStoreTest, TheIndexedSearchFindsWhatThePageMatches)
             found.insert(key.id);
         EXPECT_EQ(found, expected);
         EXPECT_EQ(matches.total, entries.size());
+    }
+}
+
+// The first screen's search reads the newest (or oldest) entries in date
+// order without the index: it must find what the page matches among them,
+// newest first, and say where it stopped.
+TEST_F(SqliteHistoryStoreTest, TheRecentSearchFindsWhatThePageMatchesAmongTheNewestOrOldest)
+{
+    SqliteHistoryStore store(path());
+    QList<HistoryEntry> newestFirst;
+    for (qsizetype i = 0; i < kSearchSamples.size(); ++i) {
+        // Two entries share each date: their order is the store's.
+        HistoryEntry e = makeEntry(kSearchSamples[i], now.addSecs(i / 2 * 60));
+        e.targetAppName = i % 3 ? std::optional(u"Mail"_s) : std::nullopt;
+        e.language = i % 2 ? u"de-DE"_s : u"en-US"_s;
+        await(store.add(e));
+    }
+    for (const HistoryEntry &e : await(store.all()))
+        newestFirst.append(e);
+    const auto ids = [](const QList<HistoryKey> &keys) {
+        QList<QUuid> out;
+        for (const HistoryKey &key : keys)
+            out.append(key.id);
+        return out;
+    };
+    for (const QString &query : kSearchNeedles) {
+        const QString needle = HistoryQuery::needle(query);
+        const QList<QUuid> all = ids(await(store.find(needle)).keys);
+        for (const qsizetype limit : {qsizetype(1), qsizetype(5), newestFirst.size() - 1, newestFirst.size(), qsizetype(100)}) {
+            for (const bool oldestFirst : {false, true}) {
+                SCOPED_TRACE(u"\"%1\" limit %2%3"_s.arg(query).arg(limit).arg(oldestFirst ? u" oldest"_s : u""_s)
+                                 .toStdString());
+                const qsizetype searched = std::min(limit, newestFirst.size());
+                const QList<HistoryEntry> part = oldestFirst ? newestFirst.last(searched) : newestFirst.first(searched);
+                QList<QUuid> expected;
+                for (const QUuid &id : all)
+                    if (std::any_of(part.begin(), part.end(), [&](const HistoryEntry &e) { return e.id == id; }))
+                        expected.append(id);
+                const HistoryMatches recent = await(store.findRecent(needle, limit, oldestFirst));
+                EXPECT_EQ(recent.total, newestFirst.size());
+                EXPECT_EQ(recent.complete, limit >= newestFirst.size());
+                if (!recent.complete) {
+                    EXPECT_EQ(recent.edgeMsecs, (oldestFirst ? part.first() : part.last()).date.toMSecsSinceEpoch());
+                    // Beyond the limit, entries of the edge's date may be found too; never others.
+                    const QList<QUuid> found = ids(recent.keys);
+                    for (const QUuid &id : expected)
+                        EXPECT_TRUE(found.contains(id));
+                    for (const HistoryKey &key : recent.keys)
+                        EXPECT_TRUE(expected.contains(key.id) || (all.contains(key.id) && key.msecs == recent.edgeMsecs));
+                    EXPECT_TRUE(std::is_sorted(recent.keys.begin(), recent.keys.end(),
+                                               [](const HistoryKey &a, const HistoryKey &b) { return a.msecs > b.msecs; }));
+                } else {
+                    EXPECT_EQ(ids(recent.keys), all);
+                }
+            }
+        }
     }
 }
 
