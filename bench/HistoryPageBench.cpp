@@ -123,9 +123,12 @@ void BM_SearchFirstScreen(benchmark::State &state)
     }
     state.SetLabel(rawValue(HistorySortField(state.range(1))).toStdString());
 }
+// Twice through the typed steps: the paused waits for the whole search do
+// not count towards the benchmark's own choice of iterations.
 BENCHMARK(BM_SearchFirstScreen)
     ->ArgsProduct({{50'000, 200'000}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 // The store's part of a keystroke: its search, by the needle's kind.
 const QStringList kNeedles{u""_s, u"b"_s, u"bu"_s, u"bud"_s, u"budget 4"_s, u"budget 4217"_s};
