@@ -18,11 +18,13 @@ namespace {
 // Colours cross-fade when the appearance changes: draw once they settled.
 constexpr int settleMs = 600;
 
-QString fileTitle(const QWindow &window)
+// A part of a file name: letters, digits and dashes only, so that no caller
+// and no window title can name a file outside the folder.
+QString fileNamePart(const QString &text, const QString &fallback)
 {
-    QString title = window.title().toLower();
-    title.replace(QRegularExpression(u"[^a-z0-9]+"_s), u"-"_s);
-    return title.isEmpty() ? u"window"_s : title;
+    QString part = text.toLower();
+    part.replace(QRegularExpression(u"[^a-z0-9]+"_s), u"-"_s);
+    return part.isEmpty() ? fallback : part;
 }
 
 } // namespace
@@ -74,7 +76,7 @@ QStringList WindowPictures::draw(const QString &name, bool dark)
         auto *quick = qobject_cast<QQuickWindow *>(window);
         if (!quick || !quick->isVisible())
             continue;
-        const QString file = m_folder.filePath(u"%1-%2-%3.png"_s.arg(name, fileTitle(*quick),
+        const QString file = m_folder.filePath(u"%1-%2-%3.png"_s.arg(fileNamePart(name, u"picture"_s), fileNamePart(quick->title(), u"window"_s),
                                                                       dark ? u"dark"_s : u"light"_s));
         if (!quick->grabWindow().save(file))
             Log::app().error(u"Window pictures: could not write "_s + file);
