@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
 #include "DesignSystem/PaintedPicture.h"
+
+#include <QColor>
 #include <QtQmlIntegration>
 
 /// A rounded rectangle's dashed outline, stroked inside its edge: the border

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
 #include "DesignSystem/PaintedPicture.h"
+
+#include <QColor>
 #include <QtQmlIntegration>
 
 /// The soft shadow of a rounded rectangle. Place it behind the shape with

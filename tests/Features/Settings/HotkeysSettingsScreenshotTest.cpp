@@ -31,6 +31,16 @@ class HotkeysSettingsScreenshot : public ::testing::Test, protected FakeHotkeysA
 {
 };
 
+/// Shows the page the desktop session `environment` describes, as the
+/// compositor's `offer` and the desktop's `abilities` make it; with nothing
+/// given, the process's own session again.
+void useSession(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                const CompositorOffer &offer = {}, const DesktopBackendChoice::Abilities &abilities = {})
+{
+    DesktopLayer::instance().configure(
+        {DesktopBackendChoice::choose(DesktopSession::detect(environment), offer, abilities), nullptr});
+}
+
 } // namespace
 
 TEST_F(HotkeysSettingsScreenshot, Defaults)
@@ -95,12 +105,12 @@ protected:
         kwin.connected = true;
         for (const char *global : {"wl_seat", "zwlr_data_control_manager_v1", "org_kde_kwin_fake_input"})
             kwin.globals.insert(QString::fromLatin1(global), 4);
-        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(kde), kwin), nullptr});
+        useSession(kde, kwin);
     }
     void TearDown() override
     {
         DesktopLayer::instance().noteHeldShortcuts({});
-        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(), {}), nullptr});
+        useSession();
     }
 };
 
@@ -140,12 +150,11 @@ protected:
         gnome.insert(u"XDG_CURRENT_DESKTOP"_s, u"GNOME"_s);
         DesktopBackendChoice::Abilities abilities;
         abilities.gnomeCustomShortcuts = true;
-        DesktopLayer::instance().configure(
-            {DesktopBackendChoice::choose(DesktopSession::detect(gnome), {}, abilities), nullptr});
+        useSession(gnome, {}, abilities);
     }
     void TearDown() override
     {
-        DesktopLayer::instance().configure({DesktopBackendChoice::choose(DesktopSession::detect(), {}), nullptr});
+        useSession();
     }
 };
 
