@@ -27,6 +27,7 @@
 #include "Support/AtSpiDriver.h"
 #include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
+#include "footprint/Footprint.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,31 +51,16 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace Footprint;
 
 namespace {
-
-QTemporaryDir &home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QProcessEnvironment environment()
-{
-    QProcessEnvironment env;
-    const QString root = home().path();
-    env.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
-    env.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
-    env.insert(u"XDG_CACHE_HOME"_s, root + u"/cache"_s);
-    return env;
-}
 
 // A user who finished onboarding and dictates with a toggle shortcut; the
 // cue sounds would go into the virtual microphone, so they are off.
 void prepareSettings()
 {
     SettingsStore settings(
-        std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
+        std::make_unique<QSettings>(settingsPath(), QSettings::NativeFormat));
     settings.setHasCompletedOnboarding(true);
     settings.setSoundsEnabled(false);
     HotkeyPreset preset = HotkeyPreset::primaryDefault();
@@ -111,12 +97,6 @@ void writeHistory(int count)
     auto opened = HistoryDatabase::open(path);
     if (!opened.database || !opened.database->upsertAll(entries))
         std::fprintf(stderr, "could not write the history: %s\n", qPrintable(opened.error));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 double rssMiB(qint64 pid)
@@ -370,25 +350,6 @@ Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area =
     return redraw;
 }
 
-struct Figure {
-    QString name;
-    double value;
-    QString unit;
-    double target;
-};
-
-QList<Figure> &figures()
-{
-    static QList<Figure> all;
-    return all;
-}
-
-void report(const QString &name, double value, const QString &unit, double target)
-{
-    figures().append({name, value, unit, target});
-    std::fprintf(stderr, "  %s: %.1f %s\n", qPrintable(name), value, qPrintable(unit));
-}
-
 // A memory figure, with what it consists of.
 void reportMemory(const QString &name, qint64 pid, double target)
 {
@@ -401,30 +362,6 @@ void noteMemory(const QString &step, qint64 pid)
 {
     std::fprintf(stderr, "  (%s: %.1f MiB)\n", qPrintable(step), rssMiB(pid));
     printBreakdown(pid, step);
-}
-
-bool scenarioChosen(const QString &name)
-{
-    const QString only = qEnvironmentVariable("QUENVO_FOOTPRINT_ONLY");
-    return only.isEmpty() || only.split(u',').contains(name);
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-bool startQuenvo(QuenvoProcess &quenvo)
-{
-    if (!quenvo.start(home().path() + u"/runtime"_s, environment(), qEnvironmentVariable("QUENVO_FOOTPRINT_APP"))
-        || !quenvo.waitForLog("Global hotkey tap installed", 60000)) {
-        std::fprintf(stderr, "Quenvo did not start:\n%s\n", quenvo.log().constData());
-        return false;
-    }
-    return true;
 }
 
 // Starts Quenvo and returns 30 s after the start, when the idle figures are read.
@@ -563,14 +500,6 @@ void afterUseScenario()
     reportMemory(u"RSS 30 s after use, window closed"_s, quenvo.pid(), 190);
     quenvo.stop();
     OpenboxShortcuts::restore();
-}
-
-void printTable()
-{
-    std::printf("\n%-52s %10s %10s  %s\n", "figure", "measured", "target", "met");
-    for (const Figure &f : figures())
-        std::printf("%-52s %7.1f %-3s %6.0f %-3s %s\n", qPrintable(f.name), f.value, qPrintable(f.unit), f.target,
-                    qPrintable(f.unit), f.value >= 0 && f.value <= f.target ? "yes" : "NO");
 }
 
 } // namespace
