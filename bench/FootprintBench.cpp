@@ -8,12 +8,19 @@
 //     window open and closed, the main thread apart;
 //   - the History page with 50,000 and 200,000 dictations in the real store:
 //     from Ctrl+Y to the last change of the window's pixels (read from the X
-//     server), and from a keystroke in the search field to the list's redraw.
+//     server), and from a keystroke in the search field to the list's redraw;
+//   - the floating display's CPU during a dictation, against the same
+//     application built without it, as a mean of paired runs with its 95 %
+//     confidence interval (footprint/DisplayCostScenario);
+//   - the longest stall of the main thread while ordinary settings are
+//     changed with 100,000 vocabulary terms and snippets, timed by pinging
+//     the main window from outside (footprint/SaveStallScenario).
 // Each figure is printed beside its target. Run it on the headless desktop
 // (scripts/desktop-session.sh) on two pinned cores, as the targets assume:
 //   taskset -c 0,1 scripts/desktop-session.sh build/bench/FootprintBench
 // QUENVO_FOOTPRINT_APP names another build's binary to measure (a baseline);
-// QUENVO_FOOTPRINT_ONLY=idle,history,after runs only the scenarios named;
+// QUENVO_FOOTPRINT_ONLY=idle,history,after,display,save runs only the
+// scenarios named; QUENVO_FOOTPRINT_PAIRS sets the display's pairs (12);
 // QUENVO_FOOTPRINT_SMAPS names a folder that keeps /proc/PID/smaps at each
 // memory figure. Each memory figure is followed by what the resident memory
 // consists of, by mapping.
@@ -27,7 +34,9 @@
 #include "Support/AtSpiDriver.h"
 #include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
+#include "footprint/DisplayCostScenario.h"
 #include "footprint/Footprint.h"
+#include "footprint/SaveStallScenario.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -524,6 +533,10 @@ int main(int argc, char **argv)
     }
     if (scenarioChosen(u"after"_s))
         afterUseScenario();
+    if (scenarioChosen(u"display"_s))
+        displayCostScenario();
+    if (scenarioChosen(u"save"_s))
+        saveStallScenario();
     printTable();
     return 0;
 }
