@@ -94,7 +94,8 @@ void run(const QString &lists, bool judged)
         return;
     }
     reportInformation(u"start to the window shown, %1"_s.arg(lists), double(sinceStart.elapsed()), u"ms"_s);
-    if (!quenvo.waitForLog("Global hotkey tap installed", 60000))
+    // Start-up work (the model's warm-up) done: only the saves remain.
+    if (!quenvo.waitForLog("Model ready: english", 120000))
         return;
     AtSpiDriver app(quenvo.pid());
     const QString toggle = firstSwitch(app);
