@@ -395,6 +395,8 @@ bool installModel()
     return ok;
 }
 
+constexpr int idleSampleSeconds = 30;
+
 void idleScenario()
 {
     std::fprintf(stderr, "Idle, a short history (36 dictations):\n");
@@ -403,14 +405,17 @@ void idleScenario()
     if (!startAndSettle(quenvo))
         return;
     reportMemory(u"idle RSS 30 s after start"_s, quenvo.pid(), 160);
-    const auto [shownAll, shownMain] = idleWakeUps(quenvo.pid(), 10);
+    // Averaged over half a minute: a taken shortcut is looked at again after
+    // waits that double, so a shorter sample says more about where it falls
+    // between two looks than about the average.
+    const auto [shownAll, shownMain] = idleWakeUps(quenvo.pid(), idleSampleSeconds);
     report(u"idle wake-ups, window shown (all threads)"_s, shownAll, u"/s"_s, 1);
     report(u"idle wake-ups, window shown (main thread)"_s, shownMain, u"/s"_s, 1);
     Screen screen;
     if (screen.find(quenvo.pid(), title(AppSection::dictate)))
         screen.close();
     QTest::qWait(2000);
-    const auto [closedAll, closedMain] = idleWakeUps(quenvo.pid(), 10);
+    const auto [closedAll, closedMain] = idleWakeUps(quenvo.pid(), idleSampleSeconds);
     report(u"idle wake-ups, window closed (all threads)"_s, closedAll, u"/s"_s, 1);
     report(u"idle wake-ups, window closed (main thread)"_s, closedMain, u"/s"_s, 1);
 }
