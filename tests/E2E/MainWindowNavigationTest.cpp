@@ -6,7 +6,9 @@
 #include "Core/Settings/SettingsStore.h"
 #include "Support/AtSpiDriver.h"
 #include "Support/DesktopQuery.h"
+#include "Support/QuenvoProcess.h"
 #include "Support/QuenvoSuite.h"
+#include "Support/ScreenPicture.h"
 
 #include <QSet>
 #include <QTest>
@@ -22,6 +24,52 @@ namespace {
 void key(const QString &keys)
 {
     DesktopQuery::output(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, keys});
+}
+
+/// The visible window of `pid` named `title`, activated: its X id.
+QString activateWindow(qint64 pid, const QString &title)
+{
+    const QString id = DesktopQuery::output(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--pid"_s,
+                                                           QString::number(pid), u"--name"_s, u'^' + title + u'$'})
+                           .section(u'\n', 0, 0)
+                           .trimmed();
+    if (!id.isEmpty())
+        DesktopQuery::output(u"xdotool"_s, {u"windowactivate"_s, u"--sync"_s, id});
+    return id;
+}
+
+/// What the screen shows of window `id`.
+QImage pictureOf(const QString &id)
+{
+    QRect area;
+    const QStringList lines =
+        DesktopQuery::output(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, id}).split(u'\n');
+    for (const QString &line : lines) {
+        const int value = line.section(u'=', 1).toInt();
+        if (line.startsWith(u"X="_s))
+            area.moveLeft(value);
+        else if (line.startsWith(u"Y="_s))
+            area.moveTop(value);
+        else if (line.startsWith(u"WIDTH="_s))
+            area.setWidth(value);
+        else if (line.startsWith(u"HEIGHT="_s))
+            area.setHeight(value);
+    }
+    return ScreenPicture::grab(area);
+}
+
+/// The share of pixels that differ visibly between two pictures of one size.
+double differingShare(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 24)
+                ++differing;
+        }
+    return double(differing) / double(qMax<qint64>(1, qint64(x.width()) * x.height()));
 }
 
 class MainWindowNavigationTest : public ::testing::Test
@@ -95,4 +143,41 @@ TEST_F(MainWindowNavigationTest, TabReachesEverySectionAndShortcutsOpenTheirs)
         EXPECT_TRUE(app->waitFor(u"frame"_s, section)) << section.toStdString();
         EXPECT_TRUE(app->isSelected(u"list item"_s, section)) << section.toStdString();
     }
+}
+
+TEST_F(MainWindowNavigationTest, AClosedWindowComesBackAsItWasWhenQuenvoIsLaunchedAgain)
+{
+    const QString title = app->waitForNameContaining(u"frame"_s, u""_s);
+    const qint64 pid = suite.process()->pid();
+    const QString before = activateWindow(pid, title);
+    ASSERT_FALSE(before.isEmpty()) << diagnosis();
+    QTest::qWait(500);
+    const QImage open = pictureOf(before);
+    ASSERT_FALSE(open.isNull());
+
+    // Closed from its title bar (the window manager's Alt+F4), it stays away
+    // long enough to give back what a hidden window holds.
+    key(u"alt+F4"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return activateWindow(pid, title).isEmpty(); }, 5000));
+    QTest::qWait(1500);
+    ASSERT_TRUE(suite.process()->isRunning());
+
+    // A second launch asks the running Quenvo to come forward, and quits.
+    QuenvoProcess second;
+    ASSERT_TRUE(second.start(suite.runtimeDir()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !second.isRunning(); }, 15000)) << second.log().toStdString();
+    QString after;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(after = activateWindow(pid, title)).isEmpty(); }, 10000))
+        << diagnosis();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DesktopQuery::activeWindowName() == title; }, 5000)) << diagnosis();
+    QTest::qWait(500);
+    const QImage reopened = pictureOf(after);
+    ScreenPicture::save(open, u"MainWindow/before-closing"_s);
+    ScreenPicture::save(reopened, u"MainWindow/reopened"_s);
+    ASSERT_EQ(reopened.size(), open.size());
+    EXPECT_LT(differingShare(open, reopened), 0.005);
+    // Still driven as before.
+    ASSERT_TRUE(app->press(u"list item"_s, u"About"_s)) << diagnosis();
+    EXPECT_TRUE(app->waitFor(u"frame"_s, u"About"_s)) << diagnosis();
 }

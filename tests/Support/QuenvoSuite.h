@@ -35,6 +35,8 @@ public:
     /// Null when Quenvo did not start.
     AtSpiDriver *app() const { return m_app.get(); }
     QuenvoProcess *process() const { return m_quenvo.get(); }
+    /// Quenvo's XDG_RUNTIME_DIR, where a later launch finds the running one.
+    QString runtimeDir() const { return m_runtime ? m_runtime->path() : QString(); }
     /// The accessible tree and the log, for a failed assertion's message.
     std::string diagnosis() const;
 
