@@ -10,6 +10,7 @@
 #include <QTest>
 
 using ComponentsTest = QuickFixture;
+using namespace Qt::StringLiterals;
 
 TEST_F(ComponentsTest, SurfaceIsExactlyItsPaddedContent)
 {
@@ -177,4 +178,32 @@ TEST_F(ComponentsTest, SegmentsAndPickerChoicesShowTheirWholeNames)
     EXPECT_GE(textCount(list), 3);
     EXPECT_EQ(truncatedTexts(list), QStringList{});
     EXPECT_GE(popup->property("width").toDouble(), picker->width());
+}
+
+TEST_F(ComponentsTest, OpenFileDialogIsMadeWhenItOpensAndHandsOverTheChosenFiles)
+{
+    QQuickItem *chooser = show("OpenFileDialog { multiple: true; title: \"Pick recordings\"; acceptLabel: \"Take\";"
+                               " nameFilters: [\"Audio (*.wav)\"]; currentFolder: \"file:///tmp\" }");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(qvariant_cast<QObject *>(chooser->property("dialog")), nullptr);
+    QSignalSpy accepted(chooser, SIGNAL(accepted(QVariant)));
+
+    QMetaObject::invokeMethod(chooser, "open");
+    auto *dialog = qvariant_cast<QObject *>(chooser->property("dialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    EXPECT_EQ(dialog->property("title").toString(), u"Pick recordings"_s);
+    EXPECT_EQ(dialog->property("acceptLabel").toString(), u"Take"_s);
+    EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{u"Audio (*.wav)"_s});
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl(u"file:///tmp"_s));
+    EXPECT_EQ(dialog->property("fileMode").toInt(), 1); // FileDialog.OpenFiles
+    chooser->setProperty("multiple", false);
+    EXPECT_EQ(dialog->property("fileMode").toInt(), 0); // FileDialog.OpenFile
+
+    // Accepting hands the dialog's files over as they are.
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_EQ(accepted.size(), 1);
+    const QVariant files = accepted.at(0).at(0);
+    EXPECT_EQ(files.metaType(), QMetaType::fromType<QList<QUrl>>());
+    EXPECT_EQ(files, dialog->property("selectedFiles"));
 }

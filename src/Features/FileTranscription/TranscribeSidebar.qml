@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.FileTranscription
@@ -128,13 +127,13 @@ Rectangle {
         }
     }
 
-    FileDialog {
+    OpenFileDialog {
         id: picker
-        fileMode: FileDialog.OpenFiles
+        multiple: true
         title: qsTr("Choose audio or video files to transcribe on-device.")
         acceptLabel: qsTr("Transcribe")
         nameFilters: root.workspace.nameFilters
         currentFolder: root.workspace.startFolder
-        onAccepted: root.workspace.addFiles(selectedFiles)
+        onAccepted: files => root.workspace.addFiles(files)
     }
 }

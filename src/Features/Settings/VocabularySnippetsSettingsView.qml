@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quenvo.DesignSystem
 import Quenvo.Features.Main
@@ -62,14 +61,13 @@ Item {
         onAccepted: viewModel.exportTo(selectedFile)
     }
 
-    FileDialog {
+    OpenFileDialog {
         id: importDialog
-        fileMode: FileDialog.OpenFile
         title: qsTr("Choose a plain-text file with one term per line.")
         acceptLabel: qsTr("Import")
         currentFolder: viewModel.importFolder
         nameFilters: [qsTr("Text files (*.txt *.text *.md *.csv *.tsv)"), qsTr("All files (*)")]
-        onAccepted: viewModel.importFrom(selectedFile)
+        onAccepted: files => viewModel.importFrom(files[0])
     }
 
     ThemedDialog {
