@@ -54,6 +54,7 @@ ColumnLayout {
 
     ListView {
         id: list
+        objectName: "historyList"
         visible: content.viewModel.visibleCount > 0
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -68,6 +69,14 @@ ColumnLayout {
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Dictations")
         model: content.viewModel.visibleEntries
+        Connections {
+            target: content.viewModel.visibleEntries
+            // A new search or sort is shown from its top, margin included.
+            function onRestarted() {
+                list.positionViewAtBeginning()
+                list.contentY = list.originY - list.topMargin
+            }
+        }
 
         section.property: "dayKey"
         section.criteria: ViewSection.FullString
@@ -95,6 +104,8 @@ ColumnLayout {
             onCopyRequested: content.actions.copy(card.text)
             onReinsertRequested: content.actions.reinsert(card.text)
             onDeleteRequested: content.viewModel.remove(card.entryId)
+            // The card shows another entry: nothing done with the last one stays.
+            onEntryIdChanged: card.release()
         }
     }
 
