@@ -21,10 +21,11 @@ ColumnLayout {
         viewModel: content.viewModel
         onExportRequested: (format) => {
             content.actions.prepareExport(format)
-            saveDialog.selectedFile = content.actions.proposedExportFile(format)
-            saveDialog.open()
+            const dialog = content.dialog("saveDialog", saveDialog)
+            dialog.selectedFile = content.actions.proposedExportFile(format)
+            dialog.open()
         }
-        onClearAllRequested: confirmDialog.open()
+        onClearAllRequested: content.dialog("confirmDialog", confirmDialog).open()
     }
 
     Divider1px {}
@@ -109,41 +110,56 @@ ColumnLayout {
         }
     }
 
-    SaveFileDialog {
-        id: saveDialog
-        title: qsTr("Export History")
-        acceptLabel: qsTr("Export")
-        onAccepted: content.actions.finishExport(selectedFile)
+    // The dialogs are made the first time they are asked for, and kept:
+    // most visits of the page open neither, and making them would delay
+    // its first screen.
+    property var dialogs: ({})
+    function dialog(name, component) {
+        if (!dialogs[name])
+            dialogs[name] = component.createObject(content)
+        return dialogs[name]
     }
 
-    ThemedDialog {
-        id: confirmDialog
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        width: 440
-        title: qsTr("Clear all history?")
-        Label {
-            width: confirmDialog.availableWidth
-            wrapMode: Text.Wrap
-            text: content.viewModel.clearAllMessage
-            font: Theme.font.body
+    Component {
+        id: saveDialog
+        SaveFileDialog {
+            title: qsTr("Export History")
+            acceptLabel: qsTr("Export")
+            onAccepted: content.actions.finishExport(selectedFile)
         }
-        footer: DialogFooter {
-            PrimaryButtonStyle {
-                tint: Theme.palette.danger
-                text: qsTr("Clear All History")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
-                onClicked: {
-                    confirmDialog.close()
-                    content.actions.clearAll()
-                }
+    }
+
+    Component {
+        id: confirmDialog
+        ThemedDialog {
+            id: confirm
+            anchors.centerIn: Overlay.overlay
+            modal: true
+            width: 440
+            title: qsTr("Clear all history?")
+            Label {
+                width: confirm.availableWidth
+                wrapMode: Text.Wrap
+                text: content.viewModel.clearAllMessage
+                font: Theme.font.body
             }
-            SecondaryButtonStyle {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                Accessible.name: text
+            footer: DialogFooter {
+                PrimaryButtonStyle {
+                    tint: Theme.palette.danger
+                    text: qsTr("Clear All History")
+                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
+                    onClicked: {
+                        confirm.close()
+                        content.actions.clearAll()
+                    }
+                }
+                SecondaryButtonStyle {
+                    text: qsTr("Cancel")
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                    Accessible.name: text
+                }
             }
         }
     }

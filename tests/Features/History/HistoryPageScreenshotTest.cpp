@@ -129,6 +129,40 @@ TEST_F(HistoryPageScreenshotTest, ASearchTypedOverTheListLooksAsTheSameSearchSho
     }
 }
 
+TEST_F(HistoryPageScreenshotTest, TheToolbarsDialogsOpenWhenAskedFor)
+{
+    // Made only when first asked for: each must still open, with its title.
+    store->entries = recentHistory();
+    const struct
+    {
+        const char *state;
+        QString title;
+        std::function<void(QObject *toolbar)> ask;
+    } cases[] = {
+        {"clear-all", u"Clear all history?"_s, [](QObject *toolbar) { QMetaObject::invokeMethod(toolbar, "clearAllRequested"); }},
+        {"export", u"Export History"_s,
+         [](QObject *toolbar) { QMetaObject::invokeMethod(toolbar, "exportRequested", Q_ARG(QString, u"markdown"_s)); }},
+    };
+    for (const auto &c : cases) {
+        QImage asked;
+        bool opened = false;
+        PageScreenshot::render(kPage, false, PageScreenshot::pageSize, {}, 50, [&](QQuickItem *page) {
+            QObject *toolbar = nullptr;
+            for (QObject *child : page->findChildren<QObject *>())
+                if (QByteArray(child->metaObject()->className()).startsWith("HistoryToolbar"))
+                    toolbar = child;
+            ASSERT_TRUE(toolbar);
+            c.ask(toolbar);
+            QTest::qWait(400);
+            for (QObject *child : page->findChildren<QObject *>())
+                opened |= child->property("title").toString() == c.title && child->property("opened").toBool();
+            asked = page->window()->grabWindow();
+        });
+        EXPECT_TRUE(opened) << c.state;
+        asked.save(PageScreenshot::path(u"History"_s, QString::fromLatin1(c.state), false));
+    }
+}
+
 TEST_F(HistoryPageScreenshotTest, HistoryOff)
 {
     context.settings().setHistoryEnabled(false);
