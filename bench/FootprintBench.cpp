@@ -8,12 +8,19 @@
 //     window open and closed, the main thread apart;
 //   - the History page with 50,000 and 200,000 dictations in the real store:
 //     from Ctrl+Y to the last change of the window's pixels (read from the X
-//     server), and from a keystroke in the search field to the list's redraw.
+//     server), and from a keystroke in the search field to the list's redraw;
+//   - the floating display's CPU during a dictation, against the same
+//     application built without it, as a mean of paired runs with its 95 %
+//     confidence interval (footprint/DisplayCostScenario);
+//   - the longest stall of the main thread while ordinary settings are
+//     changed with 100,000 vocabulary terms and snippets, timed by pinging
+//     the main window from outside (footprint/SaveStallScenario).
 // Each figure is printed beside its target. Run it on the headless desktop
 // (scripts/desktop-session.sh) on two pinned cores, as the targets assume:
 //   taskset -c 0,1 scripts/desktop-session.sh build/bench/FootprintBench
 // QUENVO_FOOTPRINT_APP names another build's binary to measure (a baseline);
-// QUENVO_FOOTPRINT_ONLY=idle,history,after runs only the scenarios named;
+// QUENVO_FOOTPRINT_ONLY=idle,history,after,display,save runs only the
+// scenarios named; QUENVO_FOOTPRINT_PAIRS sets the display's pairs (12);
 // QUENVO_FOOTPRINT_SMAPS names a folder that keeps /proc/PID/smaps at each
 // memory figure. Each memory figure is followed by what the resident memory
 // consists of, by mapping.
@@ -27,6 +34,9 @@
 #include "Support/AtSpiDriver.h"
 #include "Support/OpenboxShortcuts.h"
 #include "Support/QuenvoProcess.h"
+#include "footprint/DisplayCostScenario.h"
+#include "footprint/Footprint.h"
+#include "footprint/SaveStallScenario.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,31 +62,16 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace Footprint;
 
 namespace {
-
-QTemporaryDir &home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QProcessEnvironment environment()
-{
-    QProcessEnvironment env;
-    const QString root = home().path();
-    env.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
-    env.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
-    env.insert(u"XDG_CACHE_HOME"_s, root + u"/cache"_s);
-    return env;
-}
 
 // A user who finished onboarding and dictates with a toggle shortcut; the
 // cue sounds would go into the virtual microphone, so they are off.
 void prepareSettings()
 {
     SettingsStore settings(
-        std::make_unique<QSettings>(home().path() + u"/config/Quenvo/Quenvo.conf"_s, QSettings::NativeFormat));
+        std::make_unique<QSettings>(settingsPath(), QSettings::NativeFormat));
     settings.setHasCompletedOnboarding(true);
     settings.setSoundsEnabled(false);
     HotkeyPreset preset = HotkeyPreset::primaryDefault();
@@ -113,12 +108,6 @@ void writeHistory(int count)
     auto opened = HistoryDatabase::open(path);
     if (!opened.database || !opened.database->upsertAll(entries))
         std::fprintf(stderr, "could not write the history: %s\n", qPrintable(opened.error));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 double rssMiB(qint64 pid)
@@ -415,25 +404,6 @@ Redraw timeRedraw(Screen &screen, const std::function<void()> &act, QRect area =
     return redraw;
 }
 
-struct Figure {
-    QString name;
-    double value;
-    QString unit;
-    double target;
-};
-
-QList<Figure> &figures()
-{
-    static QList<Figure> all;
-    return all;
-}
-
-void report(const QString &name, double value, const QString &unit, double target)
-{
-    figures().append({name, value, unit, target});
-    std::fprintf(stderr, "  %s: %.1f %s\n", qPrintable(name), value, qPrintable(unit));
-}
-
 // A memory figure, with what it consists of.
 void reportMemory(const QString &name, qint64 pid, double target)
 {
@@ -446,30 +416,6 @@ void noteMemory(const QString &step, qint64 pid)
 {
     std::fprintf(stderr, "  (%s: %.1f MiB)\n", qPrintable(step), rssMiB(pid));
     printBreakdown(pid, step);
-}
-
-bool scenarioChosen(const QString &name)
-{
-    const QString only = qEnvironmentVariable("QUENVO_FOOTPRINT_ONLY");
-    return only.isEmpty() || only.split(u',').contains(name);
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-bool startQuenvo(QuenvoProcess &quenvo)
-{
-    if (!quenvo.start(home().path() + u"/runtime"_s, environment(), qEnvironmentVariable("QUENVO_FOOTPRINT_APP"))
-        || !quenvo.waitForLog("Global hotkey tap installed", 60000)) {
-        std::fprintf(stderr, "Quenvo did not start:\n%s\n", quenvo.log().constData());
-        return false;
-    }
-    return true;
 }
 
 // Starts Quenvo and returns 30 s after the start, when the idle figures are read.
@@ -494,6 +440,8 @@ bool installModel()
     return ok;
 }
 
+constexpr int idleSampleSeconds = 30;
+
 void idleScenario()
 {
     std::fprintf(stderr, "Idle, a short history (36 dictations):\n");
@@ -502,14 +450,17 @@ void idleScenario()
     if (!startAndSettle(quenvo))
         return;
     reportMemory(u"idle RSS 30 s after start"_s, quenvo.pid(), 160);
-    const auto [shownAll, shownMain] = idleWakeUps(quenvo.pid(), 10);
+    // Averaged over half a minute: a taken shortcut is looked at again after
+    // waits that double, so a shorter sample says more about where it falls
+    // between two looks than about the average.
+    const auto [shownAll, shownMain] = idleWakeUps(quenvo.pid(), idleSampleSeconds);
     report(u"idle wake-ups, window shown (all threads)"_s, shownAll, u"/s"_s, 1);
     report(u"idle wake-ups, window shown (main thread)"_s, shownMain, u"/s"_s, 1);
     Screen screen;
     if (screen.find(quenvo.pid(), title(AppSection::dictate)))
         screen.close();
     QTest::qWait(2000);
-    const auto [closedAll, closedMain] = idleWakeUps(quenvo.pid(), 10);
+    const auto [closedAll, closedMain] = idleWakeUps(quenvo.pid(), idleSampleSeconds);
     report(u"idle wake-ups, window closed (all threads)"_s, closedAll, u"/s"_s, 1);
     report(u"idle wake-ups, window closed (main thread)"_s, closedMain, u"/s"_s, 1);
 }
@@ -610,14 +561,6 @@ void afterUseScenario()
     OpenboxShortcuts::restore();
 }
 
-void printTable()
-{
-    std::printf("\n%-52s %10s %10s  %s\n", "figure", "measured", "target", "met");
-    for (const Figure &f : figures())
-        std::printf("%-52s %7.1f %-3s %6.0f %-3s %s\n", qPrintable(f.name), f.value, qPrintable(f.unit), f.target,
-                    qPrintable(f.unit), f.value >= 0 && f.value <= f.target ? "yes" : "NO");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -640,6 +583,10 @@ int main(int argc, char **argv)
     }
     if (scenarioChosen(u"after"_s))
         afterUseScenario();
+    if (scenarioChosen(u"display"_s))
+        displayCostScenario();
+    if (scenarioChosen(u"save"_s))
+        saveStallScenario();
     printTable();
     return 0;
 }

@@ -288,8 +288,7 @@ void SettingsStore::save(QLatin1StringView key, const T &value)
     } catch (const Json::EncodeError &) {
         return; // the value has no JSON form: keep what is stored
     }
-    m_defaults->setValue(key, bytes);
-    m_writer->schedule(); // the file is replaced atomically, off this thread
+    m_writer->setValue(key, bytes); // the file is replaced atomically, off this thread
     m_unreadable.remove(key);
 }
 
@@ -387,9 +386,9 @@ void SettingsStore::setPresets(const QList<HotkeyPreset> &value)
 {
     assign(m_presets, value, Key::presets, &SettingsStore::presetsChanged);
     // The stored presets now have the migrated form.
-    if (!m_unreadable.contains(Key::presets) && !m_defaults->value(migrationFlagKey, false).toBool()) {
-        m_defaults->setValue(migrationFlagKey, true);
-        m_writer->schedule();
+    if (!m_unreadable.contains(Key::presets) && !m_presetsMigrated) {
+        m_writer->setValue(migrationFlagKey, true);
+        m_presetsMigrated = true;
     }
 }
 
@@ -511,7 +510,8 @@ std::optional<AppProfile> SettingsStore::profile(const std::optional<QString> &b
 
 void SettingsStore::migratePresetOverridesIfNeeded()
 {
-    if (m_defaults->value(migrationFlagKey, false).toBool())
+    m_presetsMigrated = m_defaults->value(migrationFlagKey, false).toBool();
+    if (m_presetsMigrated)
         return;
     QList<HotkeyPreset> migrated;
     for (const HotkeyPreset &preset : std::as_const(m_presets))
@@ -564,7 +564,7 @@ void SettingsStore::resetToDefaults()
         Key::preferredMicID,
     };
     for (QLatin1StringView key : keys)
-        m_defaults->remove(key);
+        m_writer->remove(key);
     setLaunchAtLogin(Default::launchAtLogin());
     setShowDockIcon(Default::showDockIcon());
     setShowMenuBarExtra(Default::showMenuBarExtra());

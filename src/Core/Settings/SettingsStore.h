@@ -32,9 +32,10 @@ class SettingsWriter;
 /// text of its value (bytes in QSettings); assigning a property is saving it.
 ///
 /// An assignment always writes; it emits the property's NOTIFY signal only
-/// when the value differs. The value is readable through QSettings at once;
-/// the file is replaced on a thread of its own (SettingsWriter), so that a
-/// long vocabulary does not make every change wait for the disk. Values are loaded once, at creation: a missing or
+/// when the value differs. The value is stored, and the file replaced, on a
+/// thread of its own (SettingsWriter), so that a long vocabulary does not make
+/// every change wait for the disk; other QSettings of the file in this process
+/// read it once flush() returns. Values are loaded once, at creation: a missing or
 /// unreadable stored value gives the default, without writing anything back.
 /// Arrays keep the elements that decode and drop only the bad ones, and a
 /// stored value that could not be read at all is never overwritten by a
@@ -323,6 +324,7 @@ private:
     std::unique_ptr<QSettings> m_defaults;
     std::unique_ptr<SettingsWriter> m_writer; // after m_defaults: gone first, having written
     std::optional<QString> m_damageNotice;
+    bool m_presetsMigrated = false; // the migration flag is stored
     /// Keys whose stored value could not be read whole (it stands at its
     /// default, or bad array elements were dropped) and has not been written since.
     QSet<QString> m_unreadable;

@@ -4,22 +4,35 @@
 #include <QEvent>
 #include <QSettings>
 #include <QTimer>
+#include <QVariant>
 
 namespace {
 
 // A burst of changes (a reset sets every key) is written once.
 constexpr int kQuietMs = 50;
 
+// Keeps a QSettings from writing its file by itself after a change (it asks
+// itself to, with an update request): the writer decides when.
+class NoSelfWrites : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::UpdateRequest || QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 SettingsWriter::SettingsWriter(QSettings &settings)
-    : m_context(new QObject)
+    : m_context(new NoSelfWrites)
     , m_file(new QSettings(settings.fileName(), settings.format(), m_context))
     , m_quiet(new QTimer(m_context))
 {
     // Both QSettings share the file's state in this process: what the
     // caller sets, this one writes.
     m_file->setAtomicSyncRequired(true);
+    m_file->installEventFilter(m_context);
     m_quiet->setSingleShot(true);
     m_quiet->setInterval(kQuietMs);
     connect(m_quiet, &QTimer::timeout, m_file, [file = m_file] { file->sync(); });
@@ -35,6 +48,28 @@ SettingsWriter::~SettingsWriter()
     QMetaObject::invokeMethod(m_context, [this] { delete m_context; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+}
+
+void SettingsWriter::setValue(const QString &key, const QVariant &value)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, key, value] {
+            m_file->setValue(key, value);
+            m_quiet->start();
+        },
+        Qt::QueuedConnection);
+}
+
+void SettingsWriter::remove(const QString &key)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, key] {
+            m_file->remove(key);
+            m_quiet->start();
+        },
+        Qt::QueuedConnection);
 }
 
 void SettingsWriter::schedule()

@@ -93,6 +93,7 @@ private:
 TEST_F(SettingsStoreTest, FirstLaunchWritesOnlyThePresetsAndTheFlagAndARelaunchKeepsTheId)
 {
     auto settings = open();
+    settings->flush(); // the store's changes reach other QSettings of the file through its writer
     EXPECT_TRUE(settings->launchAtLogin() == false && settings->showDockIcon() && settings->soundsEnabled());
     EXPECT_EQ(settings->appTheme(), AppTheme::violet);
     EXPECT_EQ(settings->uiLanguage(), u"system"_s);
@@ -190,10 +191,12 @@ TEST_F(SettingsStoreTest, UnreadableValuesLoadDefaultsWithoutLosingStoredData)
 
     // An assignment is the user's own write: it replaces the stored value.
     settings->setVocabulary(settings->vocabulary());
+    settings->flush();
     EXPECT_EQ(stored(u"vocabulary"_s), "[" + goodTerm + "]");
     HotkeyPreset chosen = settings->presets().first();
     chosen.model = ModelKind::english;
     settings->setPresets({chosen});
+    settings->flush();
     EXPECT_TRUE(raw()->value(flag).toBool()) << "saved presets carry the migrated form";
     settings.reset();
     EXPECT_EQ(open()->presets().first().model, ModelKind::english) << "a chosen override stays one";
@@ -231,18 +234,23 @@ TEST_F(SettingsStoreTest, EveryAssignmentWritesButOnlyAChangeNotifies)
     NotifyCounter counter(settings.get());
     settings->setSoundsEnabled(true); // equal to the default
     EXPECT_TRUE(counter.fired().isEmpty());
+    settings->flush();
     EXPECT_EQ(stored(u"soundsEnabled"_s), QByteArray("true"));
 
     settings->setIdleUnloadMinutes(45);
     EXPECT_EQ(counter.fired(), QStringList{u"idleUnloadMinutes"_s});
+    settings->flush();
     EXPECT_EQ(stored(u"idleUnloadMinutes"_s), QByteArray("45"));
 
     settings->setPreferredMicID(u"mic-1"_s);
+    settings->flush();
     EXPECT_EQ(stored(u"preferredMicID"_s), QByteArray(R"("mic-1")"));
     settings->setPreferredMicID(std::nullopt);
+    settings->flush();
     EXPECT_EQ(stored(u"preferredMicID"_s), QByteArray("null"));
 
     settings->setFormatting({true, false, true, false});
+    settings->flush();
     EXPECT_EQ(stored(u"formatting"_s),
               QByteArray(R"({"smartCapitalization":true,"punctuationCleanup":false,"numberFormatting":true,"fillerWordRemoval":false})"));
     EXPECT_EQ(open()->formatting(), (FormattingOptions{true, false, true, false}));
@@ -254,6 +262,7 @@ TEST_F(SettingsStoreTest, NonFiniteNumberStaysInMemoryOnly)
     settings->setVadThreshold(0.7);
     settings->setVadThreshold(std::nan(""));
     EXPECT_TRUE(std::isnan(settings->vadThreshold()));
+    settings->flush();
     EXPECT_EQ(stored(u"vadThreshold"_s), QByteArray("0.7"));
 }
 
@@ -270,6 +279,7 @@ TEST_F(SettingsStoreTest, AppThemeDrivesTheThemeHolder)
 
     // A store created over a stored theme aligns the holder at once.
     ThemeCurrent::shared().setTheme(AppTheme::violet);
+    settings->flush(); // its own save of the theme lands before the file is edited
     store(u"appTheme"_s, QByteArray(R"("forest")"));
     open();
     EXPECT_EQ(ThemeCurrent::shared().theme(), AppTheme::forest);
@@ -287,6 +297,7 @@ TEST_F(SettingsStoreTest, ResetRestoresThirtyFourKeysAndLeavesLanguageOnboarding
     NotifyCounter counter(settings.get());
 
     settings->resetToDefaults();
+    settings->flush();
 
     EXPECT_EQ(settings->uiLanguage(), u"de"_s);
     EXPECT_TRUE(settings->hasCompletedOnboarding());
