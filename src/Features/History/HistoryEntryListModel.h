@@ -104,7 +104,7 @@ private:
     mutable bool m_waitingRead = false;  // a row waiting for complete() was read (drawn)
     QHash<QUuid, HistoryEntry> m_entries;
     mutable QSet<qsizetype> m_requested; // pages asked for
-    quint64 m_generation = 0;            // counts resets: a late page of an earlier list is dropped
+    quint64 m_generation = 0;            // counts new lists: a late page of an earlier one is dropped
     Fetch m_fetch;
     QDateTime m_now;
 };

@@ -284,7 +284,7 @@ QCoro::Task<bool> HistoryViewModel::arrange()
     m_visible = std::move(arrangement.sorted);
     m_shownCount = m_visible.size();
     m_storedCount = catalog->total();
-    // Groups first: the list asks for its section headers while it resets.
+    // Groups first: the list asks for its section headers while it changes.
     m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
     m_entryModel->complete(catalog, std::move(arrangement.shown), firstPage);
     m_shown = true;
