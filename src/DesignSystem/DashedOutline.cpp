@@ -33,14 +33,14 @@ void DashedOutline::setColor(const QColor &value)
     update();
 }
 
-void DashedOutline::paint(QPainter *painter)
+void DashedOutline::paint(QPainter *painter, const QSizeF &size)
 {
-    if (m_lineWidth <= 0 || width() <= m_lineWidth || height() <= m_lineWidth)
+    if (m_lineWidth <= 0 || size.width() <= m_lineWidth || size.height() <= m_lineWidth)
         return;
     const qreal half = m_lineWidth / 2;
     const qreal radius = qMax(0.0, m_cornerRadius - half);
     QPainterPath path;
-    path.addRoundedRect(boundingRect().adjusted(half, half, -half, -half), radius, radius);
+    path.addRoundedRect(QRectF(QPointF(0, 0), size).adjusted(half, half, -half, -half), radius, radius);
     QPen pen(m_color, m_lineWidth);
     // A pen's dash pattern is in units of its width.
     pen.setDashPattern({qMax(0.1, m_dash / m_lineWidth), qMax(0.1, m_gap / m_lineWidth)});

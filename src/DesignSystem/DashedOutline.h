@@ -35,7 +35,7 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor &value);
 
-    void paint(QPainter *painter) override;
+    void paint(QPainter *painter, const QSizeF &size) override;
 
 Q_SIGNALS:
     void outlineChanged();

@@ -49,17 +49,23 @@ void GradientRim::setBottomColor(const QColor &value)
     }
 }
 
-void GradientRim::paint(QPainter *painter)
+qreal GradientRim::sideWidth() const
 {
-    if (m_lineWidth <= 0 || width() <= m_lineWidth || height() <= m_lineWidth)
+    // The rounded corners and the antialiased edge.
+    return m_cornerRadius + m_lineWidth + 1;
+}
+
+void GradientRim::paint(QPainter *painter, const QSizeF &size)
+{
+    if (m_lineWidth <= 0 || size.width() <= m_lineWidth || size.height() <= m_lineWidth)
         return;
-    QLinearGradient gradient(0, 0, 0, height());
+    QLinearGradient gradient(0, 0, 0, size.height());
     gradient.setColorAt(0, m_topColor);
     gradient.setColorAt(1, m_bottomColor);
     const qreal half = m_lineWidth / 2;
     const qreal radius = qMax(0.0, m_cornerRadius - half);
     QPainterPath path;
-    path.addRoundedRect(boundingRect().adjusted(half, half, -half, -half), radius, radius);
+    path.addRoundedRect(QRectF(QPointF(0, 0), size).adjusted(half, half, -half, -half), radius, radius);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QBrush(gradient), m_lineWidth));
     painter->setBrush(Qt::NoBrush);

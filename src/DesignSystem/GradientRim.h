@@ -34,7 +34,10 @@ public:
     QColor bottomColor() const { return m_bottomColor; }
     void setBottomColor(const QColor &value);
 
-    void paint(QPainter *painter) override;
+    void paint(QPainter *painter, const QSizeF &size) override;
+
+protected:
+    qreal sideWidth() const override;
 
 Q_SIGNALS:
     void rimChanged();

@@ -10,8 +10,11 @@ class QPainter;
 /// as its only copy. QQuickPaintedItem keeps two of the item's size with the
 /// software renderer (its node's own and the texture's) and a spare one with
 /// OpenGL: for the shadows and rims of every card that was memory held for
-/// nothing. For shapes that change rarely: each change of the item's size or
-/// each update() paints the whole picture again.
+/// nothing. A shape whose columns are all alike between its two sides (a
+/// card's shadow or rim) says how wide its sides are: only they and a few
+/// middle columns are painted, and the scene graph stretches the middle
+/// across. For shapes that change rarely: each change of the item's size or
+/// each update() paints the picture again.
 class PaintedPicture : public QQuickItem
 {
     Q_OBJECT
@@ -20,10 +23,15 @@ class PaintedPicture : public QQuickItem
 public:
     explicit PaintedPicture(QQuickItem *parent = nullptr);
 
-    /// Draws the item in item coordinates (the painter is already scaled to
-    /// the screen's pixels).
-    virtual void paint(QPainter *painter) = 0;
+    /// Draws the item's picture, `size` large (the item's, or narrower when
+    /// the middle is stretched), in item coordinates: the painter is already
+    /// scaled to the screen's pixels.
+    virtual void paint(QPainter *painter, const QSizeF &size) = 0;
 
 protected:
+    /// How far the picture changes from its left and from its right edge:
+    /// every column between is the same (0: it may change anywhere).
+    virtual qreal sideWidth() const { return 0; }
+
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 };

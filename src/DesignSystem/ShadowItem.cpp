@@ -79,18 +79,26 @@ qreal ShadowItem::extent() const
     return std::ceil(m_blur * 1.5 + std::abs(m_offsetY));
 }
 
-void ShadowItem::paint(QPainter *painter)
+qreal ShadowItem::sideWidth() const
 {
-    if (m_color.alpha() == 0 || width() <= 0 || height() <= 0)
+    // The blur reaches at most `extent` on either side of the shape's
+    // rounded corners.
+    return 2 * extent() + m_cornerRadius + 1;
+}
+
+void ShadowItem::paint(QPainter *painter, const QSizeF &size)
+{
+    if (m_color.alpha() == 0 || size.width() <= 0 || size.height() <= 0)
         return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const qreal e = extent();
-    const QRectF shape(e, e + m_offsetY, width() - 2 * e, height() - 2 * e);
+    const QRectF shape(e, e + m_offsetY, size.width() - 2 * e, size.height() - 2 * e);
     if (shape.width() <= 0 || shape.height() <= 0)
         return;
 
-    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
-    const QString key = u"%1x%2 %3 %4 %5 %6"_s.arg(pixels.width()).arg(pixels.height()).arg(dpr).arg(m_cornerRadius)
+    const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+    // The size itself, not its pixels: shapes a fraction of a pixel apart differ.
+    const QString key = u"%1x%2 %3 %4 %5 %6"_s.arg(size.width()).arg(size.height()).arg(dpr).arg(m_cornerRadius)
                             .arg(m_blur).arg(m_offsetY);
     const QImage alpha = blurredShape(key, [&] {
         QImage mask(pixels, QImage::Format_Alpha8);

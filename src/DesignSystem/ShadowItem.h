@@ -39,7 +39,10 @@ public:
     /// The reach beyond the shape: enough for the blur's visible tail and the offset.
     qreal extent() const;
 
-    void paint(QPainter *painter) override;
+    void paint(QPainter *painter, const QSizeF &size) override;
+
+protected:
+    qreal sideWidth() const override;
 
 Q_SIGNALS:
     void shapeChanged();

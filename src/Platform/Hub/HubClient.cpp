@@ -5,6 +5,7 @@
 #include "Core/Support/StagedFolder.h"
 #include "Platform/Hub/HubError.h"
 #include "Platform/Hub/HubListing.h"
+#include "Platform/Http/CurlLibrary.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,10 +13,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -24,44 +22,52 @@ namespace {
 constexpr int maxResumes = 3;
 constexpr qint64 maxListingBytes = 16 * 1024 * 1024;
 
-void ensureCurl()
+QString downloadError(const QString &what, const QString &reason)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return QStringLiteral("Couldn't download %1: %2.").arg(what, reason);
 }
 
 // One libcurl handle with the options every request shares.
 class Easy
 {
 public:
-    explicit Easy(const QString &url)
-        : m_handle(curl_easy_init(), &curl_easy_cleanup)
+    Easy(const QString &url, const QString &what)
+        : m_curl(library(what))
+        , m_handle(m_curl.handle())
         , m_url(url.toUtf8())
     {
         CURL *h = m_handle.get();
-        curl_easy_setopt(h, CURLOPT_URL, m_url.constData());
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, m_error);
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 20L);
+        if (!h)
+            throw HubError(downloadError(what, QStringLiteral("a network request could not be started")));
+        setopt(CURLOPT_URL, m_url.constData());
+        setopt(CURLOPT_ERRORBUFFER, m_error);
+        setopt(CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        setopt(CURLOPT_FOLLOWLOCATION, 1L);
+        setopt(CURLOPT_MAXREDIRS, 10L);
+        setopt(CURLOPT_SSL_VERIFYPEER, 1L);
+        setopt(CURLOPT_SSL_VERIFYHOST, 2L);
+        setopt(CURLOPT_FAILONERROR, 1L);
+        setopt(CURLOPT_NOSIGNAL, 1L);
+        setopt(CURLOPT_CONNECTTIMEOUT, 20L);
         // A transfer that stalls below 1 byte/s for 30 s counts as dropped.
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
-        curl_easy_setopt(h, CURLOPT_USERAGENT, "Quenvo");
+        setopt(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        setopt(CURLOPT_LOW_SPEED_TIME, 30L);
+        setopt(CURLOPT_USERAGENT, "Quenvo");
     }
 
-    CURL *get() const { return m_handle.get(); }
+    template<typename Value>
+    void setopt(CURLoption option, Value value) const
+    {
+        m_curl.easySetopt(m_handle.get(), option, value);
+    }
+
+    CURLcode perform() const { return m_curl.easyPerform(m_handle.get()); }
 
     long status() const
     {
         long code = 0;
-        curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code);
+        m_curl.easyGetinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code);
         return code;
     }
 
@@ -70,20 +76,25 @@ public:
     {
         if (code == CURLE_HTTP_RETURNED_ERROR)
             return QStringLiteral("the model hub answered HTTP %1").arg(status());
-        const QString detail = m_error[0] ? QString::fromUtf8(m_error) : QString::fromUtf8(curl_easy_strerror(code));
+        const QString detail = m_error[0] ? QString::fromUtf8(m_error) : QString::fromUtf8(m_curl.easyStrerror(code));
         return QStringLiteral("the connection to the model hub failed (%1)").arg(detail.trimmed());
     }
 
 private:
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle;
+    static const CurlLibrary &library(const QString &what)
+    {
+        const CurlLibrary *curl = CurlLibrary::get();
+        if (!curl)
+            throw HubError(downloadError(what, QStringLiteral("the network library could not be loaded (%1)")
+                                                   .arg(CurlLibrary::loadError())));
+        return *curl;
+    }
+
+    const CurlLibrary &m_curl;
+    CurlLibrary::Handle m_handle;
     QByteArray m_url;
     char m_error[CURL_ERROR_SIZE] = {};
 };
-
-QString downloadError(const QString &what, const QString &reason)
-{
-    return QStringLiteral("Couldn't download %1: %2.").arg(what, reason);
-}
 
 QString encodePath(const QString &path)
 {
@@ -111,7 +122,7 @@ size_t appendToBuffer(char *data, size_t size, size_t count, void *user)
 // State of one file transfer, shared with the write callback.
 struct FileTransfer {
     QFile *file = nullptr;
-    CURL *handle = nullptr;
+    const Easy *easy = nullptr;
     qint64 offset = 0; // bytes already on disk when the request started
     qint64 received = 0;
     bool checkedRange = false;
@@ -125,9 +136,7 @@ size_t writeToFile(char *data, size_t size, size_t count, void *user)
     auto *t = static_cast<FileTransfer *>(user);
     if (!t->checkedRange) {
         t->checkedRange = true;
-        long code = 0;
-        curl_easy_getinfo(t->handle, CURLINFO_RESPONSE_CODE, &code);
-        if (code != 206 && t->offset > 0) { // the server ignored the range: start over
+        if (t->easy->status() != 206 && t->offset > 0) { // the server ignored the range: start over
             t->file->resize(0);
             t->file->seek(0);
             t->offset = 0;
@@ -184,7 +193,6 @@ HubClient::HubClient(QString baseUrl)
 {
     while (m_baseUrl.endsWith(QLatin1Char('/')))
         m_baseUrl.chop(1);
-    ensureCurl();
 }
 
 QString HubClient::publicBaseUrl()
@@ -230,11 +238,11 @@ std::vector<HubFile> HubClient::listFiles(const QString &repo, const QString &re
     QString url = m_baseUrl + u"/api/models/"_s + encodePath(repo) + u"/tree/"_s + encodePath(revision);
     if (!prefix.isEmpty())
         url += u'/' + encodePath(prefix);
-    Easy easy(url + u"?recursive=true"_s);
+    Easy easy(url + u"?recursive=true"_s, what);
     QByteArray body;
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendToBuffer);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
-    if (const CURLcode code = curl_easy_perform(easy.get()); code != CURLE_OK)
+    easy.setopt(CURLOPT_WRITEFUNCTION, &appendToBuffer);
+    easy.setopt(CURLOPT_WRITEDATA, &body);
+    if (const CURLcode code = easy.perform(); code != CURLE_OK)
         throw HubError(downloadError(what, easy.failure(code)));
     return HubListing::parse(body, what);
 }
@@ -248,15 +256,15 @@ void HubClient::downloadFile(const QString &repo, const QString &revision, const
     if (!out.open(QIODevice::ReadWrite | QIODevice::Append))
         throw HubError(downloadError(file.path, QStringLiteral("can't write %1 (%2)").arg(staged, out.errorString())));
     for (int attempt = 0;; ++attempt) {
-        Easy easy(fileUrl(repo, revision, file.path));
-        FileTransfer transfer{&out, easy.get(), out.size(), 0, false, &received, file.size};
+        Easy easy(fileUrl(repo, revision, file.path), file.path);
+        FileTransfer transfer{&out, &easy, out.size(), 0, false, &received, file.size};
         out.seek(transfer.offset);
         const QByteArray range = QByteArray::number(transfer.offset) + '-';
         if (transfer.offset > 0)
-            curl_easy_setopt(easy.get(), CURLOPT_RANGE, range.constData());
-        curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &writeToFile);
-        curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &transfer);
-        const CURLcode code = curl_easy_perform(easy.get());
+            easy.setopt(CURLOPT_RANGE, range.constData());
+        easy.setopt(CURLOPT_WRITEFUNCTION, &writeToFile);
+        easy.setopt(CURLOPT_WRITEDATA, &transfer);
+        const CURLcode code = easy.perform();
         out.flush();
         if (code == CURLE_OK || (code == CURLE_HTTP_RETURNED_ERROR && easy.status() == 416 && out.size() == file.size))
             break;

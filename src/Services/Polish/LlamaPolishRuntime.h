@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Llama/LlamaModule.h"
 #include "Services/Polish/PolishRuntime.h"
 
-#include <string>
-#include <vector>
+#include <memory>
 
-struct llama_model;
-struct llama_adapter_lora;
-struct llama_context;
-
-/// PolishRuntime over llama.cpp on the CPU. The model file is a GGUF model;
-/// the adapter a GGUF LoRA adapter. One context lives with the model: a reply
-/// evaluates only what its prompt does not share with what the context
-/// already holds (the chat markup and the instructions, the same every time).
+/// PolishRuntime over llama.cpp on the CPU (see LlamaEngine). llama.cpp lives
+/// in the language-model module, which this runtime loads with the first
+/// model: an application that never polishes never loads it. Without a model
+/// it answers nothing, as any runtime does.
 class LlamaPolishRuntime final : public PolishRuntime
 {
 public:
@@ -24,34 +20,19 @@ public:
     LlamaPolishRuntime(const LlamaPolishRuntime &) = delete;
     LlamaPolishRuntime &operator=(const LlamaPolishRuntime &) = delete;
 
+    /// Loads the module first if needed; throws LoadError when it can't be.
     void load(const QString &modelFile) override;
     void applyAdapter(const QString &adapterFile) override;
     void unload() override;
-    bool isLoaded() const override { return m_model != nullptr; }
+    bool isLoaded() const override;
     std::optional<QString> respond(const QString &system, const QString &user, const Limits &limits) override;
     void warmUp(const QString &system) override;
 
     /// The most tokens of context a reply gets: the prompt plus the answer.
-    static constexpr int contextTokens = 4096;
-    /// Prompt tokens evaluated per step.
-    static constexpr int prefillStep = 512;
+    static constexpr int contextTokens = LlamaModule::contextTokens;
 
 private:
-    std::string prompt(const QString &system, const QString &user) const;
-    std::vector<int> tokenize(const std::string &text) const;
-    bool ensureContext(int tokensNeeded);
-    void dropContext();
-    size_t reuse(const std::vector<int> &tokens);
-    void forgetEvaluated();
-    bool evaluate(const std::vector<int> &tokens);
-    std::optional<std::string> generate(const std::vector<int> &prompt, const Limits &limits);
-
     int m_threads;
-    llama_model *m_model = nullptr;
-    llama_adapter_lora *m_adapter = nullptr;
-    llama_context *m_context = nullptr;
-    /// The tokens whose keys and values the context holds, in order.
-    std::vector<int> m_evaluated;
-    /// Read by the context's abort check while it computes.
-    std::chrono::steady_clock::time_point m_deadline;
+    /// The module's runtime, made by the first load.
+    std::unique_ptr<PolishRuntime> m_engine;
 };

@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services/System/UpdateFeedClient.h"
 
+#include "Platform/Http/CurlLibrary.h"
+
 #include <QVersionNumber>
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::size_t kMaxFeedBytes = 64 * 1024;
-
-struct CurlDeleter
-{
-    void operator()(CURL *h) const { curl_easy_cleanup(h); }
-};
 
 size_t collect(char *data, size_t size, size_t count, void *userdata)
 {
@@ -64,33 +58,36 @@ UpdateFeedClient::Result UpdateFeedClient::fetchLatest() const
 {
     if (const QString problem = checkFeedUrl(); !problem.isEmpty())
         return {{}, problem};
-    const std::unique_ptr<CURL, CurlDeleter> easy(curl_easy_init());
+    const CurlLibrary *curl = CurlLibrary::get();
+    if (!curl)
+        return {{}, u"Couldn't start a network request: "_s + CurlLibrary::loadError()};
+    const CurlLibrary::Handle easy = curl->handle();
     if (!easy)
         return {{}, u"Couldn't start a network request."_s};
     CURL *h = easy.get();
     const QByteArray url = m_feedUrl.toUtf8();
     char error[CURL_ERROR_SIZE] = {};
     QByteArray body;
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, m_allowLoopbackHttp ? "http,https" : "https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Quenvo update check");
-    const CURLcode code = curl_easy_perform(h);
+    curl->easySetopt(h, CURLOPT_URL, url.constData());
+    curl->easySetopt(h, CURLOPT_PROTOCOLS_STR, m_allowLoopbackHttp ? "http,https" : "https");
+    curl->easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl->easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl->easySetopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easySetopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easySetopt(h, CURLOPT_FAILONERROR, 1L);
+    curl->easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(h, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl->easySetopt(h, CURLOPT_TIMEOUT, 30L);
+    curl->easySetopt(h, CURLOPT_ERRORBUFFER, error);
+    curl->easySetopt(h, CURLOPT_WRITEFUNCTION, &collect);
+    curl->easySetopt(h, CURLOPT_WRITEDATA, &body);
+    curl->easySetopt(h, CURLOPT_USERAGENT, "Quenvo update check");
+    const CURLcode code = curl->easyPerform(h);
     if (code == CURLE_WRITE_ERROR)
         return {{}, u"The update feed is larger than a release feed can be."_s};
     if (code != CURLE_OK) {
-        const QString detail = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        const QString detail = QString::fromUtf8(error[0] ? error : curl->easyStrerror(code));
         return {{}, u"Couldn't reach the update feed: "_s + detail};
     }
     return parse(body);
