@@ -52,8 +52,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -216,6 +218,7 @@ public:
     Screen() : m_display(XOpenDisplay(nullptr)) {}
     ~Screen()
     {
+        releaseShared();
         if (m_display)
             XCloseDisplay(m_display);
     }
@@ -263,7 +266,10 @@ public:
         XFlush(m_display);
     }
 
-    /// The window's pixels inside `area` (window coordinates; empty: all).
+    /// The window's pixels inside `area` (window coordinates; empty: all),
+    /// read through shared memory: they are read again and again while a
+    /// redraw is awaited, and a copy through the X socket each time would
+    /// take much of the two cores from the application measured.
     QByteArray grab(QRect area = {})
     {
         XWindowAttributes attributes{};
@@ -272,13 +278,10 @@ public:
         if (area.isEmpty())
             area = QRect(0, 0, attributes.width, attributes.height);
         area &= QRect(0, 0, attributes.width, attributes.height);
-        XImage *image = XGetImage(m_display, m_window, area.x(), area.y(), unsigned(area.width()),
-                                  unsigned(area.height()), AllPlanes, ZPixmap);
-        if (!image)
+        if (area.isEmpty() || !shareImage(attributes, area.size())
+            || !XShmGetImage(m_display, m_window, m_image, area.x(), area.y(), AllPlanes))
             return {};
-        QByteArray pixels(image->data, qsizetype(image->bytes_per_line) * image->height);
-        XDestroyImage(image);
-        return pixels;
+        return QByteArray(m_image->data, qsizetype(m_image->bytes_per_line) * m_image->height);
     }
 
     /// The whole window as a picture (32-bit visual).
@@ -308,8 +311,50 @@ public:
     }
 
 private:
+    /// Makes the shared image grab() reads into `size`, unless it is already.
+    bool shareImage(const XWindowAttributes &attributes, QSize size)
+    {
+        if (m_image && m_image->width == size.width() && m_image->height == size.height())
+            return true;
+        releaseShared();
+        m_image = XShmCreateImage(m_display, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr, &m_shm,
+                                  unsigned(size.width()), unsigned(size.height()));
+        if (!m_image)
+            return false;
+        m_shm.shmid = shmget(IPC_PRIVATE, size_t(m_image->bytes_per_line) * size_t(m_image->height), IPC_CREAT | 0600);
+        void *memory = m_shm.shmid < 0 ? nullptr : shmat(m_shm.shmid, nullptr, 0);
+        if (memory == reinterpret_cast<void *>(-1))
+            memory = nullptr;
+        m_shm.shmaddr = m_image->data = static_cast<char *>(memory);
+        m_shm.readOnly = False;
+        m_attached = memory && XShmAttach(m_display, &m_shm);
+        XSync(m_display, False);
+        if (m_shm.shmid >= 0)
+            shmctl(m_shm.shmid, IPC_RMID, nullptr); // gone once both sides let go
+        if (!m_attached)
+            releaseShared();
+        return m_image;
+    }
+
+    void releaseShared()
+    {
+        if (!m_image)
+            return;
+        if (m_attached)
+            XShmDetach(m_display, &m_shm);
+        if (m_image->data)
+            shmdt(m_image->data);
+        m_image->data = nullptr;
+        XDestroyImage(m_image);
+        m_image = nullptr;
+        m_attached = false;
+    }
+
     Display *m_display;
     Window m_window = 0;
+    XShmSegmentInfo m_shm{};
+    XImage *m_image = nullptr;
+    bool m_attached = false;
 };
 
 // Pixels (32-bit words) that differ between two grabs of the same size.

@@ -110,7 +110,7 @@ void BM_SearchFirstScreen(benchmark::State &state)
     model.setSortField(HistorySortField(state.range(1)));
     QCoro::waitFor(model.load());
     bool shown = false;
-    QObject::connect(model.visibleModel(), &QAbstractItemModel::modelReset, [&] { shown = true; });
+    QObject::connect(model.visibleModel(), &HistoryEntryListModel::restarted, [&] { shown = true; });
     qsizetype step = 0;
     for (auto _ : state) {
         shown = false;

@@ -42,12 +42,29 @@ Surface {
         audioPath: card.audioPath
     }
 
+    // The open context menu, if any.
+    property Menu menu: null
+
+    // Forgets what was done with the entry shown (playback, "Copied", a
+    // selection, its menu): the card is about to show another one.
+    function release() {
+        controller.release()
+        transcriptText.deselect()
+        if (card.menu)
+            card.menu.close()
+    }
+
     HoverHandler { id: hover }
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: (point) => {
             const menu = contextMenu.createObject(card)
-            menu.closed.connect(() => menu.destroy())
+            card.menu = menu
+            menu.closed.connect(() => {
+                if (card.menu === menu)
+                    card.menu = null
+                menu.destroy()
+            })
             menu.popup()
         }
     }

@@ -128,6 +128,13 @@ void HistoryCardController::setDidCopy(bool copied)
     Q_EMIT didCopyChanged();
 }
 
+void HistoryCardController::release()
+{
+    stopPlayback();
+    m_copyReset.stop();
+    setDidCopy(false);
+}
+
 void HistoryCardController::revealRecording()
 {
     if (!m_audioPath.isEmpty())

@@ -16,7 +16,7 @@ class RecordingPlayer;
 /// brief "Copied" feedback of its Copy button, and the labels both show.
 /// Each card plays on its own; a playback ends by itself after the
 /// recording's length, or when the card goes (the page is left or the entry
-/// scrolls out of the list). Main thread.
+/// scrolls out of the list) or shows another entry. Main thread.
 class HistoryCardController : public QObject
 {
     Q_OBJECT
@@ -71,6 +71,9 @@ public:
     Q_INVOKABLE void markCopied();
     /// Shows the recording in the file manager.
     Q_INVOKABLE void revealRecording();
+    /// Forgets what was done with the entry shown (playback, "Copied"):
+    /// the card shows another one.
+    Q_INVOKABLE void release();
 
     /// The banner of a recording that cannot be played.
     static QString playbackFailedMessage();

@@ -21,10 +21,11 @@ ColumnLayout {
         viewModel: content.viewModel
         onExportRequested: (format) => {
             content.actions.prepareExport(format)
-            saveDialog.selectedFile = content.actions.proposedExportFile(format)
-            saveDialog.open()
+            const dialog = content.dialog("saveDialog", saveDialog)
+            dialog.selectedFile = content.actions.proposedExportFile(format)
+            dialog.open()
         }
-        onClearAllRequested: confirmDialog.open()
+        onClearAllRequested: content.dialog("confirmDialog", confirmDialog).open()
     }
 
     Divider1px {}
@@ -54,6 +55,7 @@ ColumnLayout {
 
     ListView {
         id: list
+        objectName: "historyList"
         visible: content.viewModel.visibleCount > 0
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -68,6 +70,14 @@ ColumnLayout {
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Dictations")
         model: content.viewModel.visibleEntries
+        Connections {
+            target: content.viewModel.visibleEntries
+            // A new search or sort is shown from its top, margin included.
+            function onRestarted() {
+                list.positionViewAtBeginning()
+                list.contentY = list.originY - list.topMargin
+            }
+        }
 
         section.property: "dayKey"
         section.criteria: ViewSection.FullString
@@ -95,44 +105,61 @@ ColumnLayout {
             onCopyRequested: content.actions.copy(card.text)
             onReinsertRequested: content.actions.reinsert(card.text)
             onDeleteRequested: content.viewModel.remove(card.entryId)
+            // The card shows another entry: nothing done with the last one stays.
+            onEntryIdChanged: card.release()
         }
     }
 
-    SaveFileDialog {
+    // The dialogs are made the first time they are asked for, and kept:
+    // most visits of the page open neither, and making them would delay
+    // its first screen.
+    property var dialogs: ({})
+    function dialog(name, component) {
+        if (!dialogs[name])
+            dialogs[name] = component.createObject(content)
+        return dialogs[name]
+    }
+
+    Component {
         id: saveDialog
-        title: qsTr("Export History")
-        acceptLabel: qsTr("Export")
-        onAccepted: content.actions.finishExport(selectedFile)
+        SaveFileDialog {
+            title: qsTr("Export History")
+            acceptLabel: qsTr("Export")
+            onAccepted: content.actions.finishExport(selectedFile)
+        }
     }
 
-    ThemedDialog {
+    Component {
         id: confirmDialog
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        width: 440
-        title: qsTr("Clear all history?")
-        Label {
-            width: confirmDialog.availableWidth
-            wrapMode: Text.Wrap
-            text: content.viewModel.clearAllMessage
-            font: Theme.font.body
-        }
-        footer: DialogFooter {
-            PrimaryButtonStyle {
-                tint: Theme.palette.danger
-                text: qsTr("Clear All History")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
-                onClicked: {
-                    confirmDialog.close()
-                    content.actions.clearAll()
-                }
+        ThemedDialog {
+            id: confirm
+            anchors.centerIn: Overlay.overlay
+            modal: true
+            width: 440
+            title: qsTr("Clear all history?")
+            Label {
+                width: confirm.availableWidth
+                wrapMode: Text.Wrap
+                text: content.viewModel.clearAllMessage
+                font: Theme.font.body
             }
-            SecondaryButtonStyle {
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                Accessible.name: text
+            footer: DialogFooter {
+                PrimaryButtonStyle {
+                    tint: Theme.palette.danger
+                    text: qsTr("Clear All History")
+                    DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
+                    onClicked: {
+                        confirm.close()
+                        content.actions.clearAll()
+                    }
+                }
+                SecondaryButtonStyle {
+                    text: qsTr("Cancel")
+                    DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                    Accessible.name: text
+                }
             }
         }
     }

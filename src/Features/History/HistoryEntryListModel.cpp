@@ -26,19 +26,21 @@ constexpr qsizetype kCachedEntries = 4000;
 
 } // namespace
 
-void HistoryEntryListModel::reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
-                                  const QList<HistoryEntry> &known, qsizetype count)
+void HistoryEntryListModel::replace(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
+                                    const QList<HistoryEntry> &known, qsizetype count)
 {
-    beginResetModel();
     ++m_generation;
     m_catalog = std::move(catalog);
     m_rows = std::move(rows);
-    m_count = std::max(count, m_rows.size());
     m_waitingRead = false;
     m_entries.clear();
     m_requested.clear();
     remember(known);
-    endResetModel();
+    const qsizetype kept = std::min(m_count, std::max(count, m_rows.size()));
+    resize(std::max(count, m_rows.size()));
+    if (kept > 0)
+        Q_EMIT dataChanged(index(0), index(int(kept - 1)));
+    Q_EMIT restarted();
 }
 
 void HistoryEntryListModel::complete(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
@@ -49,7 +51,7 @@ void HistoryEntryListModel::complete(std::shared_ptr<const HistoryCatalog> catal
     for (qsizetype row = 0; begins && row < kept; ++row)
         begins = catalog->keys().at(rows.at(row)).id == id(row);
     if (!begins) {
-        reset(std::move(catalog), std::move(rows), known);
+        replace(std::move(catalog), std::move(rows), known);
         return;
     }
     const qsizetype before = m_count, after = rows.size();
@@ -58,17 +60,22 @@ void HistoryEntryListModel::complete(std::shared_ptr<const HistoryCatalog> catal
     remember(known);
     // The page the first screen read in part is read again in full.
     m_requested.remove(kept / kPageSize);
-    if (after > before) {
-        beginInsertRows({}, int(before), int(after - 1));
-        m_count = after;
-        endInsertRows();
-    } else if (after < before) {
-        beginRemoveRows({}, int(after), int(before - 1));
-        m_count = after;
-        endRemoveRows();
-    }
+    resize(after);
     if (kept < std::min(before, after))
         Q_EMIT dataChanged(index(int(kept)), index(int(std::min(before, after) - 1)));
+}
+
+void HistoryEntryListModel::resize(qsizetype count)
+{
+    if (count > m_count) {
+        beginInsertRows({}, int(m_count), int(count - 1));
+        m_count = count;
+        endInsertRows();
+    } else if (count < m_count) {
+        beginRemoveRows({}, int(count), int(m_count - 1));
+        m_count = count;
+        endRemoveRows();
+    }
 }
 
 QList<qint64> HistoryEntryListModel::refs(qsizetype from, qsizetype count) const
@@ -154,7 +161,8 @@ QString HistoryEntryListModel::recordingPath(const std::optional<QString> &fileN
 
 QVariant HistoryEntryListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || (role != Qt::DisplayRole && (role < EntryIdRole || role > SummaryRole)))
         return {};
     if (index.row() >= m_rows.size()) {
         m_waitingRead = true;

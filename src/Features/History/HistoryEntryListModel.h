@@ -16,8 +16,11 @@
 /// The visible dictations of the History page, one row per card, in the
 /// order shown. Only the entries of the rows read are held: a row read for
 /// the first time asks the store for its page of entries and shows empty
-/// texts until they arrive. Texts are formatted when a row is read. Reset
-/// as a whole whenever the search, the sort or the stored history changes.
+/// texts until they arrive. Texts are formatted when a row is read. A new
+/// list (search, sort, stored history changed) is never a model reset: the
+/// rows it has in common with the last one are reported as changed and the
+/// rest as inserted or removed, so the cards on screen are kept and only
+/// show other entries (making them again is most of a keystroke's cost).
 class HistoryEntryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -49,15 +52,16 @@ public:
     /// Rows read together: about two screens of cards.
     static constexpr qsizetype kPageSize = 40;
 
-    /// Shows `rows` (positions in `catalog`); the catalog is shared, not
-    /// copied. `known` are entries already read (the first page's). With
-    /// `count` above the number of rows, the list is that long and the rows
-    /// after the given ones wait for complete() (they show nothing).
-    void reset(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows, const QList<HistoryEntry> &known,
-               qsizetype count = -1);
-    /// Shows `rows` as reset() does, but when the rows shown so far begin
+    /// Shows `rows` (positions in `catalog`) as a new list, and says so
+    /// with restarted(); the catalog is shared, not copied. `known` are
+    /// entries already read (the first page's). With `count` above the
+    /// number of rows, the list is that long and the rows after the given
+    /// ones wait for complete() (they show nothing).
+    void replace(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows,
+                 const QList<HistoryEntry> &known, qsizetype count = -1);
+    /// Shows `rows` as replace() does, but when the rows shown so far begin
     /// them (a first screen completed), only the rows after them change:
-    /// the cards drawn stay as they are.
+    /// the cards drawn stay as they are, and the list is not restarted.
     void complete(std::shared_ptr<const HistoryCatalog> catalog, QList<qsizetype> rows, const QList<HistoryEntry> &known);
     /// Reads the entries of rows not yet read with `fetch`.
     void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }
@@ -81,7 +85,13 @@ public:
     /// the recordings folder, and only when the file exists; "" otherwise.
     static QString recordingPath(const std::optional<QString> &fileName);
 
+Q_SIGNALS:
+    /// A new list replaced the last one: a view shows it from its top.
+    void restarted();
+
 private:
+    /// Makes the list `count` rows long, by rows inserted or removed at its end.
+    void resize(qsizetype count);
     /// Asks for the entries of the page of `row`, once, after the current event.
     void request(qsizetype row) const;
     QCoro::Task<> readPage(qsizetype page, quint64 generation);
@@ -94,7 +104,7 @@ private:
     mutable bool m_waitingRead = false;  // a row waiting for complete() was read (drawn)
     QHash<QUuid, HistoryEntry> m_entries;
     mutable QSet<qsizetype> m_requested; // pages asked for
-    quint64 m_generation = 0;            // counts resets: a late page of an earlier list is dropped
+    quint64 m_generation = 0;            // counts new lists: a late page of an earlier one is dropped
     Fetch m_fetch;
     QDateTime m_now;
 };

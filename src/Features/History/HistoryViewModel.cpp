@@ -228,7 +228,7 @@ QCoro::Task<std::optional<HistoryMatches>> HistoryViewModel::showFirstScreen(con
     m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
     // Without a search, the number of rows is known: the list's length stays as it is.
     const qsizetype rows = needle.isEmpty() ? catalog->total() : arrangement.shown.size();
-    m_entryModel->reset(catalog, std::move(arrangement.shown), firstPage, rows);
+    m_entryModel->replace(catalog, std::move(arrangement.shown), firstPage, rows);
     m_storedCount = catalog->total();
     if (needle.isEmpty())
         m_shownCount = catalog->total();
@@ -284,7 +284,7 @@ QCoro::Task<bool> HistoryViewModel::arrange()
     m_visible = std::move(arrangement.sorted);
     m_shownCount = m_visible.size();
     m_storedCount = catalog->total();
-    // Groups first: the list asks for its section headers while it resets.
+    // Groups first: the list asks for its section headers while it changes.
     m_groupModel->reset(std::move(arrangement.groups), QDate::currentDate());
     m_entryModel->complete(catalog, std::move(arrangement.shown), firstPage);
     m_shown = true;

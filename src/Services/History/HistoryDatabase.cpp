@@ -93,6 +93,7 @@ constexpr const char *kSelectAll = "SELECT " QUENVO_ENTRY_COLUMNS " FROM History
 constexpr const char *kSelectByRowid = "SELECT " QUENVO_ENTRY_COLUMNS " FROM HistoryRecord WHERE rowid = ?1";
 #define QUENVO_KEY_COLUMNS "rowid, id, date, durationSeconds, targetAppName"
 constexpr const char *kCount = "SELECT COUNT(*) FROM HistoryRecord";
+constexpr const char *kDataVersion = "PRAGMA data_version";
 constexpr const char *kLanguages = "SELECT DISTINCT language FROM HistoryRecord";
 constexpr const char *kKeysAll = "SELECT " QUENVO_KEY_COLUMNS " FROM HistoryRecord INDEXED BY HistoryRecord_keys "
                                  "ORDER BY date DESC, id DESC";
@@ -658,6 +659,36 @@ bool HistoryDatabase::completeSearchIndex()
     return m_searchIndexComplete;
 }
 
+std::optional<qint64> HistoryDatabase::integer(const char *sql)
+{
+    sqlite3_stmt *s = statement(sql);
+    if (!s)
+        return std::nullopt;
+    const ResetOnExit reset{s};
+    if (sqlite3_step(s) != SQLITE_ROW) {
+        fail();
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(s, 0);
+}
+
+std::optional<qint64> HistoryDatabase::storedCount()
+{
+    const std::optional<qint64> dataVersion = integer(kDataVersion);
+    if (!dataVersion)
+        return std::nullopt;
+    // data_version moves with other connections' commits, total_changes with this one's.
+    const std::pair counted{*dataVersion, sqlite3_total_changes64(m_db)};
+    if (counted == m_countedVersion)
+        return m_storedCount;
+    const std::optional<qint64> count = integer(kCount);
+    if (count) {
+        m_storedCount = *count;
+        m_countedVersion = counted;
+    }
+    return count;
+}
+
 QString HistoryDatabase::matchingLanguages(const QString &needle)
 {
     QStringList codes;
@@ -674,13 +705,10 @@ std::optional<HistoryMatches> HistoryDatabase::find(const QString &needle)
 {
     HistoryMatches matches;
     const bool ok = transaction([&] {
-        sqlite3_stmt *count = statement(kCount);
-        if (!count || !completeSearchIndex())
+        const std::optional<qint64> total = storedCount();
+        if (!total || !completeSearchIndex())
             return false;
-        const ResetOnExit resetCount{count};
-        if (sqlite3_step(count) != SQLITE_ROW)
-            return fail();
-        matches.total = sqlite3_column_int64(count, 0);
+        matches.total = *total;
         sqlite3_stmt *keys = statement(needle.isEmpty()                  ? kKeysAll
                                        : QStringView(needle).toUcs4().size() >= 3 ? kKeysIndexed
                                                                                   : kKeysScanned);
@@ -702,15 +730,13 @@ std::optional<HistoryMatches> HistoryDatabase::findRecent(const QString &needle,
 {
     HistoryMatches matches;
     const bool ok = transaction([&] {
-        sqlite3_stmt *count = statement(kCount);
+        const std::optional<qint64> total = storedCount();
         sqlite3_stmt *edge = statement(oldestFirst ? kEdgeOldest : kEdgeNewest);
         sqlite3_stmt *keys = statement(oldestFirst ? kKeysOlder : kKeysNewer);
-        if (!count || !edge || !keys)
+        if (!total || !edge || !keys)
             return false;
-        const ResetOnExit resetCount{count}, resetEdge{edge}, resetKeys{keys};
-        if (sqlite3_step(count) != SQLITE_ROW)
-            return fail();
-        matches.total = sqlite3_column_int64(count, 0);
+        const ResetOnExit resetEdge{edge}, resetKeys{keys};
+        matches.total = *total;
         sqlite3_bind_int64(edge, 1, std::max<qsizetype>(limit, 1) - 1);
         const int found = sqlite3_step(edge);
         if (found != SQLITE_ROW && found != SQLITE_DONE)

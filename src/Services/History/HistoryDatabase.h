@@ -117,6 +117,12 @@ private:
     std::optional<HistoryEntry> entryOf(const SqlitePageScan::Row &row);
     bool prepareSchema();
     bool completeSearchIndex();
+    /// The number of stored entries; counted again only once the file
+    /// changed (through this connection or another), as counting reads a
+    /// whole index. Inside a transaction.
+    std::optional<qint64> storedCount();
+    /// The first column of the one row `sql` gives; none when reading failed.
+    std::optional<qint64> integer(const char *sql);
     /// The stored language codes whose display names contain `needle`, as a JSON array.
     QString matchingLanguages(const QString &needle);
     bool switchToWal();
@@ -136,4 +142,7 @@ private:
     QString m_lastError;
     int m_lastCode = 0; // primary result code of the last failure
     bool m_searchIndexComplete = false;
+    // The last count of entries, and the file's version it counted.
+    qint64 m_storedCount = -1;
+    std::pair<qint64, qint64> m_countedVersion{-1, -1};
 };

@@ -64,12 +64,15 @@ GlobalHotkeyService::GlobalHotkeyService(std::unique_ptr<HotkeyBackend> backend)
 {
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &QTimer::timeout, m_context.get(), [this] { retryTakenGrabs(); });
-    // Coming back to Quenvo (to read why the shortcut does nothing) and
-    // leaving it are good moments to look again: once each, without
-    // restarting the frequent looks, so that a window closed after a visit
-    // leaves an idle application asleep.
+    // Coming back to Quenvo (to read why the shortcut does nothing) is a
+    // good moment to look again, and soon again after it; leaving it, to
+    // look once more.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QObject::connect(app, &QGuiApplication::focusWindowChanged, m_context.get(), [this] { retryTakenGrabs(); });
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, m_context.get(), [this](QWindow *focused) {
+            if (focused)
+                m_retryDelay = m_retryBase;
+            retryTakenGrabs();
+        });
     m_recordingTimer->setSingleShot(true);
     m_recordingTimer->setInterval(std::chrono::seconds(10));
     QObject::connect(m_recordingTimer, &QTimer::timeout, m_context.get(), [this] {

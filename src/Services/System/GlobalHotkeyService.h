@@ -52,9 +52,10 @@ public:
 
     /// How soon taken combinations are tried again while any is taken: the
     /// desktop may let go of them. Each try that finds them still taken
-    /// doubles the wait, up to maxRetryInterval. They are also tried once
-    /// whenever one of this application's windows gains or loses the focus.
-    /// 3 s unless changed.
+    /// doubles the wait, up to maxRetryInterval. They are also tried whenever
+    /// one of this application's windows gains or loses the focus, and the
+    /// wait starts again from this one when a window gains it. 3 s unless
+    /// changed.
     void setRetryInterval(std::chrono::milliseconds interval);
 
     /// The longest wait between two tries of a taken combination.

@@ -233,6 +233,11 @@ TEST_F(HistoryPageTest, PlaybackRunsForTheRecordingsLengthAndStopsOnDemand)
         EXPECT_EQ(player->playing.size(), 2);
     }
     EXPECT_EQ(player->playing.size(), 1);
+    card.markCopied();
+    card.release(); // the card goes on to show another entry
+    EXPECT_FALSE(card.isPlaying());
+    EXPECT_TRUE(player->playing.isEmpty());
+    EXPECT_FALSE(card.didCopy());
     HistoryCardController::setPlatform(nullptr, nullptr);
 }
 

@@ -13,6 +13,9 @@
 #include "Support/PageScreenshot.h"
 
 #include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,31 @@ protected:
     HistoryPageScreenshotTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     ~HistoryPageScreenshotTest() override { QLocale::setDefault(QLocale::c()); }
 
+    /// The page as drawn for the search `query`: typed over the whole list
+    /// scrolled down a little (`typed`), or searched before the page was made.
+    QImage searched(const QString &query, bool typed)
+    {
+        HistoryViewModel model(store);
+        model.setCoordinator(&context.coordinator());
+        if (!typed)
+            model.setSearchQuery(query);
+        CoroTest::run(model.load());
+        QImage typedPicture;
+        const QImage picture = PageScreenshot::render(
+            kPage, false, PageScreenshot::pageSize, {{u"viewModel"_s, QVariant::fromValue<QObject *>(&model)}}, 50,
+            [&](QQuickItem *page) {
+                if (!typed)
+                    return;
+                auto *list = page->findChild<QQuickItem *>(u"historyList"_s);
+                list->setProperty("contentY", list->property("contentY").toReal() + 250);
+                QTest::qWait(50);
+                model.setSearchQuery(query);
+                QTest::qWait(200);
+                typedPicture = page->window()->grabWindow();
+            });
+        return typed ? typedPicture : picture;
+    }
+
     std::shared_ptr<MockHistoryStore> store = std::make_shared<MockHistoryStore>();
     MockAppContext context{[this](std::shared_ptr<SettingsStore> settings) {
         auto mocks = MockEnvironment::make(settings);
@@ -83,6 +111,56 @@ TEST_F(HistoryPageScreenshotTest, SearchWithoutResult)
     model.setSearchQuery(u"invoice"_s);
     EXPECT_TRUE(PageScreenshot::save(u"History"_s, u"no-match"_s, kPage, PageScreenshot::pageSize,
                                      {{u"viewModel"_s, QVariant::fromValue<QObject *>(&model)}}));
+}
+
+TEST_F(HistoryPageScreenshotTest, ASearchTypedOverTheListLooksAsTheSameSearchShownAnew)
+{
+    // The cards on screen show the entries found in place of those they
+    // showed: days, counts, chips, heights and the position must all follow.
+    store->entries = recentHistory();
+    for (const QString &query : {u"Mail"_s, u"the"_s, u"plants"_s, u"invoice"_s}) {
+        const QImage typed = searched(query, true), anew = searched(query, false);
+        ASSERT_FALSE(anew.isNull());
+        if (typed != anew) {
+            typed.save(PageScreenshot::path(u"History"_s, u"typed-"_s + query, false));
+            anew.save(PageScreenshot::path(u"History"_s, u"anew-"_s + query, false));
+            ADD_FAILURE() << "typing \"" << query.toStdString() << "\" draws another page than searching it anew";
+        }
+    }
+}
+
+TEST_F(HistoryPageScreenshotTest, TheToolbarsDialogsOpenWhenAskedFor)
+{
+    // Made only when first asked for: each must still open, with its title.
+    store->entries = recentHistory();
+    const struct
+    {
+        const char *state;
+        QString title;
+        std::function<void(QObject *toolbar)> ask;
+    } cases[] = {
+        {"clear-all", u"Clear all history?"_s, [](QObject *toolbar) { QMetaObject::invokeMethod(toolbar, "clearAllRequested"); }},
+        {"export", u"Export History"_s,
+         [](QObject *toolbar) { QMetaObject::invokeMethod(toolbar, "exportRequested", Q_ARG(QString, u"markdown"_s)); }},
+    };
+    for (const auto &c : cases) {
+        QImage asked;
+        bool opened = false;
+        PageScreenshot::render(kPage, false, PageScreenshot::pageSize, {}, 50, [&](QQuickItem *page) {
+            QObject *toolbar = nullptr;
+            for (QObject *child : page->findChildren<QObject *>())
+                if (QByteArray(child->metaObject()->className()).startsWith("HistoryToolbar"))
+                    toolbar = child;
+            ASSERT_TRUE(toolbar);
+            c.ask(toolbar);
+            QTest::qWait(400);
+            for (QObject *child : page->findChildren<QObject *>())
+                opened |= child->property("title").toString() == c.title && child->property("opened").toBool();
+            asked = page->window()->grabWindow();
+        });
+        EXPECT_TRUE(opened) << c.state;
+        asked.save(PageScreenshot::path(u"History"_s, QString::fromLatin1(c.state), false));
+    }
 }
 
 TEST_F(HistoryPageScreenshotTest, HistoryOff)

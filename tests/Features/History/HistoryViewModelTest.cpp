@@ -481,15 +481,17 @@ TEST_P(HistoryViewModelTest, ALongHistoryShowsItsFirstWholeDaysFirstAndCompletes
         };
         QStringList firstScreen;
         int firstCount = 0;
+        QSignalSpy restarts(list, &HistoryEntryListModel::restarted);
         QSignalSpy resets(list, &QAbstractItemModel::modelReset);
-        QObject::connect(list, &QAbstractItemModel::modelReset, [&] {
+        QObject::connect(list, &HistoryEntryListModel::restarted, [&] {
             firstScreen = firstRows();
             firstCount = list->rowCount();
         });
         page.setSearchQuery(QString::fromLatin1(c.query));
         CoroTest::run(page.load());
         settle(page);
-        ASSERT_EQ(resets.count(), 1) << "the completed search drew the first screen again";
+        ASSERT_EQ(restarts.count(), 1) << "the completed search drew the first screen again";
+        EXPECT_EQ(resets.count(), 0) << "a new list shows its entries in the cards already made";
         EXPECT_EQ(firstScreen, firstRows()) << "a first screen shows whole days, as the completed list does";
         if (!c.firstIds.isEmpty()) {
             QStringList ids;

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -588,6 +589,39 @@ TEST_F(SqliteHistoryStoreTest, ADamagedRootPageStillGivesEveryEntryOfTheWholeLea
         if (!std::isnan(before[i].durationSeconds)) {
             EXPECT_EQ(salvaged[i].durationSeconds, before[i].durationSeconds);
         }
+    }
+}
+
+TEST_F(SqliteHistoryStoreTest, TheNumberOfEntriesFoundFollowsEveryChangeOfTheFile)
+{
+    auto opened = HistoryDatabase::open(path());
+    ASSERT_TRUE(opened.database);
+    HistoryDatabase &db = *opened.database;
+    const HistoryEntry old = makeEntry(u"old"_s, now.addDays(-40));
+    ASSERT_TRUE(db.upsertAll({old, makeEntry(u"a"_s, now), makeEntry(u"b"_s, now)}));
+    // Both searches give the count; each change below is followed by both.
+    const auto totals = [&] {
+        return std::pair(db.find(u"zzz"_s).value_or(HistoryMatches{}).total,
+                         db.findRecent(u""_s, 1, false).value_or(HistoryMatches{}).total);
+    };
+    using Totals = std::pair<qsizetype, qsizetype>;
+    EXPECT_EQ(totals(), Totals(3, 3));
+    const struct
+    {
+        const char *change;
+        std::function<void()> make;
+        qsizetype total;
+    } changes[] = {
+        {"added here", [&] { db.upsert(makeEntry(u"c"_s, now)); }, 4},
+        {"replaced here", [&] { db.upsert(old); }, 4},
+        {"added by another connection", [&] { HistoryDatabase::open(path()).database->upsert(makeEntry(u"d"_s, now)); }, 5},
+        {"deleted by another program", [&] { rawSql("DELETE FROM HistoryRecord WHERE text = 'd'"); }, 4},
+        {"deleted here", [&] { db.remove(old.id); }, 3},
+        {"purged here", [&] { db.removeOlderThan(now.addSecs(1)); }, 0},
+    };
+    for (const auto &c : changes) {
+        c.make();
+        EXPECT_EQ(totals(), Totals(c.total, c.total)) << c.change;
     }
 }
 

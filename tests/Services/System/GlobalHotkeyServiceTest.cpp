@@ -4,9 +4,7 @@
 #include "Core/Contracts/HotkeyError.h"
 #include "Services/System/GlobalHotkeyService.h"
 
-#include <QGuiApplication>
 #include <QTest>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -336,20 +334,6 @@ TEST_F(GlobalHotkeyServiceTest, ATakenCombinationIsTriedLessOftenTheLongerItStay
     const int settled = state->grabTries;
     QTest::qWait(300);
     EXPECT_EQ(state->grabTries, settled) << "nothing is tried once every combination is held";
-}
-
-TEST_F(GlobalHotkeyServiceTest, AFocusChangeLooksOnceWithoutRestartingTheFrequentLooks)
-{
-    service.setRetryInterval(std::chrono::milliseconds(40));
-    state->taken = {{space, option}};
-    service.updateBindings({preset(u"Dictate"_qs, {space, option})}, {escape, 0});
-    EXPECT_THROW(service.start(), HotkeyError);
-    QTest::qWait(700); // the wait has grown to 640 ms
-    QWindow window;
-    const int before = state->grabTries;
-    Q_EMIT qApp->focusWindowChanged(&window);
-    QTest::qWait(250);
-    EXPECT_EQ(state->grabTries - before, 1) << "one look now; the next one only after the grown wait";
 }
 
 TEST_F(GlobalHotkeyServiceTest, RecordingReportsPressesAndSwallowsEverything)
