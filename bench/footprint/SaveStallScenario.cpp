@@ -107,9 +107,10 @@ void run(const QString &lists, bool judged)
     std::fprintf(stderr, "  flipping \"%s\"\n", qPrintable(toggle));
     QTest::qWait(3000); // the page is drawn, start-up work done
     WindowPing ping(window);
-    QTest::qWait(500);
-    const double quiet = ping.longestReply(WindowPing::Clock::now() - std::chrono::milliseconds(500),
-                                           WindowPing::Clock::now());
+    // The stalls the machine causes by itself (other programs on the same
+    // cores): the floor under the figure.
+    QTest::qWait(3000);
+    const double quiet = ping.longestReply({}, WindowPing::Clock::now());
     const auto from = WindowPing::Clock::now();
     for (int i = 0; i < kChanges; ++i) {
         app.press(u"check box"_s, toggle);
@@ -117,8 +118,8 @@ void run(const QString &lists, bool judged)
     }
     QTest::qWait(3000); // the last save ends
     const double longest = ping.longestReply(from, WindowPing::Clock::now());
-    std::fprintf(stderr, "    %lld pings answered; longest reply before the changes %.1f ms\n",
-                 qlonglong(ping.answered()), quiet);
+    std::fprintf(stderr, "    %lld pings answered\n", qlonglong(ping.answered()));
+    reportInformation(u"main-thread stall in 3 s without changes, %1"_s.arg(lists), quiet, u"ms"_s);
     const QString name = u"main-thread stall saving, %1"_s.arg(lists);
     if (judged)
         report(name, longest, u"ms"_s, 16);

@@ -38,7 +38,9 @@ SettingsWriter::SettingsWriter(QSettings &settings)
     connect(m_quiet, &QTimer::timeout, m_file, [file = m_file] { file->sync(); });
     m_thread.setObjectName(QStringLiteral("Settings writer"));
     m_context->moveToThread(&m_thread);
-    m_thread.start(QThread::LowPriority);
+    // Only when nothing else wants the processor: the main thread, and so
+    // the interface, never waits for a core while a large file is written.
+    m_thread.start(QThread::IdlePriority);
     settings.installEventFilter(this);
 }
 

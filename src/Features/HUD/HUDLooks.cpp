@@ -4,6 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +51,20 @@ double HUDLooks::caretOpacity(bool reduceMotion, bool visible)
     if (reduceMotion)
         return 0.9;
     return visible ? 0.95 : 0.12;
+}
+
+double HUDLooks::caretOpacityAt(double ms)
+{
+    const double states = std::max(ms, 0.0) / caretBlinkMs;
+    const auto state = static_cast<qint64>(std::floor(states));
+    if (state == 0)
+        return caretOpacity(false, true);
+    // After k flips the caret is on when k is even; it fades from the state before.
+    const double from = caretOpacity(false, state % 2 == 1);
+    const double to = caretOpacity(false, state % 2 == 0);
+    const double x = states - double(state);
+    const double eased = x < 0.5 ? 2 * x * x : 1 - (2 - 2 * x) * (2 - 2 * x) / 2; // in and out, quadratic
+    return from + (to - from) * eased;
 }
 
 QString HUDLooks::transcriptTail(const QString &text, const QFont &font, double width, int maxLines)

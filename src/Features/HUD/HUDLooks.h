@@ -55,6 +55,12 @@ public:
     Q_INVOKABLE static double bandOffset(double width, double phase);
     /// The typing caret's opacity in its blink state.
     Q_INVOKABLE static double caretOpacity(bool reduceMotion, bool visible);
+    /// How long one blink state of the caret lasts, and its fade to the next.
+    static constexpr double caretBlinkMs = 550;
+    /// The blinking caret's opacity `ms` after it appeared: full for one
+    /// blink state, then fading (ease in and out) to the other state and
+    /// back, each fade one blink state long.
+    Q_INVOKABLE static double caretOpacityAt(double ms);
     /// `text` as it fits in `maxLines` lines `width` wide in `font`,
     /// wrapped at words: whole when it fits, else "…" and its end, so the
     /// newest words of a growing transcript stay in sight.

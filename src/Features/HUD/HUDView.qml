@@ -41,6 +41,22 @@ Item {
 
     readonly property color statusColor: tone(vm.statusTone)
 
+    // While the waveform moves, the dot's pulse and the caret's blink step
+    // with its ticks (30 a second) instead of animating on their own: the
+    // display then draws one frame a tick rather than one for each motion
+    // at the screen's rate. -1: they animate on their own.
+    readonly property bool paced: waveformSlot.item !== null && vm.listening && !root.reduceMotion
+    property real motionTime: -1
+    property double motionOrigin: 0
+    onPacedChanged: {
+        motionOrigin = Date.now();
+        motionTime = paced ? 0 : -1;
+    }
+    Connections {
+        target: root.paced ? waveformSlot.item.meter : null
+        function onTicked() { root.motionTime = Date.now() - root.motionOrigin; }
+    }
+
     ShadowItem {
         x: card.x - extent
         y: card.y - extent
@@ -119,6 +135,7 @@ Item {
                 StatusDot {
                     color: root.statusColor
                     pulsing: vm.dotPulsing
+                    pulseTime: root.motionTime
                     Accessible.ignored: true
                 }
                 Text {
@@ -261,6 +278,7 @@ Item {
                         anchors.topMargin: 2
                         visible: vm.showsCaret
                         reduceMotion: root.reduceMotion
+                        blinkTime: root.motionTime
                     }
                 }
             }

@@ -130,6 +130,7 @@ void WaveformModel::startTicking()
 
 void WaveformModel::advance()
 {
+    Q_EMIT ticked();
     if (m_amplitudes.isEmpty())
         return;
     if (!m_listeningState) {

@@ -99,6 +99,10 @@ Q_SIGNALS:
     void listeningChanged();
     void reduceMotionChanged();
     void amplitudesChanged();
+    /// Each tick of the meter's clock, whether the heights changed or not:
+    /// what else moves on the display steps with it, so that one frame a
+    /// tick shows every change.
+    void ticked();
 
 private:
     void startTicking();

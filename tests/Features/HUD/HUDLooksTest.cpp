@@ -43,6 +43,20 @@ TEST(HUDLooks, TheCaretBlinksOrHoldsStill)
     EXPECT_EQ(HUDLooks::caretOpacity(true, false), 0.9);
 }
 
+// Stepped by the display's clock, the caret passes through what its own
+// timer and fade show: on for one state, then fades off and on again.
+TEST(HUDLooks, TheSteppedCaretBlinksAsItsOwnTimerAndFadeWould)
+{
+    const struct {
+        double ms;
+        double opacity;
+    } cases[] = {{-20, 0.95}, {0, 0.95}, {549, 0.95}, {550, 0.95}, {825, 0.535}, {1100, 0.12},
+                 {1375, 0.535}, {1650, 0.95}, {2200, 0.12}, {550 * 102, 0.12}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(HUDLooks::caretOpacityAt(c.ms), c.opacity, 1e-9) << c.ms;
+    EXPECT_LT(HUDLooks::caretOpacityAt(600), HUDLooks::caretOpacityAt(560)) << "the fade eases along";
+}
+
 } // namespace
 
 namespace {

@@ -19,13 +19,14 @@ inline void PrintTo(const QString &text, std::ostream *out)
 class SettingsFixture : public ::testing::Test
 {
 protected:
-    SettingsFixture()
-        : settings(open())
-    {
-    }
+    SettingsFixture() { settings = open(); }
 
+    /// A store over the same file; it reads what the fixture's store saved
+    /// (which reaches the file's other readers through its writer).
     std::unique_ptr<SettingsStore> open() const
     {
+        if (settings)
+            settings->flush();
         return std::make_unique<SettingsStore>(
             std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat));
     }
