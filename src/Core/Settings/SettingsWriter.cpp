@@ -2,6 +2,7 @@
 #include "Core/Settings/SettingsWriter.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 #include <QVariant>
@@ -81,6 +82,10 @@ void SettingsWriter::schedule()
 
 void SettingsWriter::flush()
 {
+    // Someone waits for this write: it gets a fair share of the processor
+    // meanwhile, however busy the machine is.
+    m_thread.setPriority(QThread::NormalPriority);
+    const auto back = qScopeGuard([this] { m_thread.setPriority(QThread::IdlePriority); });
     QMetaObject::invokeMethod(
         m_context,
         [this] {
