@@ -86,8 +86,11 @@ QSGNode *PaintedPicture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *
     const qreal sideItem = side / scaleX;
     const qreal h = pixels.height();
     node->show(*window(), QRectF(0, 0, side, h), QRectF(area.x(), area.y(), sideItem, area.height()), smooth());
+    // Every column of the middle is the same, so the nearest one is exact;
+    // a smooth stretch would cost the software renderer a filtered draw of
+    // the whole middle at every frame that touches it.
     node->show(*window(), QRectF(side + middleColumns / 2, 0, 1, h),
-               QRectF(area.x() + sideItem, area.y(), area.width() - 2 * sideItem, area.height()), smooth());
+               QRectF(area.x() + sideItem, area.y(), area.width() - 2 * sideItem, area.height()), false);
     node->show(*window(), QRectF(side + middleColumns, 0, side, h),
                QRectF(area.right() - sideItem, area.y(), sideItem, area.height()), smooth());
     return node;
